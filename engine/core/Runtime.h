@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Singles.h"
+
+namespace engine {
+
+class SingleStore;
+
+/// One run of the app. It owns the scene, the clocks and every single; one exists at a time, on the main thread.
+class Runtime {
+ public:
+  /// Throws `std::runtime_error`, naming the folder, when the data folder is unusable or the resources are missing.
+  explicit Runtime(Application application);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  /// Quits, if that has not happened yet, and destroys everything.
+  ~Runtime();
+
+  [[nodiscard]] static Runtime& Inst();
+  [[nodiscard]] static bool Exists();
+
+  /// Runs one frame without drawing it. The first one also tells the components that the app has resumed.
+  void Step(double seconds);
+  /// Draws the scene as it stands.
+  void Draw();
+  /// Plays in a window until it is closed or the process is asked to end.
+  void Run();
+
+  /// Sends the app to the background or brings it back. No frame runs while it is paused.
+  void SetPaused(bool paused);
+  [[nodiscard]] bool IsPaused() const { return m_paused; }
+
+  /// Tells the components that the app is ending and saves the preferences. No frame runs afterwards.
+  void Quit();
+  [[nodiscard]] bool IsRunning() const { return m_running; }
+
+ private:
+  friend class SingleStore;
+  void Shutdown();
+
+  std::unique_ptr<SingleStore> m_singles;
+  bool m_running = true;
+  bool m_paused = false;
+  bool m_resumed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Turns every pointer event on its node into a signal. It takes drags too, so they reach no list around it.
+class PointerListener : public Component, public PointerReceiver {
+ public:
+  [[nodiscard]] bool Wants(PointerKind kind) const override { return kind != PointerKind::Scroll; }
+  void OnPointer(const PointerEvent& event) override;
+
+  Signal<Node&> onClick, onDown, onUp, onEnter, onExit, onSelect, onUpdateSelect, onMove;
+  Signal<Node&, const PointerEvent&> onBeginDrag, onDrag, onDragEnd;
+};
+
+/// Takes clicks only; a drag on its node still scrolls the list around it.
+class ClickListener : public Component, public PointerReceiver {
+ public:
+  [[nodiscard]] bool Wants(PointerKind kind) const override { return kind == PointerKind::Click; }
+  void OnPointer(const PointerEvent&) override { onClick(GetNode()); }
+
+  Signal<Node&> onClick;
+};
+
+/// Shrinks its node while a finger is on it.
+class PressScale : public Component, public PointerReceiver {
+ public:
+  void Bind(Fields& fields) override;
+  [[nodiscard]] bool Wants(PointerKind kind) const override;
+  void OnPointer(const PointerEvent& event) override;
+
+  void OnDown();
+  void OnUp();
+
+  Vec2 pressScale{.8f}, normalScale{1};
+  float duration = .2f;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Callback.h"
+
+namespace engine {
+
+struct HttpRequest {
+  std::string method = "GET";
+  /// http or https only.
+  std::string url;
+  /// Sent in this order. A request with a line break in one fails without being sent.
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  double timeoutSeconds = 10;
+  /// A longer reply fails the transfer.
+  std::size_t maxBytes = 32 << 20;
+};
+
+struct HttpResponse {
+  [[nodiscard]] bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
+
+  /// Why the transfer failed; empty when a reply came, whatever its status.
+  std::string error;
+  int status = 0;
+  std::string body;
+};
+
+/// `Hold` is reachable, but keeps the replies back until the mode changes.
+enum class NetMode { On, Off, Hold };
+
+/// The HTTP client. It checks certificates, and no call but `Settle` waits for the network.
+class Http {
+ public:
+  Http();
+  ~Http();
+  static Http& Inst();
+
+  /// Answers exactly once, in a later frame, also when the transfer cannot start. A redirect to another host goes
+  /// there without the request's headers.
+  void Send(HttpRequest request, Callback<const HttpResponse&> done);
+
+  [[nodiscard]] bool IsReachable() const;
+  void SetMode(NetMode mode);
+
+  /// Moves the transfers on and answers those that have finished; the frame loop calls it.
+  void Poll();
+  /// Blocks until the transfers under way have finished, so that the next `Poll` answers them.
+  void Settle();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine

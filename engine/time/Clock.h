@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace engine {
+
+struct Application;
+
+/// The three clocks. Game time follows the frames and the time scale; real time also runs in the background; the wall
+/// clock tells the date.
+class Clock {
+ public:
+  explicit Clock(const Application& application);
+  static Clock& Inst();
+
+  [[nodiscard]] double Time() const { return m_time; }
+  [[nodiscard]] double RealTime() const { return m_realTime; }
+  [[nodiscard]] float DeltaTime() const { return m_deltaTime; }
+  [[nodiscard]] float RealDeltaTime() const { return m_realDeltaTime; }
+  [[nodiscard]] std::int64_t Frame() const { return m_frame; }
+
+  /// Milliseconds since 1970-01-01 00:00 UTC. Any thread may ask.
+  [[nodiscard]] std::int64_t UtcNowMs() const;
+  /// Milliseconds since 1970-01-01 00:00 on the local clock.
+  [[nodiscard]] std::int64_t LocalNowMs() const { return UtcNowMs() + UtcOffsetSeconds() * std::int64_t{1000}; }
+  [[nodiscard]] int UtcOffsetSeconds() const;
+
+  /// Begins a frame that took this long.
+  void Advance(double seconds);
+  /// Moves the real and the wall clock only, as time in the background does.
+  void Skip(double seconds);
+
+  float timeScale = 1;
+
+ private:
+  const Application& m_application;
+  std::int64_t m_wallStartMs;
+  double m_time = 0;
+  std::atomic<double> m_realTime = 0;
+  float m_deltaTime = 0, m_realDeltaTime = 0;
+  std::int64_t m_frame = 0;
+};
+
+/// Allowed for when times are compared, so that sixty frames of 1/60 s make a whole second.
+inline constexpr double kTimeSlack = 1e-5;
+
+}  // namespace engine
