@@ -9,26 +9,28 @@ namespace {
 constexpr int kOwnAtlasArea = 640 * 640;
 constexpr int kWidthStep = 128;
 
-/// Puts each drawing on the first shelf with room for it, and leaves out those that find none. Tallest come first.
+/// Puts each drawing into the first gap that holds it or on a new shelf, and leaves out those that find no room.
+/// The tallest must come first.
 Atlas Shelve(std::span<const Drawing* const> drawings, int maxWidth) {
-  struct Shelf {
-    int y;
-    int used;
+  struct Gap {
+    int x, y, width, height;
   };
   Atlas atlas;
-  std::vector<Shelf> shelves;
+  std::vector<Gap> gaps;
   for (const Drawing* drawing : drawings) {
     const int width = drawing->width + 2 * kAtlasPadding;
     const int height = drawing->height + 2 * kAtlasPadding;
-    auto shelf = std::ranges::find_if(shelves, [&](Shelf other) { return other.used + width <= maxWidth; });
-    if (shelf == shelves.end()) {
+    auto found = std::ranges::find_if(gaps, [&](Gap gap) { return width <= gap.width && height <= gap.height; });
+    if (found == gaps.end()) {
       if (width > maxWidth || atlas.height + height > kMaxAtlasSide) continue;
-      shelf = shelves.insert(shelf, {atlas.height, 0});
+      found = gaps.insert(found, {0, atlas.height, maxWidth, height});
       atlas.height += height;
     }
-    atlas.slots.push_back({drawing, shelf->used + kAtlasPadding, shelf->y + kAtlasPadding});
-    shelf->used += width;
-    atlas.width = std::max(atlas.width, shelf->used);
+    const Gap gap = *found;
+    *found = {gap.x + width, gap.y, gap.width - width, gap.height};
+    gaps.insert(found, {gap.x, gap.y + height, width, gap.height - height});
+    atlas.slots.push_back({drawing, gap.x + kAtlasPadding, gap.y + kAtlasPadding});
+    atlas.width = std::max(atlas.width, gap.x + width);
   }
   return atlas;
 }
