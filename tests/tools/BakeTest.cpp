@@ -106,8 +106,8 @@ TEST(AtlasTest, PlacesEverySpriteOnceWithoutOverlap) {
       ASSERT_LE(x + one->width + kAtlasPadding, atlas.width);
       ASSERT_LE(y + one->height + kAtlasPadding, atlas.height);
       for (const auto& [other, otherX, otherY] : atlas.slots) {
-        const int gap = std::max({otherX - x - one->width, x - otherX - other->width, otherY - y - one->height,
-                                  y - otherY - other->height});
+        const int gap = std::max(
+            {otherX - x - one->width, x - otherX - other->width, otherY - y - one->height, y - otherY - other->height});
         ASSERT_TRUE(one == other || gap >= 2 * kAtlasPadding);
       }
     }
