@@ -1,0 +1,220 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singles.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxRedirects = 5;
+constexpr int kSettlePollMs = 100;
+constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+/// Large, so that a big reply takes few frames.
+constexpr long kReceiveBufferBytes = 256 << 10;
+
+template <auto Free>
+struct Freer {
+  void operator()(auto* handle) const { Free(handle); }
+};
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freer<Free>>;
+
+struct Origin {
+  explicit Origin(const std::string& address) {
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return;
+    const auto part = [&](CURLUPart which) {
+      char* text = nullptr;
+      curl_url_get(url.get(), which, &text, CURLU_DEFAULT_PORT);
+      const Owned<char, curl_free> owned(text);
+      return std::string(text ? text : "");
+    };
+    scheme = part(CURLUPART_SCHEME);
+    host = part(CURLUPART_HOST);
+    port = part(CURLUPART_PORT);
+  }
+
+  [[nodiscard]] bool IsLoopback() const { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
+  bool operator==(const Origin&) const = default;
+
+  std::string scheme, host, port;
+};
+
+bool BreaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+
+/// Why the request must not be sent; empty when it may.
+std::string Objection(const HttpRequest& request, const Origin& origin) {
+  if (BreaksLine(request.url) || (origin.scheme != "http" && origin.scheme != "https")) {
+    return "Not an http or https address";
+  }
+  const auto broken = [](const auto& header) { return BreaksLine(header.first) || BreaksLine(header.second); };
+  if (BreaksLine(request.method) || std::ranges::any_of(request.headers, broken)) return "Line break in a header";
+  return {};
+}
+
+/// One request, through all its redirects.
+struct Transfer {
+  /// Makes the handle for the request as it now stands, or notes why there is none.
+  bool Prepare() {
+    const Origin origin(request.url);
+    response = {.error = Objection(request, origin)};
+    if (!response.error.empty()) return false;
+
+    easy.reset(curl_easy_init());
+    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method != "GET") {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      Set(CURLOPT_POSTFIELDS, request.body.data());
+    }
+    SetHeaders();
+    const double seconds = std::min(kLongestTimeoutSeconds, request.timeoutSeconds);
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1., seconds * 1000)));
+    Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // Otherwise ending a transfer waits for its name look-up.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    if (origin.IsLoopback()) {
+      Set(CURLOPT_PROXY, "");
+      // Connecting costs nothing here, while an idle connection ties up a thread of a local server.
+      Set(CURLOPT_FORBID_REUSE, 1L);
+    }
+    return true;
+  }
+
+  void Conclude(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    if (result == CURLE_OK) return;
+    response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+  }
+
+  /// Turns the request into the one that its reply points to. Done by hand, since libcurl would show our headers to
+  /// the other host.
+  bool FollowRedirect() {
+    const char* target = nullptr;
+    curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &target);
+    if (!target || !response.error.empty()) return false;
+    if (++redirects > kMaxRedirects) {
+      response = {.error = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS)};
+      return false;
+    }
+    double spent = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_TOTAL_TIME, &spent);
+    request.timeoutSeconds -= spent;
+    if (Origin(target) != Origin(request.url)) request.headers.clear();
+    if (response.status == 303 || (response.status < 303 && request.method == "POST")) request.method = "GET";
+    request.url = target;
+    return true;
+  }
+
+  void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+  void SetHeaders() {
+    curl_slist* list = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : request.headers) {
+      // "Name;" is how libcurl spells a header with an empty value.
+      list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    }
+    headers.reset(list);
+    Set(CURLOPT_HTTPHEADER, list);
+  }
+
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
+    auto& self = *static_cast<Transfer*>(context);
+    if (self.response.body.size() + count > self.request.maxBytes) return 0;
+    self.response.body.append(bytes, count);
+    return count;
+  }
+
+  std::uint64_t number = 0;
+  HttpRequest request;
+  Callback<const HttpResponse&> done;
+  HttpResponse response;
+  int redirects = 0;
+  Owned<curl_slist, curl_slist_free_all> headers;
+  Owned<CURL, curl_easy_cleanup> easy;
+};
+
+}  // namespace
+
+struct Http::Impl {
+  ~Impl() {
+    for (const auto& [easy, transfer] : running) curl_multi_remove_handle(multi.get(), easy);
+  }
+
+  void Start(std::unique_ptr<Transfer> transfer) {
+    if (!multi) multi.reset(curl_multi_init());
+    if (mode == NetMode::Off) {
+      transfer->response = {.error = "The network is not reachable"};
+    } else if (transfer->Prepare()) {
+      CURL* easy = transfer->easy.get();
+      const CURLMcode result = curl_multi_add_handle(multi.get(), easy);
+      if (result == CURLM_OK) {
+        running[easy] = std::move(transfer);
+        return;
+      }
+      transfer->response.error = curl_multi_strerror(result);
+    }
+    finished.push_back(std::move(transfer));
+  }
+
+  void Advance() {
+    if (running.empty()) return;
+    int count = 0;
+    curl_multi_perform(multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+      auto transfer = std::move(running.extract(message->easy_handle).mapped());
+      transfer->Conclude(message->data.result);
+      curl_multi_remove_handle(multi.get(), transfer->easy.get());
+      if (transfer->FollowRedirect()) {
+        Start(std::move(transfer));
+      } else {
+        finished.push_back(std::move(transfer));
+      }
+    }
+  }
+
+  NetMode mode = NetMode::On;
+  std::uint64_t sent = 0;
+  Owned<CURLM, curl_multi_cleanup> multi;
+  std::map<CURL*, std::unique_ptr<Transfer>> running;
+  std::vector<std::unique_ptr<Transfer>> finished;
+};
+
+Http::Http() : m_impl(std::make_unique<Impl>()) {}
+Http::~Http() = default;
+Http& Http::Inst() { return Single<Http>(); }
+
+void Http::Send(HttpRequest request, Callback<const HttpResponse&> done) {
+  m_impl->Start(std::make_unique<Transfer>(++m_impl->sent, std::move(request), std::move(done)));
+}
+
+bool Http::IsReachable() const { return m_impl->mode != NetMode::Off; }
+void Http::SetMode(NetMode mode) { m_impl->mode = mode; }
+
+void Http::Poll() {
+  m_impl->Advance();
+  if (m_impl->mode == NetMode::Hold) return;
+  auto due = std::exchange(m_impl->finished, {});
+  // Within a frame, replies come in the order of their requests, which keeps a driven run repeatable.
+  std::ranges::sort(due, {}, [](const auto& transfer) { return transfer->number; });
+  for (const auto& transfer : due) Guarded([&] { transfer->done(transfer->response); });
+}
+
+void Http::Settle() {
+  for (m_impl->Advance(); !m_impl->running.empty(); m_impl->Advance()) {
+    curl_multi_poll(m_impl->multi.get(), nullptr, 0, kSettlePollMs, nullptr);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine::Files {
+namespace {
+
+/// Closes a file descriptor.
+struct Descriptor {
+  explicit Descriptor(int opened) : id(opened) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (id >= 0) close(id);
+  }
+
+  const int id;
+};
+
+bool Fail(std::string_view verb, const std::string& path) {
+  Log::Error("Cannot {} {}: {}", verb, path, std::generic_category().message(errno));
+  return false;
+}
+
+bool WriteAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool ReadAll(int file, std::string& content) {
+  std::array<char, 1 << 16> buffer;
+  while (const ssize_t count = read(file, buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string InDataFolder(std::string_view name) { return fmt::format("{}/{}", Application::Inst().dataFolder, name); }
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Read(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (std::string content; file.id >= 0 && ReadAll(file.id, content)) return content;
+  if (errno != ENOENT) Fail("read", path);
+  return std::nullopt;
+}
+
+bool Replace(const std::string& path, std::string_view content, bool flush) {
+  const auto folder = std::filesystem::path(path).parent_path();
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(folder, reportedByOpen);
+
+  const std::string draft = path + ".tmp";
+  const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (file.id < 0 || !WriteAll(file.id, content) || (flush && fsync(file.id) != 0) ||
+      std::rename(draft.c_str(), path.c_str()) != 0) {
+    Fail("write", path);
+    unlink(draft.c_str());
+    return false;
+  }
+  // The new name is part of the folder, and lasts only once that is on the disk too.
+  if (flush) fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).id);
+  return true;
+}
+
+bool SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return Fail("set aside", path);
+  Log::Warning("{} is damaged and is kept as {}", path, aside);
+  return true;
+}
+
+bool Remove(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path); }
+
+}  // namespace engine::Files

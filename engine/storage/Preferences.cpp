@@ -1,0 +1,84 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Singles.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Record.h"
+
+namespace engine {
+namespace {
+
+struct PreferenceFile {
+  OrderedMap<int> ints;
+  OrderedMap<float> floats;
+  StringMap strings;
+  ENGINE_RECORD(ints, floats, strings)
+
+  void Add(const std::string& key, int value) { ints.emplace(key, value); }
+  void Add(const std::string& key, float value) { floats.emplace(key, value); }
+  void Add(const std::string& key, const std::string& value) { strings.emplace(key, value); }
+};
+
+std::string FilePath() { return Files::InDataFolder("preferences.json"); }
+
+template <class T, class Values>
+T Get(const Values& values, std::string_view key, T fallback) {
+  const auto entry = values.find(key);
+  const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+/// True when that changed something.
+template <class Values>
+bool Set(Values& values, std::string_view key, typename Values::mapped_type value) {
+  if (const auto entry = values.find(key); entry != values.end() && entry->second == value) return false;
+  values.insert_or_assign(std::string(key), std::move(value));
+  return true;
+}
+
+}  // namespace
+
+Preferences::Preferences() {
+  const std::string path = FilePath();
+  if (!Files::Exists(path)) return;
+  const auto file = FromJson<PreferenceFile>(Files::Read(path).value_or(""));
+  if (!file) {
+    Files::SetAside(path);
+    return;
+  }
+  m_values.insert(file->ints.begin(), file->ints.end());
+  m_values.insert(file->floats.begin(), file->floats.end());
+  m_values.insert(file->strings.begin(), file->strings.end());
+}
+
+Preferences& Preferences::Inst() { return Single<Preferences>(); }
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(m_values, key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(m_values, key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(m_values, key, std::string(fallback));
+}
+bool Preferences::HasKey(std::string_view key) const { return m_values.contains(key); }
+
+void Preferences::SetInt(std::string_view key, int value) { m_changed |= Set(m_values, key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { m_changed |= Set(m_values, key, value); }
+void Preferences::SetString(std::string_view key, std::string value) {
+  m_changed |= Set(m_values, key, std::move(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) { m_changed |= m_values.erase(std::string(key)) > 0; }
+
+void Preferences::DeleteAll() {
+  m_changed |= !m_values.empty();
+  m_values.clear();
+}
+
+void Preferences::Save() {
+  // A write that fails is made up for by the next change; trying again each frame would flood the log.
+  if (!std::exchange(m_changed, false)) return;
+  PreferenceFile file;
+  for (const auto& entry : m_values) std::visit([&](const auto& value) { file.Add(entry.first, value); }, entry.second);
+  // This runs between frames, which must not wait for the disk.
+  Files::Replace(FilePath(), ToJson(file), false);
+}
+
+}  // namespace engine
