@@ -1,0 +1,244 @@
+#include "sandbox/Books.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "sandbox/Codec.h"
+#include "sandbox/Refusal.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kFileName = "sandbox.db";
+constexpr int kBusyTimeoutMs = 2000;
+constexpr std::int64_t kFirstUserId = 100'000;
+constexpr std::size_t kDrawDigits = 15;  // Sixty bits: they fit a signed integer and leave no bias worth the name.
+
+constexpr const char* kSchema = R"(
+  BEGIN;
+  CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS players (
+    id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, registered INTEGER NOT NULL, luck INTEGER NOT NULL,
+    token_digest TEXT, login_order INTEGER NOT NULL DEFAULT 0, inviter_code TEXT NOT NULL DEFAULT '');
+  CREATE TABLE IF NOT EXISTS balances (
+    player INTEGER, asset INTEGER, amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (player, asset)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS counts (
+    player INTEGER, name TEXT, total INTEGER NOT NULL, day INTEGER NOT NULL, on_day INTEGER NOT NULL,
+    PRIMARY KEY (player, name)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS doublings (
+    player INTEGER, game TEXT, asset INTEGER NOT NULL, amount INTEGER NOT NULL, prize_id TEXT NOT NULL,
+    PRIMARY KEY (player, game)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS withdrawals (
+    id INTEGER PRIMARY KEY, player INTEGER NOT NULL, kind INTEGER NOT NULL, asset INTEGER NOT NULL,
+    cents INTEGER NOT NULL CHECK (cents > 0), method TEXT NOT NULL, time INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS tickets (
+    player INTEGER, raffle INTEGER, ends_at INTEGER, cents INTEGER NOT NULL, number INTEGER NOT NULL,
+    lucky_number INTEGER NOT NULL, PRIMARY KEY (player, raffle, ends_at)) WITHOUT ROWID;
+  COMMIT;
+)";
+
+template <class... Args>
+SQLite::Statement Query(SQLite::Database& database, const char* sql, const Args&... args) {
+  SQLite::Statement statement(database, sql);
+  if constexpr (sizeof...(args) > 0) SQLite::bind(statement, args...);
+  return statement;
+}
+
+/// The first column of the first row; 0 if there is no row.
+template <class... Args>
+std::int64_t Scalar(SQLite::Database& database, const char* sql, const Args&... args) {
+  auto statement = Query(database, sql, args...);
+  return statement.executeStep() ? statement.getColumn(0).getInt64() : 0;
+}
+
+std::optional<Player> PlayerIfAny(SQLite::Database& database, std::int64_t id, Moment now) {
+  if (id == 0) return std::nullopt;
+  return Player(database, id, now);
+}
+
+}  // namespace
+
+std::string Player::UserId() const { return std::to_string(kFirstUserId + m_id); }
+
+std::string Player::InviteCode() const { return "TT" + UserId(); }
+
+Moment Player::Registered() const {
+  return {Scalar(*m_database, "SELECT registered FROM players WHERE id = ?", m_id), m_now.utcOffset};
+}
+
+std::int64_t Player::Draw(const std::string& occasion, std::int64_t turn, std::int64_t bound) const {
+  const std::int64_t luck = Scalar(*m_database, "SELECT luck FROM players WHERE id = ?", m_id);
+  const std::string digest = Sha256(fmt::format("{}/{}/{}/{}", luck, m_id, occasion, turn));
+  return std::stoll(digest.substr(0, kDrawDigits), nullptr, 16) % bound;
+}
+
+std::int64_t Player::Balance(Asset asset) const {
+  return Scalar(*m_database, "SELECT amount FROM balances WHERE player = ? AND asset = ?", m_id,
+                static_cast<int>(asset));
+}
+
+void Player::Credit(const Award& award) {
+  Query(*m_database, "INSERT INTO balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = amount + ?3", m_id,
+        static_cast<int>(award.asset), award.amount)
+      .exec();
+}
+
+void Player::Debit(const Award& price) {
+  Require(Balance(price.asset) >= price.amount, Code::BalanceTooLow, "the balance is too low");
+  Query(*m_database, "UPDATE balances SET amount = amount - ? WHERE player = ? AND asset = ?", price.amount, m_id,
+        static_cast<int>(price.asset))
+      .exec();
+}
+
+std::int64_t Player::Count(const std::string& name) const {
+  return Scalar(*m_database, "SELECT total FROM counts WHERE player = ? AND name = ?", m_id, name);
+}
+
+// A count from a later day still stands, so that turning the clock back opens no new day.
+std::int64_t Player::CountToday(const std::string& name) const {
+  return Scalar(*m_database, "SELECT on_day FROM counts WHERE player = ? AND name = ? AND day >= ?", m_id, name,
+                m_now.Day());
+}
+
+void Player::Add(const std::string& name) {
+  Query(*m_database,
+        "INSERT INTO counts VALUES (?1, ?2, 1, ?3, 1) ON CONFLICT DO UPDATE "
+        "SET total = total + 1, on_day = iif(day >= ?3, on_day + 1, 1), day = max(day, ?3)",
+        m_id, name, m_now.Day())
+      .exec();
+}
+
+void Player::Set(const std::string& name, std::int64_t value) {
+  Query(*m_database, "INSERT INTO counts VALUES (?1, ?2, ?3, 0, 0) ON CONFLICT DO UPDATE SET total = ?3", m_id, name,
+        value)
+      .exec();
+}
+
+void Player::OfferDoubling(const std::string& game, const Doubling& doubling) {
+  Query(*m_database, "REPLACE INTO doublings VALUES (?, ?, ?, ?, ?)", m_id, game,
+        static_cast<int>(doubling.award.asset), doubling.award.amount, doubling.prizeId)
+      .exec();
+}
+
+std::optional<Doubling> Player::TakeDoubling(const std::string& game) {
+  auto row = Query(*m_database, "DELETE FROM doublings WHERE player = ? AND game = ? RETURNING asset, amount, prize_id",
+                   m_id, game);
+  if (!row.executeStep()) return std::nullopt;
+  return Doubling{{static_cast<Asset>(row.getColumn(0).getInt()), row.getColumn(1).getInt64()},
+                  row.getColumn(2).getString()};
+}
+
+std::vector<Withdrawal> Player::Withdrawals() const {
+  auto row = Query(*m_database,
+                   "SELECT id, kind, asset, cents, method, time FROM withdrawals WHERE player = ? ORDER BY id DESC", m_id);
+  std::vector<Withdrawal> withdrawals;
+  while (row.executeStep()) {
+    withdrawals.push_back({row.getColumn(0).getInt64(), row.getColumn(1).getInt(), row.getColumn(2).getInt(),
+                           row.getColumn(3).getInt64(), row.getColumn(4).getString(), row.getColumn(5).getInt64()});
+  }
+  return withdrawals;
+}
+
+void Player::Book(const Withdrawal& withdrawal) {
+  Query(*m_database, "INSERT INTO withdrawals VALUES (NULL, ?, ?, ?, ?, ?, ?)", m_id, withdrawal.kind, withdrawal.asset,
+        withdrawal.cents, withdrawal.method, withdrawal.time)
+      .exec();
+}
+
+std::vector<Ticket> Player::Tickets() const {
+  auto row = Query(
+      *m_database,
+      "SELECT raffle, ends_at, cents, number, lucky_number FROM tickets WHERE player = ? ORDER BY ends_at DESC, raffle",
+      m_id);
+  std::vector<Ticket> tickets;
+  while (row.executeStep()) {
+    tickets.push_back({row.getColumn(0).getInt(), row.getColumn(1).getInt64(), row.getColumn(2).getInt64(),
+                       row.getColumn(3).getInt64(), row.getColumn(4).getInt64()});
+  }
+  return tickets;
+}
+
+void Player::Book(const Ticket& ticket) {
+  Query(*m_database, "INSERT INTO tickets VALUES (?, ?, ?, ?, ?, ?)", m_id, ticket.raffle, ticket.endsAt, ticket.cents,
+        ticket.number, ticket.luckyNumber)
+      .exec();
+}
+
+std::string Player::InviterCode() const {
+  auto row = Query(*m_database, "SELECT inviter_code FROM players WHERE id = ?", m_id);
+  return row.executeStep() ? row.getColumn(0).getString() : "";
+}
+
+void Player::SetInviterCode(const std::string& code) {
+  Query(*m_database, "UPDATE players SET inviter_code = ? WHERE id = ?", code, m_id).exec();
+}
+
+std::vector<Player> Player::Invited() const {
+  auto row = Query(*m_database, "SELECT id FROM players WHERE inviter_code = ? ORDER BY id", InviteCode());
+  std::vector<Player> invited;
+  while (row.executeStep()) invited.emplace_back(*m_database, row.getColumn(0).getInt64(), m_now);
+  return invited;
+}
+
+void Player::LogIn(const std::string& token) {
+  Query(*m_database,
+        "UPDATE players SET token_digest = ?, login_order = (SELECT max(login_order) + 1 FROM players) WHERE id = ?",
+        Sha256(token), m_id)
+      .exec();
+}
+
+Books::Books(const std::string& dataDir) {
+  const auto path = std::filesystem::path(dataDir) / kFileName;
+  try {
+    std::filesystem::create_directories(dataDir);
+    m_database =
+        std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    // The game's first frame waits for this, and empty tables are not worth a flush to the disk.
+    m_database->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
+    m_database->exec(kSchema);
+    m_database->exec("PRAGMA synchronous = NORMAL");
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("sandbox: cannot open {}: {}", path.string(), error.what()));
+  }
+}
+
+Books::~Books() = default;
+
+void Books::Transact(const std::function<bool()>& work) {
+  SQLite::Transaction transaction(*m_database, SQLite::TransactionBehavior::IMMEDIATE);
+  if (work()) transaction.commit();
+}
+
+std::optional<Player> Books::PlayerOfDevice(const std::string& device, Moment now) {
+  return PlayerIfAny(*m_database, Scalar(*m_database, "SELECT id FROM players WHERE device = ?", device), now);
+}
+
+std::optional<Player> Books::PlayerOfToken(const std::string& token, Moment now) {
+  return PlayerIfAny(*m_database, Scalar(*m_database, "SELECT id FROM players WHERE token_digest = ?", Sha256(token)),
+                     now);
+}
+
+std::optional<Player> Books::LatestPlayer(Moment now) {
+  return PlayerIfAny(*m_database, Scalar(*m_database, "SELECT id FROM players ORDER BY login_order DESC LIMIT 1"), now);
+}
+
+Player Books::Register(const std::string& device, std::int64_t registered, std::uint64_t luck, Moment now) {
+  Query(*m_database, "INSERT INTO players (device, registered, luck) VALUES (?, ?, ?)", device, registered,
+        static_cast<std::int64_t>(luck))
+      .exec();
+  return {*m_database, m_database->getLastInsertRowid(), now};
+}
+
+int Books::LastPort() const {
+  return static_cast<int>(Scalar(*m_database, "SELECT value FROM settings WHERE name = 'port'"));
+}
+
+void Books::SetLastPort(int port) {
+  if (port != LastPort()) Query(*m_database, "REPLACE INTO settings VALUES ('port', ?)", port).exec();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/Award.h"
+#include "sandbox/Moment.h"
+#include "sandbox/Sandbox.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace sandbox {
+
+/// A prize that may still be doubled.
+struct Doubling {
+  Award award;
+  std::string prizeId;
+};
+
+/// A raffle ticket. The winning number is drawn with it, and shown once `endsAt` has come.
+struct Ticket {
+  int raffle = 0;
+  std::int64_t endsAt = 0;
+  std::int64_t cents = 0;
+  std::int64_t number = 0;
+  std::int64_t luckyNumber = 0;
+};
+
+/// One player's pages of the books, as of one moment. Every change is written through.
+class Player {
+ public:
+  Player(SQLite::Database& database, std::int64_t id, Moment now) : m_database(&database), m_id(id), m_now(now) {}
+
+  [[nodiscard]] std::string UserId() const;
+  [[nodiscard]] std::string InviteCode() const;
+  [[nodiscard]] Moment Registered() const;
+
+  /// A number below `bound` that depends only on this player's luck and the occasion. So a prize can be shown before
+  /// it is won, and a seeded run repeats whatever the order in which requests arrive.
+  [[nodiscard]] std::int64_t Draw(const std::string& occasion, std::int64_t turn, std::int64_t bound) const;
+
+  [[nodiscard]] std::int64_t Balance(Asset asset) const;
+  void Credit(const Award& award);
+  /// Refuses an overdraft.
+  void Debit(const Award& price);
+
+  /// Named counts, 0 until first set. `Add` counts for good and for the day.
+  [[nodiscard]] std::int64_t Count(const std::string& name) const;
+  [[nodiscard]] std::int64_t CountToday(const std::string& name) const;
+  void Add(const std::string& name);
+  void Set(const std::string& name, std::int64_t value);
+
+  void OfferDoubling(const std::string& game, const Doubling& doubling);
+  /// Removes the game's offer and returns it.
+  std::optional<Doubling> TakeDoubling(const std::string& game);
+
+  /// Newest first.
+  [[nodiscard]] std::vector<Withdrawal> Withdrawals() const;
+  void Book(const Withdrawal& withdrawal);
+
+  /// Latest draw first.
+  [[nodiscard]] std::vector<Ticket> Tickets() const;
+  void Book(const Ticket& ticket);
+
+  [[nodiscard]] std::string InviterCode() const;
+  void SetInviterCode(const std::string& code);
+  [[nodiscard]] std::vector<Player> Invited() const;
+
+  /// Makes `token` the one that stands for this player. Only its digest is kept.
+  void LogIn(const std::string& token);
+
+ private:
+  SQLite::Database* m_database;
+  std::int64_t m_id;
+  Moment m_now;
+};
+
+/// The SQLite file that holds every player. Not thread-safe.
+class Books {
+ public:
+  /// Opens or creates the file in `dataDir`; throws `std::runtime_error` if it cannot.
+  explicit Books(const std::string& dataDir);
+  ~Books();
+
+  /// Keeps what `work` wrote only if it returns true.
+  void Transact(const std::function<bool()>& work);
+
+  [[nodiscard]] std::optional<Player> PlayerOfDevice(const std::string& device, Moment now);
+  [[nodiscard]] std::optional<Player> PlayerOfToken(const std::string& token, Moment now);
+  [[nodiscard]] std::optional<Player> LatestPlayer(Moment now);
+  Player Register(const std::string& device, std::int64_t registered, std::uint64_t luck, Moment now);
+
+  /// The free port that the last run picked; 0 if none did.
+  [[nodiscard]] int LastPort() const;
+  void SetLastPort(int port);
+
+ private:
+  std::unique_ptr<SQLite::Database> m_database;
+};
+
+}  // namespace sandbox

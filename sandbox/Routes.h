@@ -1,0 +1,62 @@
+#pragma once
+
+#include "sandbox/Books.h"
+#include "sandbox/Refusal.h"
+#include "sandbox/Scenario.h"
+#include "sandbox/Wire.h"
+
+namespace sandbox {
+
+/// One request on its way through an endpoint.
+struct Call {
+  const Scenario& scenario;
+  Books& books;
+  Moment now;
+  std::uint64_t seed = 0;
+
+  Json body;
+  std::string name;              ///< The game code or task id in the path, where there is one.
+  std::optional<Player> player;  ///< Always there for an endpoint that needs a token.
+};
+
+/// Runs the request's endpoint and returns the `data` of its reply. Throws `Refusal`.
+[[nodiscard]] Json Dispatch(Call& call, const Exchange& request, const std::string& token);
+
+// Login.cpp
+Json LogIn(Call& call);
+Json ListSwitches(Call& call);
+Json ListConfigs(Call& call);
+Json AcceptAnalytics(Call& call);
+Json CountAd(Call& call);
+/// The coin and cash balances, as the login and the history carry them.
+[[nodiscard]] Json Accounts(const Player& player);
+
+// Rounds.cpp
+Json BeginRound(Call& call);
+Json EndRound(Call& call);
+Json DoubleRound(Call& call);
+
+// Raffle.cpp
+Json ListPastDraws(Call& call);
+
+// Invitations.cpp
+Json ListInvitations(Call& call);
+Json BindInviter(Call& call);
+Json CountTask(Call& call);
+/// How many invite cash-outs the player's friends have earned so far, made or not.
+[[nodiscard]] std::int64_t InviteCashOutsEarned(const Call& call);
+
+// Partners.cpp
+Json ListPartners(Call& call);
+Json DescribePartner(Call& call);
+Json JoinPartner(Call& call);
+
+// Withdrawals.cpp
+Json Spend(Call& call);
+Json ListWithdrawOptions(Call& call);
+Json ListWithdrawals(Call& call);
+Json WithdrawBalance(Call& call);
+Json WithdrawPrize(Call& call);
+[[nodiscard]] std::int64_t InviteCashOutsMade(const Player& player);
+
+}  // namespace sandbox
