@@ -133,8 +133,9 @@ std::optional<Doubling> Player::TakeDoubling(const std::string& game) {
 }
 
 std::vector<Withdrawal> Player::Withdrawals() const {
-  auto row = Query(*m_database,
-                   "SELECT id, kind, asset, cents, method, time FROM withdrawals WHERE player = ? ORDER BY id DESC", m_id);
+  auto row =
+      Query(*m_database,
+            "SELECT id, kind, asset, cents, method, time FROM withdrawals WHERE player = ? ORDER BY id DESC", m_id);
   std::vector<Withdrawal> withdrawals;
   while (row.executeStep()) {
     withdrawals.push_back({row.getColumn(0).getInt64(), row.getColumn(1).getInt(), row.getColumn(2).getInt(),

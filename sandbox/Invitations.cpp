@@ -8,7 +8,8 @@ std::vector<Friend> FriendsOf(const Call& call) {
   std::vector<Friend> friends = call.scenario.invites.friends;
   for (const Player& player : call.player->Invited()) {
     Friend& invited = friends.emplace_back(Friend{player.UserId()});
-    for (const Task& task : call.scenario.invites.tasks) invited.progress[task.id] = player.Count(counts::Task(task.id));
+    for (const Task& task : call.scenario.invites.tasks)
+      invited.progress[task.id] = player.Count(counts::Task(task.id));
   }
   return friends;
 }

@@ -27,9 +27,8 @@ Json GameRecord(const Round& round, const RoundRules& game) {
     case RoundKind::Scratch: return {{"reward", PrizeRecord(round.NextPrize(game.prizes))}};
     case RoundKind::Wheel: return {{"rewards", PrizeRecords(game.prizes)}};
     default:
-      return {{"envelope", round.Plays()},
-              {"dailyEnvelope", round.PlaysToday()},
-              {"dailyEnvelopeMax", round.rules.perDay}};
+      return {
+          {"envelope", round.Plays()}, {"dailyEnvelope", round.PlaysToday()}, {"dailyEnvelopeMax", round.rules.perDay}};
   }
 }
 

@@ -17,14 +17,27 @@ constexpr int kMaxDays = 36'500;
 template <class T>
 using Entry = std::pair<const char*, T>;
 
-constexpr Entry<int> kEntranceCodes[] = {
-    {"Turntable", 1},      {"Slot", 2},           {"Scratcher", 3},
-    {"DailyTask", 4},      {"SignIn", 5},         {"WithdrawCoin", 6},
-    {"WithdrawMoney", 7},  {"Invite", 8},         {"NoviceWithdraw", 9},
-    {"Fragment", 10},      {"ThreeDayGift", 11},  {"Consume", 12},
-    {"ScoreArchivement", 13}, {"Bubble", 14},     {"Float", 15},
-    {"Offline", 16},       {"Pass", 17},          {"Auto", 18},
-    {"Multiple", 19},      {"WithdrawMoneyCanEnter", 20}, {"WithdrawCoinCanEnter", 21}};
+constexpr Entry<int> kEntranceCodes[] = {{"Turntable", 1},
+                                         {"Slot", 2},
+                                         {"Scratcher", 3},
+                                         {"DailyTask", 4},
+                                         {"SignIn", 5},
+                                         {"WithdrawCoin", 6},
+                                         {"WithdrawMoney", 7},
+                                         {"Invite", 8},
+                                         {"NoviceWithdraw", 9},
+                                         {"Fragment", 10},
+                                         {"ThreeDayGift", 11},
+                                         {"Consume", 12},
+                                         {"ScoreArchivement", 13},
+                                         {"Bubble", 14},
+                                         {"Float", 15},
+                                         {"Offline", 16},
+                                         {"Pass", 17},
+                                         {"Auto", 18},
+                                         {"Multiple", 19},
+                                         {"WithdrawMoneyCanEnter", 20},
+                                         {"WithdrawCoinCanEnter", 21}};
 
 constexpr Entry<RoundKind> kRoundKinds[] = {
     {"box", RoundKind::Box},         {"scratch", RoundKind::Scratch},     {"slot", RoundKind::Slot},
@@ -36,8 +49,7 @@ constexpr Entry<Asset> kAssetKeys[] = {{"coins", Asset::Coins}, {"cents", Asset:
 
 template <class Items, class Key>
 bool AllDiffer(const Items& items, Key key) {
-  return std::ranges::all_of(items,
-                             [&](const auto& item) { return std::ranges::count(items, item.*key, key) == 1; });
+  return std::ranges::all_of(items, [&](const auto& item) { return std::ranges::count(items, item.*key, key) == 1; });
 }
 
 int ReadDays(Reader& in, const std::string& key) {
