@@ -114,8 +114,9 @@ class Sandbox::Impl {
     Exchange exchange{.method = request.method, .path = request.path};
     m_books.Transact([&] {
       Answer(request, exchange);
+      const bool allowed = exchange.code == 0;
       ApplyHook(exchange);
-      return exchange.code == 0;
+      return allowed && exchange.code == 0;
     });
 
     HttpReply reply{HttpStatus(exchange.code), Encipher(exchange.reply)};

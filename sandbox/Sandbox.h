@@ -52,7 +52,7 @@ struct Exchange {
 };
 
 /// Sees each exchange before its reply is sent, and may return another reply text. The books keep the request's effect
-/// only if the reply that is sent has code 0. Runs on a server thread, while other requests wait.
+/// only if both replies have code 0. Runs on a server thread, while other requests wait.
 using ReplyHook = std::function<std::optional<std::string>(const Exchange&)>;
 
 /// A local reward server on the loopback interface, serving from construction to destruction. It pays nothing to
