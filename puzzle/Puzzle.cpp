@@ -1,0 +1,29 @@
+#include "puzzle/Puzzle.h"
+
+#include <stdexcept>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "puzzle/board/BGMgr.h"
+#include "puzzle/board/Block.h"
+#include "puzzle/board/BoomGuide.h"
+#include "puzzle/flow/CountdownTools.h"
+#include "puzzle/flow/Game.h"
+#include "puzzle/flow/GameRoot.h"
+#include "puzzle/flow/GameSound.h"
+#include "puzzle/flow/NumCountDownTools.h"
+#include "puzzle/ztbase/EventTriggerListener.h"
+
+namespace HXGame {
+
+void RegisterPuzzleComponents() {
+  ComponentRegistry::RegisterAs<ButtonScale>("ButtonScale");
+  ComponentRegistry::Register<Game, GameRoot, GameSound, CountdownTools, NumCountDownTools>();
+  ComponentRegistry::Register<Block, BlockBG, BoardFit, BoomGuide>();
+}
+
+void StartPuzzle() {
+  RegisterPuzzleComponents();
+  if (!Resources::Instantiate("Scenes/Game")) throw std::runtime_error("the game's scene cannot be made");
+}
+
+}  // namespace HXGame

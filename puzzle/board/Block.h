@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/input/BoxArea.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/time/Tween.h"
+#include "puzzle/board/TileGrid.h"
+#include "puzzle/flow/HXGame.h"
+#include "puzzle/ztbase/GameBase.h"
+
+namespace HXGame {
+
+enum class eBlockState { Normal, Hide };
+
+/// What stands in one cell: a tile or, in state `Hide`, an empty place that paths are drawn through.
+class Block : public GameBase {
+ public:
+  using AddClickCubeDeleget = Callback<Block*>;
+
+  void InitData(int row, int col, int imageType);
+  void AddClickAddListener(AddClickCubeDeleget listener) { m_AddClickCubeDeleget.Add(std::move(listener)); }
+  void SetBlockType(int imageType);
+  /// Sets the state and, unlike writing `State`, the look and the hit area with it.
+  void ChangeBlockType(eBlockState state);
+  [[nodiscard]] eBlockState GetBlockState() const { return State; }
+  [[nodiscard]] bool IsTile() const { return State == eBlockState::Normal; }
+  [[nodiscard]] Cell GetCell() const { return {Row, Col}; }
+  /// Makes it invisible and untouchable.
+  void Lucency();
+
+  void TrunOn() { Highlight(true); }
+  void TrunOff() { Highlight(false); }
+  [[nodiscard]] bool IsHighlighted() const { return m_isSelect; }
+  void Fade();
+  /// Blows the tile up.
+  void BoomProp();
+  /// Blows up the bomb on the tile.
+  void Explode();
+
+  /// This cell's segment of a path.
+  [[nodiscard]] LineRenderer& Line() const { return *m_Line; }
+  void ShowDot();
+  void ShowNumDot(int num);
+  void ShowError();
+  /// Hides the star, the number and the error mark.
+  void HideDot();
+  /// Around a move of an empty cell's object, these keep whatever it still shows where the player saw it.
+  void SignDotPos();
+  void RevertDotPos();
+  /// Retires the tile and sends its star to the score slider.
+  void DoMoveDot();
+
+  void ShowBoom();
+  void HideBoom();
+  void SetBoomState(int curTime, int maxTime);
+  /// Raises the tile above the bomb guide's shade, and lowers it again.
+  void SetBoomGuide();
+  void EndBoomGuide();
+
+  // In the world.
+  [[nodiscard]] Vec2 GetPos() const { return GetNode().Position(); }
+  void SetPos(Vec2 position);
+  /// Slides there, in place of a running slide.
+  void DoPos(Vec2 position);
+
+  void Bind(Fields& fields) override;
+
+  int Row = 0, Col = 0;
+  int ImageType = 0;
+  eBlockState State = eBlockState::Normal;
+
+ private:
+  void _Init() override;
+  void _Update() override;
+
+  void InitSprite();
+  void MyOnMouseDown(Vec2 worldPoint);
+  void Highlight(bool on);
+  void DotMove();
+  [[nodiscard]] std::array<Node*, 3> Remains() const;
+
+  /// Holds the plate and the face.
+  Ref<Node> m_Body;
+  Ref<Image> m_MainSpr, m_BGSpr, m_SelectSpr, m_BoomSpriteRenderer;
+  Ref<Node> m_Dot, m_NumDot, m_ErrDot, m_Boom;
+  Ref<Text> m_DotNum, m_BoomTimeText;
+  Ref<Animator> m_BoomAnimator;
+  Ref<LineRenderer> m_Line;
+  Ref<BoxArea> m_BoxCollider;
+  /// By face number; all tiles share it.
+  const std::vector<SpritePtr>* m_Sprite = nullptr;
+
+  Signal<Block*> m_AddClickCubeDeleget;
+  bool m_isSelect = false;
+  Tween m_DotTweener, m_MoveTweener, m_PressTweener;
+  /// Where the `Remains` were.
+  std::array<Vec2, 3> m_SignedPos{};
+  Vec2 m_OriScale{1};
+};
+
+/// The hollow that a tile lies in.
+class BlockBG : public GameBase {};
+
+using BlockBoard = CellMap<Ref<Block>>;
+using BlockList = std::vector<Ref<Block>>;
+
+/// The board for the rules. A tile that is fading away has left it already.
+[[nodiscard]] TileGrid FacesOf(const BlockBoard& board);
+
+}  // namespace HXGame

@@ -1,0 +1,61 @@
+#include "puzzle/board/LevelEnd.h"
+
+#include "puzzle/flow/GameConfig.h"
+#include "puzzle/flow/GameMgr.h"
+#include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/PassView.h"
+#include "puzzle/ztbase/GameUtlis.h"
+#include "puzzle/ztbase/UISys.h"
+
+namespace HXGame {
+namespace {
+
+constexpr int kVideoPercent = 50;
+constexpr auto kVideoPlacement = "game_nextlevel";
+constexpr auto kLevelsTask = "Levels";
+/// How long after its video has closed a reward may still come.
+constexpr double kLateRewardSeconds = 1;
+
+}  // namespace
+
+void LevelEnd::Begin(int level) {
+  if (level < GameConfig::VideoLevel) return DoNextLevel();
+  const bool drawn = GameUtlis::RandomAmount(100) < kVideoPercent;
+  const auto& user = SDKMgr::UserInfo();
+  if (drawn && user && user->identity != 0) return OfferVideo();
+  Settle(&DoNextLevel);
+}
+
+void LevelEnd::OfferVideo() {
+  // A video that is closed early reports nothing but that it has gone.
+  SDKMgr::AddAdListener(WhileAlive([this](bool show) {
+    if (!show) AfterRealTime(kLateRewardSeconds, WhileAlive([this] { Settle(&DoNextLevel); }));
+  }));
+  SDKMgr::RewardVideo(kVideoPlacement, WhileAlive([this](eSDKRewardVideoResult ret) {
+                        if (ret == eSDKRewardVideoResult::Reward) {
+                          SDKMgr::Track(SDKEventConfig::Level_ad_finish_succes);
+                          Settle([] { GameMgr::Current()->NextLevel(); });
+                        } else if (ret == eSDKRewardVideoResult::Fail) {
+                          SDKMgr::Track(SDKEventConfig::Level_ad_finish_fail);
+                          Settle(&DoNextLevel);
+                        }
+                      }));
+}
+
+void LevelEnd::Settle(Action otherwise) {
+  if (std::exchange(m_settling, true)) return;
+  SDKMgr::SettlePassBox(WhileAlive([this, otherwise](bool success, float rewardTimes, const QBGameAward* gameAward) {
+    if (!success) return otherwise();
+    UISys::Ins()
+        .OpenView<PassView>(UIConfig::PassView, nullptr, true)
+        .SetData(rewardTimes, *gameAward, WhileAlive(&DoNextLevel));
+  }));
+}
+
+void LevelEnd::DoNextLevel() {
+  GameMgr::Current()->NextLevel();
+  SDKMgr::StatFriendTask(kLevelsTask);
+  SDKMgr::NoviceUpdateTaskProgress(kLevelsTask, 1);
+}
+
+}  // namespace HXGame

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "puzzle/flow/HXGame.h"
+#include "puzzle/ztbase/GameBase.h"
+
+namespace HXGame {
+
+/// Starts the framework, the save data and the reward SDK, and turns ads and app switches into pauses of level time.
+class Game : public GameBase {
+ public:
+  [[nodiscard]] static Ref<Game>& Ins() { return Instance<Game>(); }
+
+  void InitSDK();
+  void GamePauseTime();
+  /// Continues level time, unless the SDK blocks play.
+  void GameContinueTime();
+
+  /// Whether an ad is up, or an SDK view that is not harmless.
+  [[nodiscard]] bool IsBlockedBySDK();
+  /// Whether play goes on under the SDK view of this class name.
+  [[nodiscard]] static bool IsHarmlessSDKView(std::string_view name);
+
+  /// The balances, as the SDK last reported them.
+  double GoldAmount = 0;
+  double CashAmount = 0;
+
+ private:
+  void _Init() override;
+  void _OnStart() override;
+  void _OnApplicationPause(bool pause) override;
+
+  void OnSDKStarted(bool ret);
+  void OnAd(bool show);
+
+  /// The SDK's UI root; its children are the SDK's views.
+  Ref<Node> m_SDKUI;
+  bool m_AdShowing = false;
+};
+
+}  // namespace HXGame

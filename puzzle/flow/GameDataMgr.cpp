@@ -1,0 +1,33 @@
+#include "puzzle/flow/GameDataMgr.h"
+
+#include <limits>
+
+#include "puzzle/flow/GameDataSys.h"
+
+namespace HXGame {
+
+void GameDataMgr::InitData() {
+  m_LinkConfigDatas = ExcelSys::Ins().ReadConfigData();
+  m_GameJsonData = GameDataSys::Ins().ReadGameData<GameJsonData>().value_or(GameJsonData{});
+  m_GameJsonData.level = std::max(m_GameJsonData.level, 1);
+}
+
+GameData GameDataMgr::GetGameData() const {
+  const LinkConfigData& row = m_LinkConfigDatas.ForLevel(m_GameJsonData.level);
+  return {.level = m_GameJsonData.level,
+          .difficulty = static_cast<int>(row.checkerboard),
+          .levelTime = static_cast<int>(row.leveltime),
+          .boomTime = static_cast<int>(row.boomtime),
+          .expand = row.expand};
+}
+
+void GameDataMgr::NextLevel() {
+  Set(m_GameJsonData.level, std::min(m_GameJsonData.level, std::numeric_limits<int>::max() - 1) + 1);
+}
+
+void GameDataMgr::Set(int& field, int value) {
+  field = value;
+  GameDataSys::Ins().SaveGameData(m_GameJsonData);
+}
+
+}  // namespace HXGame

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "puzzle/ztbase/GameBase.h"
+
+namespace ZTBASE {
+
+/// The component of the framework's root object: it hosts timed routines for plain objects.
+class ObjectBase : public GameBase {
+ public:
+  RoutineHandle StartCortinue(Routine routine) { return StartRoutine(std::move(routine)); }
+  void StopCortinue(RoutineHandle handle) { handle.Stop(); }
+};
+
+}  // namespace ZTBASE
