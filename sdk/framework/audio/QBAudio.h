@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin {
+
+/// The SDK's own three channels, apart from the game's sound. A callback comes after the clip's length in game time,
+/// whatever has happened to the sound meanwhile; a missing clip has no length.
+class QBAudio : public Component {
+ public:
+  static QBAudio& Ins();
+
+  /// These two cut off what their channel is playing.
+  void PlayMusic(const SoundPtr& clip);
+  void PlaySound(const SoundPtr& clip, Action callback = {});
+  /// Plays over the other UI sounds.
+  void Play2DSound(const SoundPtr& clip, Action callback = {});
+  static void Play(const SoundPtr& clip, AudioSource& source, bool isUI, Action callback = {});
+
+  void StopMusic();
+  void StopSound();
+  void StopUISound();
+  void StopAllSound();
+  void Pause();
+
+  /// The mutes and the volumes are stored.
+  void Mute();
+  void UnMute();
+  void SetMusicVolume(float volume);
+  void SetSoundVolume(float volume);
+  void SetUIVolume(float volume);
+  void LoadConfig();
+  void SaveConfig();
+
+ private:
+  struct Channel {
+    std::string_view volumeKey, muteKey;
+    Ref<AudioSource> source;
+    float defaultVolume = 1;
+  };
+  enum { kMusic, kSound, kUI };
+
+  void OnCreate() override;
+  void PlayOn(int channel, const SoundPtr& clip, Action callback);
+  void SetVolume(int channel, float volume);
+  void SetMuted(bool muted);
+
+  Channel m_channels[3] = {
+      {"MusicVolume", "MusicVolumeMute"}, {"SoundVolume", "SoundVolumeMute"}, {"UIVolume", "UIVolumeNute"}};
+};
+
+}  // namespace Quobin

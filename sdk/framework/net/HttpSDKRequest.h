@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/Http.h"
+#include "engine/storage/OrderedMap.h"
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK::Net {
+
+/// One framed request. It keeps its identity when it is sent again.
+class HttpSDKRequest {
+ public:
+  explicit HttpSDKRequest(std::string address = {}, std::string verb = "POST");
+
+  void SetRequestHeader(std::string_view name, std::string value) { headerDic[name] = std::move(value); }
+  [[nodiscard]] std::optional<std::string> GetRequestHeader(std::string_view name) const;
+
+  /// Starts a transfer in place of any earlier one, and calls `finished` in a later frame unless it is released first.
+  void Send(Action finished);
+  /// Releases the transfer.
+  void Dispose() { request.reset(); }
+
+  /// Without a transfer both errors are true and the texts are empty.
+  [[nodiscard]] bool isNetworkError() const;
+  [[nodiscard]] bool isHttpError() const;
+  [[nodiscard]] bool CouldNotStart() const;
+  [[nodiscard]] std::string error() const;
+  [[nodiscard]] std::string_view downloadText() const;
+
+  std::string method;
+  int timeout = 10;
+  std::string uri;
+  std::string uuid;
+  bool needReconnet = false;
+  std::string updata;
+  StringMap headerDic;
+
+ private:
+  std::shared_ptr<HttpResponse> request;
+};
+
+}  // namespace Quobin::SDK::Net

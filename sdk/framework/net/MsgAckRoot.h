@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/storage/Record.h"
+
+namespace Quobin::SDK::Net {
+
+/// The envelope of every reply. A reply record derives from it and adds its `data`.
+struct MsgAckRoot {
+  /// The client's own codes: no usable reply, and a successful reply that does not fit its record.
+  static constexpr int kNoReply = -1, kUnreadable = -2;
+
+  [[nodiscard]] bool Succeeded() const { return code == 0; }
+
+  int code = 0;
+  std::string msg;
+  ENGINE_RECORD(code, msg)
+};
+
+/// The usual reply record: `using DoubledRes = Reply<DoubledAwardInfo>`.
+template <class Data>
+struct Reply : MsgAckRoot {
+  std::optional<Data> data;
+  ENGINE_DERIVED_RECORD(MsgAckRoot, data)
+};
+
+}  // namespace Quobin::SDK::Net

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// Actions delayed by real time, of which the latest can be cancelled.
+class WaitTool {
+ public:
+  static void Wait(float time, Action act);
+  /// Cancels the latest wait only.
+  static void RemoveAll();
+
+ private:
+  RoutineHandle ins;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "sdk/framework/view/BaseModel.h"
+#include "sdk/framework/view/BaseView.h"
+
+namespace Quobin::SDK::View {
+
+/// A feature's logic. It lasts for the run, while its view comes and goes.
+class BaseController : public Object {
+ public:
+  /// Without a name and a path it has no window of its own.
+  explicit BaseController(std::string_view name = {}, std::string_view path = {}) : viewName(name), viewPath(path) {}
+
+  template <std::derived_from<BaseModel> T>
+  T& SetModel() {
+    mBaseModel = std::make_unique<T>();
+    mBaseModel->SetController(*this);
+    return static_cast<T&>(*mBaseModel);
+  }
+
+  /// Makes the view unless it is open, and activates it. Empty, with the cause logged, when it cannot be made.
+  template <class T>
+  Ref<T> OpenWindow() {
+    return dynamic_cast<T*>(OpenAs(TypeName<T>(), &Assets::ComponentOn<T>));
+  }
+  virtual Ref<BaseView> OpenWindow();
+  /// Closes the view if it is open, and announces `ViewUpdate`.
+  virtual void Close();
+  virtual void Dispose() {}
+
+  std::string viewName, viewPath;
+  /// Empty while no view is open.
+  Ref<BaseView> mBaseView;
+  std::unique_ptr<BaseModel> mBaseModel;
+
+ private:
+  BaseView* OpenAs(std::string_view viewType, Assets::Attacher attach);
+  void CreateView(std::string_view viewType, Assets::Attacher attach);
+};
+
+/// The usual controller: its window is a `V`, named after that class, on top of one layer. A header needs only a
+/// declaration of `V`, as long as the derived constructor is in the source file.
+template <class V>
+class ViewController : public BaseController {
+ public:
+  ViewController(std::string_view path, ViewLayer layer) : BaseController(TypeName<V>(), path), m_layer(layer) {}
+
+  /// `OpenWindow`, with the view's own type.
+  Ref<V> Open() {
+    const Ref<V> view = BaseController::OpenWindow<V>();
+    if (view) view->SetLayer(m_layer);
+    return view;
+  }
+  Ref<BaseView> OpenWindow() override { return Open(); }
+  /// Empty while the view is closed.
+  [[nodiscard]] Ref<V> GetView() const { return dynamic_cast<V*>(mBaseView.Get()); }
+
+ private:
+  ViewLayer m_layer;
+};
+
+}  // namespace Quobin::SDK::View

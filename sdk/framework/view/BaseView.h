@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/OrderedMap.h"
+#include "sdk/framework/view/Assets.h"
+
+namespace Quobin::SDK {
+
+/// The sorting orders at which the SDK's layers begin.
+enum class ViewLayer { Low = 300, Middle = 500, Hight = 800, Toast = 950 };
+
+namespace View {
+
+class BaseView;
+
+/// The open views by name, hidden ones included.
+using ViewRegistry = OrderedMap<Ref<BaseView>>;
+
+/// One screen of the SDK, on the root of its template.
+class BaseView : public Component {
+ public:
+  [[nodiscard]] static ViewRegistry& viewDic();
+  [[nodiscard]] static OrderedMap<Ref<Node>>& mchildWidDic();
+
+  /// Whether the view of that name is open and not hidden; and those of the names of which that is true.
+  [[nodiscard]] static bool CheckView(std::string_view view);
+  [[nodiscard]] static std::vector<std::string> CheckView(const std::vector<std::string>& list);
+  /// The sorting order just above every view of the layer.
+  [[nodiscard]] static int GetTopLayer(ViewLayer layer);
+
+  template <class T>
+  static void Close() {
+    CloseNamed(TypeName<T>());
+  }
+  /// Announces nothing.
+  static void CloseAll();
+  static void CloseAllBut(const std::vector<std::string>& list);
+
+  template <class T>
+  static Ref<T> GetWidget(std::string_view path, Node& parent) {
+    const Ref<T> widget = Assets::LoadWidget<T>(TypeName<T>(), path, &parent);
+    if (widget) AttachWidget(widget->GetNode());
+    return widget;
+  }
+
+  /// Registers this view and announces `ViewUpdate`.
+  void AddView(std::string_view name);
+  /// Announces nothing.
+  static void RemoveView(std::string_view name);
+  static void AnnounceViews();
+
+  /// Puts the view on top of a layer.
+  void SetLayer(ViewLayer layer);
+  int SortLayer();
+  void SetSortLayer(int order);
+
+  /// Destroys the view.
+  virtual void Close();
+  virtual void Hide();
+  virtual void Show();
+  void Dispose() {}
+
+  /// Calls `act` after this much real time, unless the view is hidden or closed first; so it may capture `this`.
+  RoutineHandle DelayRun(float time, Action act);
+
+  ViewLayer viewLayer{};
+  int sortLayer = 0;
+
+ protected:
+  /// The view's destruction hook, however it was closed. It has left the registry, and `ViewUpdate` is out.
+  virtual void OnClosed() {}
+
+ private:
+  /// Final, so that no view can forget to leave the registry: override `OnClosed`.
+  void OnDestroy() final;
+  static void CloseNamed(std::string_view name);
+  static void AttachWidget(Node& widget);
+};
+
+}  // namespace View
+}  // namespace Quobin::SDK

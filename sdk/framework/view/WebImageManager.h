@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Picture.h"
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// Loads the pictures that the server names, one at a time, and keeps them in memory and on disk.
+class WebImageManager : public Component {
+ public:
+  static WebImageManager& Instance();
+
+  /// Calls back if the picture arrives while `context` lives; a failure calls nobody. An empty address is answered at
+  /// once, with null.
+  void LoadImage(const std::string& url, Callback<SpritePtr> completeAction, Ref<Node> context);
+  [[nodiscard]] bool hasCache(std::string_view url) const;
+
+  void BeginTask();
+  /// Answers in a later frame, with null on any failure. The only files that it reads are those of the cache.
+  void DownloadImage(const std::string& url, Callback<const std::string&, const Picture*> completeAction);
+  void TaskComplete(const std::string& url, const Picture* texture);
+
+  std::string ImageCachePath;
+
+ private:
+  struct Task {
+    /// Where the picture is read from, and the address that was asked for.
+    std::string Url, origin;
+    Callback<SpritePtr> callback;
+    Ref<Node> context;
+  };
+
+  void OnCreate() override;
+  [[nodiscard]] std::string CacheFile(std::string_view url) const;
+  [[nodiscard]] bool IsCacheAddress(std::string_view url) const;
+  SpritePtr Keep(const std::string& url, const Picture* texture);
+
+  std::vector<Task> taskList;
+  std::map<std::string, SpritePtr> imageCache;
+  bool working = false;
+};
+
+}  // namespace Quobin::SDK
