@@ -30,7 +30,7 @@ class Component : public Object {
 
   /// Reads the template's values and finds the nodes that the fields stand for; called once, before `OnCreate`.
   virtual void Bind(Fields&) {}
-  /// When the node is first active. The rest of the template is bound by then, and created unless inactive.
+  /// When the node is first active: after the nodes below it and before it, ahead of its later siblings.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   /// Before the first update.
@@ -52,6 +52,7 @@ class Component : public Object {
 
   /// Brings the hooks that were called in line with the state of the node and the component.
   void Sync();
+  void CreateIfDue();
   void End();
 
   Node* m_node = nullptr;

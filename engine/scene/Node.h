@@ -194,6 +194,7 @@ class Node final : public Object {
   void MarkEnding();
   void End();
   void Invalidate();
+  void Refresh() const;
   [[nodiscard]] Vec2 AnchorPoint() const;
   [[nodiscard]] std::string Origin() const;
   [[noreturn]] void ThrowMissing(std::string_view kind, std::string_view name) const;
@@ -204,9 +205,10 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> m_components;
   const Element* m_source = nullptr;
   Placement m_placement;
-  /// World units per canvas unit on an outermost canvas; 1 elsewhere.
+  /// On an outermost canvas: its size, in place of the placement's, and the world units in one canvas unit.
+  Vec2 m_canvasSize{0};
   float m_unitScale = 1;
-  bool m_activeSelf = true, m_active = false, m_ending = false;
+  bool m_activeSelf = true, m_active = false, m_ending = false, m_templateRoot = false;
 
   // What drawing asks of every node in every frame.
   Camera* m_camera = nullptr;

@@ -16,8 +16,8 @@ class Canvas : public Component {
   [[nodiscard]] static float PixelsPerUnit();
 
   void Bind(Fields& fields) override;
-  /// Follows the camera and the screen; the engine calls it when either changes.
-  void Fit();
+  /// Makes the canvases from `node` down follow their camera and the screen; the engine calls it when either changes.
+  static void Fit(Node& node);
 
   int order = 0;
 };

@@ -1,0 +1,37 @@
+#include "engine/input/PointerListener.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/time/Tween.h"
+
+namespace engine {
+
+void PointerListener::OnPointer(const PointerEvent& event) {
+  Node& node = GetNode();
+  switch (event.kind) {
+    case PointerKind::Enter: return onEnter(node);
+    case PointerKind::Exit: return onExit(node);
+    case PointerKind::Down: return onDown(node);
+    case PointerKind::Up: return onUp(node);
+    case PointerKind::Click: return onClick(node);
+    case PointerKind::BeginDrag: return onBeginDrag(node, event);
+    case PointerKind::Drag: return onDrag(node, event);
+    case PointerKind::EndDrag: return onDragEnd(node, event);
+    case PointerKind::Select: return onSelect(node);
+    case PointerKind::UpdateSelected: return onUpdateSelect(node);
+    case PointerKind::Move: return onMove(node);
+    case PointerKind::Scroll:
+    case PointerKind::Deselect: return;
+  }
+}
+
+void PressScale::Bind(Fields& fields) { ENGINE_BIND(fields, pressScale, normalScale, duration); }
+
+bool PressScale::Wants(PointerKind kind) const { return kind == PointerKind::Down || kind == PointerKind::Up; }
+
+void PressScale::OnPointer(const PointerEvent& event) { event.kind == PointerKind::Down ? OnDown() : OnUp(); }
+
+void PressScale::OnDown() { Tween::Scale(GetNode(), pressScale, duration); }
+
+void PressScale::OnUp() { Tween::Scale(GetNode(), normalScale, duration); }
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * 255 + .5f : 0); }
+
+}  // namespace
+
+std::array<Vec2, 4> Painter::CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+void Painter::Quad(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv, Color color, bool opaque) {
+  Quad(texture, CornersOf(area), CornersOf(uv), color, opaque);
+}
+
+void Painter::Quad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
+                   const std::array<Vec2, 4>& uvs, Color color, bool opaque) {
+  color = color * brush.tint;
+  opaque = opaque && color.a >= 1 && !brush.additive && !brush.material;
+  if (m_pending.empty() || texture != m_state.texture || opaque != m_state.opaque) {
+    Flush();
+    m_state = {texture, brush.material, brush.clip, opaque, brush.grey};
+    m_pendingUV = {uvs[0], uvs[2]};
+  }
+  // With premultiplied colour, light is added by leaving the alpha out.
+  const std::array bytes{ToByte(color.r * color.a), ToByte(color.g * color.a), ToByte(color.b * color.a),
+                         ToByte(brush.additive ? 0 : color.a)};
+  for (const int i : {0, 1, 2, 2, 3, 0}) m_pending.push_back({brush.toScreen(corners[i]), uvs[i], bytes});
+}
+
+void Painter::Flush() {
+  if (m_pending.empty()) return;
+  Rect area{m_pending[0].position, m_pending[0].position};
+  for (const Vertex& vertex : m_pending) area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
+
+  if (area.Overlaps(m_state.clip)) {
+    Batch& batch = BatchFor(area);
+    batch.vertices.insert(batch.vertices.end(), m_pending.begin(), m_pending.end());
+    batch.areas.push_back(area);
+  }
+  m_pending.clear();
+}
+
+Batch& Painter::BatchFor(const Rect& area) {
+  // A graphic can join an earlier batch as long as nothing drawn since then lies under it.
+  for (std::size_t i = m_used; i-- > 0 && !m_state.material;) {
+    Batch& batch = m_batches[i];
+    if (batch.state == m_state) return batch;
+    if (std::ranges::any_of(batch.areas, [&](const Rect& drawn) { return drawn.Overlaps(area); })) break;
+  }
+
+  Batch& batch = m_used < m_batches.size() ? m_batches[m_used] : m_batches.emplace_back();
+  ++m_used;
+  batch.state = m_state;
+  if (m_state.material) {
+    batch.rectSize = brush.rect.Size();
+    batch.toRect = (brush.toScreen * Affine{{batch.rectSize.x, 0}, {0, batch.rectSize.y}, brush.rect.min}).Inverse();
+    batch.uv = m_pendingUV;
+  }
+  return batch;
+}
+
+void Painter::Clear() {
+  for (Batch& batch : m_batches) {
+    batch.state = {};
+    batch.vertices.clear();
+    batch.areas.clear();
+  }
+  m_used = 0;
+}
+
+}  // namespace engine

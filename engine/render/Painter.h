@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+struct Vertex {
+  Vec2 position, uv;
+  /// Premultiplied.
+  std::array<std::uint8_t, 4> color;
+};
+
+/// Everything but the vertices that a draw call depends on.
+struct DrawState {
+  std::shared_ptr<Texture> texture;
+  const Material* material = nullptr;
+  /// In pixels of the target.
+  Rect clip;
+  bool opaque = false, grey = false;
+
+  friend bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+/// One draw call: triangles, in pixels of the target.
+struct Batch {
+  DrawState state;
+  std::vector<Vertex> vertices;
+  /// What each graphic in it covers.
+  std::vector<Rect> areas;
+  /// For a material: from pixels to fractions of the graphic's rectangle, that rectangle's size, and its picture.
+  Affine toRect;
+  Vec2 rectSize{1};
+  Rect uv{{0, 0}, {1, 1}};
+};
+
+/// What a graphic draws with. It gathers quads into as few batches as their overlaps allow.
+class Painter {
+ public:
+  struct Brush {
+    Affine toScreen;
+    /// The graphic's rectangle, in its own space.
+    Rect rect;
+    Rect clip;
+    Color tint = kWhite;
+    const Material* material = nullptr;
+    bool additive = false, grey = false;
+  };
+
+  /// In the graphic's own space; `color` is multiplied by the graphic's.
+  void Quad(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv, Color color = kWhite,
+            bool opaque = false);
+  /// Corners in order around the quad.
+  void Quad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+            Color color = kWhite, bool opaque = false);
+  [[nodiscard]] static std::array<Vec2, 4> CornersOf(const Rect& rect);
+
+  /// A graphic may change it between its quads.
+  Brush brush;
+  /// Ends a graphic.
+  void Flush();
+
+  [[nodiscard]] std::span<const Batch> Batches() const { return std::span(m_batches).first(m_used); }
+  /// Forgets the batches and keeps their memory.
+  void Clear();
+
+ private:
+  Batch& BatchFor(const Rect& area);
+
+  std::vector<Batch> m_batches;
+  std::size_t m_used = 0;
+  DrawState m_state;
+  std::vector<Vertex> m_pending;
+  Rect m_pendingUV;
+};
+
+}  // namespace engine

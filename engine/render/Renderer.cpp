@@ -1,0 +1,179 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/common.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singles.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ResourceCache.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPlainShader = "vec4 Shade() { return texture(_MainTex, vUV) * vColor; }";
+constexpr Color kLetterbox = Color::Rgb(0x1d2b3a);
+
+void CallWithPixels(void (*call)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+  const glm::ivec2 low(glm::round(rect.min)), high(glm::round(rect.max));
+  call(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void SetBlend(Blend blend) {
+  if (blend == Blend::Replace) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  glBlendEquation(blend == Blend::Subtract ? GL_FUNC_REVERSE_SUBTRACT : GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, blend == Blend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+}
+
+void SetUVRect(Shader& shader, const std::string& texture, const Rect& uv) {
+  glUniform4f(shader.Uniform(texture + "_Rect"), uv.min.x, uv.min.y, uv.Size().x, uv.Size().y);
+}
+
+bool HidesWholeWindow(std::span<const Batch> batches) {
+  const Rect window{Vec2(0), Screen::Inst().WindowSize()};
+  if (batches.empty() || !batches[0].state.opaque || batches[0].state.clip != window) return false;
+  const Rect covered = batches[0].areas[0];
+  return Rect{covered.min - .25f, covered.max + .25f}.Intersection(window) == window;
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  Window::Inst().Open();
+  glGenVertexArrays(1, &m_vertexArray);
+  glGenBuffers(1, &m_buffer);
+  glBindVertexArray(m_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+  const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &m_buffer);
+  glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+Renderer& Renderer::Inst() { return Single<Renderer>(); }
+
+void Renderer::DrawScene() {
+  DrawOrder::Collect(m_items);
+  for (const auto& [graphic, context] : m_items) {
+    const Node& node = graphic->GetNode();
+    m_painter.brush = {
+        .toScreen = context.worldToScreen * node.ToWorld(),
+        .rect = node.LocalRect(),
+        .clip = context.clip,
+        .tint = graphic->GetColor() * kWhite.WithAlpha(context.alpha),
+        .material = graphic->material.get(),
+        .additive = graphic->additive,
+        .grey = context.grey,
+    };
+    Guarded([&, painted = graphic] { painted->Paint(m_painter); });
+    m_painter.Flush();
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!HidesWholeWindow(m_painter.Batches())) {
+    glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  Submit(m_painter.Batches(), Screen::Inst().Viewport());
+  m_drawCalls = static_cast<int>(m_painter.Batches().size());
+  m_painter.Clear();
+  ResourceCache::Inst().EvictIdleAtlases();
+}
+
+void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
+  m_vertices.clear();
+  for (const Batch& batch : batches) m_vertices.insert(m_vertices.end(), batch.vertices.begin(), batch.vertices.end());
+  glBindVertexArray(m_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(m_vertices).size_bytes()), m_vertices.data(),
+               GL_STREAM_DRAW);
+  CallWithPixels(glViewport, viewport);
+
+  glEnable(GL_SCISSOR_TEST);
+  GLint next = 0;
+  for (const Batch& batch : batches) {
+    const DrawState& state = batch.state;
+    const auto count = static_cast<GLsizei>(batch.vertices.size());
+    const GLint first = std::exchange(next, next + count);
+    Shader& shader = ShaderFor(state);
+    if (!shader.Use()) continue;
+
+    glUniform2f(shader.Uniform("uTargetSize"), viewport.Size().x, viewport.Size().y);
+    CallWithPixels(glScissor, {viewport.min + state.clip.min, viewport.min + state.clip.max});
+    SetBlend(state.material ? state.material->blend : state.opaque ? Blend::Replace : Blend::Alpha);
+    state.texture->Bind();
+    if (state.material) SetMaterial(shader, batch);
+    glDrawArrays(GL_TRIANGLES, first, count);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+Shader& Renderer::ShaderFor(const DrawState& state) {
+  const std::pair key(state.material ? state.material->shader : std::string(), state.grey);
+  if (const auto known = m_shaders.find(key); known != m_shaders.end()) return known->second;
+  const std::string source =
+      key.first.empty() ? std::string(kPlainShader) : Resources::ReadText(key.first + ".frag").value_or("");
+  return m_shaders.try_emplace(key, key.first, source, key.second).first->second;
+}
+
+void Renderer::SetMaterial(Shader& shader, const Batch& batch) {
+  const Material& material = *batch.state.material;
+  const auto& [x, y, origin] = batch.toRect;
+  const std::array toRect{x.x, x.y, y.x, y.y, origin.x, origin.y};
+  glUniformMatrix3x2fv(shader.Uniform("uToRect"), 1, GL_FALSE, toRect.data());
+  glUniform2f(shader.Uniform("_RectSize"), batch.rectSize.x, batch.rectSize.y);
+  SetUVRect(shader, "_MainTex", batch.uv);
+  for (const auto& [name, value] : material.floats) glUniform1f(shader.Uniform(name), value);
+  for (const auto& [name, value] : material.vectors) glUniform4f(shader.Uniform(name), value.x, value.y, value.z, value.w);
+
+  int units = 1;
+  for (const auto& [name, sprite] : material.textures) {
+    if (!sprite) continue;
+    const int unit = name == "_MainTex" ? 0 : units++;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    sprite->texture->Bind();
+    glUniform1i(shader.Uniform(name), unit);
+    SetUVRect(shader, name, sprite->uv);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Finish() const {
+  glFinish();
+  // Software GL returns from glFinish with work still queued for its threads; a read-back waits for it.
+  std::array<std::uint8_t, 4> pixel{};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+}
+
+Picture Renderer::ReadScreen() const {
+  const glm::ivec2 corner(Screen::Inst().Viewport().min), size(Screen::Size());
+  const std::ptrdiff_t stride = size.x * 4;
+  Picture picture{size.x, size.y, std::vector<std::uint8_t>(stride * size.y)};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+
+  const auto row = [&](int y) { return picture.rgba.begin() + y * stride; };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+  return picture;
+}
+
+}  // namespace engine

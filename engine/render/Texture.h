@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// Premultiplied pixels for the GPU. They go there when first drawn, so making one needs no GL context.
+class Texture {
+ public:
+  enum class Format { Rgba, Coverage };
+
+  /// Without `pixels` it starts transparent.
+  Texture(int width, int height, std::vector<std::uint8_t> pixels = {}, Format format = Format::Rgba);
+  /// From a file of raw pixels.
+  static std::shared_ptr<Texture> FromFile(int width, int height, std::string file);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  [[nodiscard]] Vec2 Size() const { return {m_width, m_height}; }
+  /// Binds it to the active unit and gives its GL name.
+  unsigned Bind();
+  void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+  /// Only for one from a file.
+  void EvictIfIdle(double seconds);
+
+ private:
+  void Upload();
+  void Release();
+
+  int m_width, m_height;
+  Format m_format;
+  std::vector<std::uint8_t> m_pixels;
+  std::string m_file;
+  unsigned m_name = 0;
+  Lifetime m_context;
+  double m_lastBound = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr long long kMouse = -1;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// The wanted size, made smaller where the desktop has no room for it.
+Vec2 FitToDesktop(Vec2 size) {
+  constexpr float kTitleBarAllowance = 64;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h) return size;
+  return size * ((desktop.h - kTitleBarAllowance) / size.y);
+}
+
+/// From fractions of the window, counted from its top left corner.
+Vec2 ToScreenPoint(float x, float y) {
+  const Screen& screen = Screen::Inst();
+  return Vec2(x, 1 - y) * screen.WindowSize() - screen.Viewport().min;
+}
+
+Vec2 MousePoint(SDL_Window* window, int x, int y) {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window, &width, &height);
+  return ToScreenPoint((x + .5f) / width, (y + .5f) / height);
+}
+
+double SecondsSince(std::uint64_t tick) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - tick) / SDL_GetPerformanceFrequency();
+}
+
+}  // namespace
+
+Window::~Window() {
+  if (m_context) SDL_GL_DeleteContext(m_context);
+  if (m_window) SDL_DestroyWindow(m_window);
+  SDL_Quit();
+}
+
+Window& Window::Inst() { return Single<Window>(); }
+
+void Window::Open() {
+  if (m_context) return;
+  const Application& application = Application::Inst();
+  if (!application.interactive) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("No display could be opened");
+  if (application.interactive && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    throw std::runtime_error("No display could be opened: start the game from a desktop");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+  Vec2 size(application.width, application.height);
+  if (application.interactive) size = FitToDesktop(size);
+  m_window = SDL_CreateWindow(application.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(size.x), static_cast<int>(size.y),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!m_window) Fail("The window could not be opened");
+  m_context = SDL_GL_CreateContext(m_window);
+  if (!m_context) Fail("OpenGL ES 3 is not available");
+  if (application.interactive) {
+    SDL_GL_SetSwapInterval(1);
+    FollowSize();
+  }
+  m_lastTick = SDL_GetPerformanceCounter();
+}
+
+void Window::FollowSize() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(m_window, &width, &height);
+  Screen::Inst().Resize(width, height);
+  Canvas::Fit(Scene::Inst().Root());
+}
+
+void Window::PumpEvents(bool idle) {
+  // Not for ever: a signal asks to quit without waking every kind of display.
+  constexpr int kLongestSleepMs = 500;
+  if (idle) SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+
+  // A phone shows its keyboard for as long as text input is on.
+  const bool typing = Input::Inst().Focus() != nullptr;
+  if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Handle(const SDL_Event& event) {
+  Input& input = Input::Inst();
+  Runtime& runtime = Runtime::Inst();
+  const auto resume = [&] {
+    if (runtime.IsPaused()) Clock::Inst().Skip(TakeElapsed());
+    runtime.SetPaused(false);
+  };
+  const auto finger = [&](TouchPhase phase) {
+    input.FeedTouch(event.tfinger.fingerId, phase, ToScreenPoint(event.tfinger.x, event.tfinger.y));
+  };
+  const auto button = [&](TouchPhase phase) {
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    input.FeedTouch(kMouse, phase, MousePoint(m_window, event.button.x, event.button.y));
+  };
+
+  switch (event.type) {
+    case SDL_QUIT: return runtime.Quit();
+    case SDL_APP_WILLENTERBACKGROUND: return runtime.SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND: return resume();
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowSize();
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return runtime.SetPaused(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return resume();
+        default: return;
+      }
+    case SDL_FINGERDOWN: return finger(TouchPhase::Began);
+    case SDL_FINGERMOTION: return finger(TouchPhase::Moved);
+    case SDL_FINGERUP: return finger(TouchPhase::Ended);
+    case SDL_MOUSEBUTTONDOWN: return button(TouchPhase::Began);
+    case SDL_MOUSEBUTTONUP: return button(TouchPhase::Ended);
+    case SDL_MOUSEMOTION:
+      return input.FeedTouch(kMouse, TouchPhase::Moved, MousePoint(m_window, event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return input.FeedScroll(MousePoint(m_window, event.wheel.mouseX, event.wheel.mouseY),
+                              {event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_TEXTINPUT: return input.FeedText(event.text.text);
+    case SDL_KEYDOWN: return HandleKey(event);
+    default: return;
+  }
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+  Input& input = Input::Inst();
+  switch (event.key.keysym.sym) {
+    case SDLK_BACKSPACE: return input.FeedKey(Key::Backspace);
+    case SDLK_DELETE: return input.FeedKey(Key::Delete);
+    case SDLK_LEFT: return input.FeedKey(Key::Left);
+    case SDLK_RIGHT: return input.FeedKey(Key::Right);
+    case SDLK_UP: return input.FeedKey(Key::Up);
+    case SDLK_DOWN: return input.FeedKey(Key::Down);
+    case SDLK_HOME: return input.FeedKey(Key::Home);
+    case SDLK_END: return input.FeedKey(Key::End);
+    case SDLK_KP_ENTER:
+    case SDLK_RETURN: return input.FeedKey(Key::Enter);
+    case SDLK_v:
+      if (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) {
+        const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+        if (pasted) input.FeedText(pasted.get());
+      }
+      return;
+    default: return;
+  }
+}
+
+void Window::Present() {
+  SDL_GL_SwapWindow(m_window);
+
+  // Not every driver waits for the display. Sleeping a little short of its period costs one that does nothing.
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode);
+  const double period = 1. / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+  SDL_Delay(static_cast<Uint32>(std::max(period - SecondsSince(m_lastTick), 0.) * 1000));
+}
+
+double Window::TakeElapsed() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  return static_cast<double>(now - std::exchange(m_lastTick, now)) / SDL_GetPerformanceFrequency();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/scene/Resources.h"
+
+namespace engine {
+
+class Texture;
+
+/// What `Resources` has loaded in this run.
+class ResourceCache {
+ public:
+  template <class T>
+  using Table = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+  /// Reads the index of the sprites; throws when it is missing.
+  ResourceCache();
+  static ResourceCache& Inst();
+
+  /// Frees the memory of the atlases that have not been drawn for a while; they come back when they are.
+  void EvictIdleAtlases();
+
+  std::tuple<Table<Sprite>, Table<Sound>, Table<Material>, Table<Template>> tables;
+  std::map<std::string, std::vector<SpritePtr>, std::less<>> folders;
+
+ private:
+  std::vector<std::shared_ptr<Texture>> m_atlases;
+};
+
+}  // namespace engine

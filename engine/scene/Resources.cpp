@@ -1,0 +1,142 @@
+#include "engine/scene/Resources.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singles.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ResourceCache.h"
+#include "engine/scene/Template.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr double kAtlasIdleSeconds = 20;
+
+std::string FileOf(std::string_view path) { return fmt::format("{}/{}", Application::Inst().resourceFolder, path); }
+
+bool StaysInside(std::string_view path) { return path.find("..") == path.npos; }
+
+SpritePtr ReadSprite(const std::string& path, const nlohmann::json& entry, const std::shared_ptr<Texture>& atlas) {
+  const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
+  const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
+  const auto size = entry.at("size").get<std::array<float, 2>>();
+  return std::make_shared<Sprite>(Sprite{
+      .name = path.substr(path.rfind('/') + 1),
+      .texture = atlas,
+      .uv = {Vec2(x, y + height) / atlas->Size(), Vec2(x + width, y) / atlas->Size()},
+      .size = {size[0], size[1]},
+      .border = {left, top, right, bottom},
+      .opaque = entry.value("opaque", false),
+  });
+}
+
+void Read(std::string_view, SpritePtr&) {}
+
+void Read(std::string_view path, SoundPtr& sound) {
+  const std::string file = FileOf(path) + ".wav";
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(file, error);
+  if (!error && StaysInside(path)) sound = std::make_shared<Sound>(file, Mixer::SecondsIn(bytes));
+}
+
+void Read(std::string_view path, std::shared_ptr<const Material>& material) {
+  const std::string file = fmt::format("{}.mat", path);
+  if (const auto xml = Resources::ReadText(file)) material = std::make_shared<Material>(Material::Parse(*xml, file));
+}
+
+void Read(std::string_view path, TemplatePtr& parsed) {
+  const std::string file = fmt::format("{}.xml", path);
+  if (const auto xml = Resources::ReadText(file)) parsed = Template::Parse(*xml, file);
+}
+
+/// Throws when the resource is broken.
+template <class T>
+std::shared_ptr<const T> Lookup(std::string_view path) {
+  auto& table = std::get<ResourceCache::Table<T>>(ResourceCache::Inst().tables);
+  if (const auto known = table.find(path); known != table.end()) return known->second;
+  std::shared_ptr<const T> resource;
+  Read(path, resource);
+  if (resource) table.emplace(path, resource);
+  return resource;
+}
+
+template <class T>
+std::shared_ptr<const T> Load(std::string_view path) {
+  std::shared_ptr<const T> resource;
+  Guarded([&] {
+    resource = Lookup<T>(path);
+    if (!resource) throw TemplateError(fmt::format("There is no {} '{}'", TypeName<T>(), path));
+  });
+  return resource;
+}
+
+}  // namespace
+
+ResourceCache::ResourceCache() {
+  const std::string file = FileOf("sprites.json");
+  try {
+    const auto index = nlohmann::json::parse(Files::Read(file).value_or(""));
+    for (const auto& atlas : index.at("atlases")) {
+      m_atlases.push_back(Texture::FromFile(atlas.at("width"), atlas.at("height"), FileOf(atlas.at("file").get<std::string>())));
+    }
+    for (const auto& [path, entry] : index.at("sprites").items()) {
+      const SpritePtr sprite = ReadSprite(path, entry, m_atlases.at(entry.at("atlas")));
+      std::get<Table<Sprite>>(tables)[path] = sprite;
+      folders[path.substr(0, path.rfind('/'))].push_back(sprite);
+    }
+  } catch (const std::exception&) {
+    throw std::runtime_error(fmt::format("The resource index {} is missing or damaged; build the game again", file));
+  }
+}
+
+ResourceCache& ResourceCache::Inst() { return Single<ResourceCache>(); }
+
+void ResourceCache::EvictIdleAtlases() {
+  for (const auto& atlas : m_atlases) atlas->EvictIfIdle(kAtlasIdleSeconds);
+}
+
+namespace Resources {
+
+template <class T>
+std::shared_ptr<const T> Find(std::string_view path) {
+  std::shared_ptr<const T> resource;
+  Guarded([&] { resource = Lookup<T>(path); });
+  return resource;
+}
+
+template SpritePtr Find<Sprite>(std::string_view);
+template SoundPtr Find<Sound>(std::string_view);
+template std::shared_ptr<const Material> Find<Material>(std::string_view);
+template TemplatePtr Find<Template>(std::string_view);
+
+SpritePtr LoadSprite(std::string_view path) { return Load<Sprite>(path); }
+
+SoundPtr LoadSound(std::string_view path) { return Load<Sound>(path); }
+
+MaterialPtr LoadMaterial(std::string_view path) {
+  const auto original = Load<Material>(path);
+  return original ? std::make_shared<Material>(*original) : nullptr;
+}
+
+Node* Instantiate(std::string_view path, Node* parent) {
+  const TemplatePtr found = Load<Template>(path);
+  return found ? found->Instantiate(parent) : nullptr;
+}
+
+const std::vector<SpritePtr>& LoadSprites(std::string_view folder) {
+  return ResourceCache::Inst().folders[std::string(folder)];
+}
+
+std::optional<std::string> ReadText(std::string_view file) {
+  return StaysInside(file) ? Files::Read(FileOf(file)) : std::nullopt;
+}
+
+}  // namespace Resources
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/time/Clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "engine/core/Application.h"
+#include "engine/core/Singles.h"
+
+namespace engine {
+namespace {
+
+// After a stall the game goes on from where it was, instead of jumping ahead.
+constexpr double kLongestGameStep = 1. / 3;
+
+std::int64_t MachineNowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Clock::Clock(const Application& application)
+    : m_application(application), m_wallStartMs(application.wallClockMs.value_or(MachineNowMs())) {}
+
+Clock& Clock::Inst() { return *FindSingle<Clock>(); }
+
+std::int64_t Clock::UtcNowMs() const {
+  if (m_application.interactive && !m_application.wallClockMs) return MachineNowMs();
+  return m_wallStartMs + std::llround(m_realTime * 1000);
+}
+
+int Clock::UtcOffsetSeconds() const {
+  if (m_application.utcOffsetSeconds) return *m_application.utcOffsetSeconds;
+  const std::time_t now = UtcNowMs() / 1000;
+  std::tm local{};
+  return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+void Clock::Advance(double seconds) {
+  const double gameSeconds = std::min(seconds, kLongestGameStep) * timeScale;
+  ++m_frame;
+  m_time += gameSeconds;
+  m_deltaTime = static_cast<float>(gameSeconds);
+  m_realDeltaTime = static_cast<float>(seconds);
+  Skip(seconds);
+}
+
+void Clock::Skip(double seconds) { m_realTime = m_realTime + seconds; }
+
+}  // namespace engine

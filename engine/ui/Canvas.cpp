@@ -1,0 +1,36 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+float Canvas::PixelsPerUnit() {
+  const Vec2 ratio = Screen::Size() / kReferenceSize;
+  return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::Bind(Fields& fields) {
+  ENGINE_BIND(fields, order);
+  Fit(GetNode());
+}
+
+void Canvas::Fit(Node& node) {
+  if (!node.m_canvas) {
+    for (const auto& child : node.m_children) Fit(*child);
+    return;
+  }
+  const bool outermost = !node.m_parent->GetInParent<Canvas>();
+  const Camera* camera = node.GetCamera();
+  const Vec2 size = Screen::Size() / PixelsPerUnit();
+  node.m_canvasSize = outermost ? size : Vec2(0);
+  node.m_unitScale = outermost ? (camera ? camera->height : Camera().height) / size.y : 1;
+  node.Invalidate();
+}
+
+void CanvasGroup::Bind(Fields& fields) { ENGINE_BIND(fields, alpha, grey, touchable); }
+
+}  // namespace engine
