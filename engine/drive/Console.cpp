@@ -78,7 +78,10 @@ Console::Console(Driver& driver) {
   Add("shot", [&](Arguments& arguments, Json&) { driver.Shot(std::string(arguments.Rest())); });
   Add("frames", [&](Arguments& arguments, Json& answer) {
     const Driver::FrameCost cost = driver.Frames(static_cast<int>(arguments.Number(1, 1e6)));
-    answer.update({{"update_ms", cost.updateMs}, {"frame_ms", cost.frameMs}, {"draw_calls", cost.drawCalls}, {"nodes", cost.nodes}});
+    answer.update({{"update_ms", cost.updateMs},
+                   {"frame_ms", cost.frameMs},
+                   {"draw_calls", cost.drawCalls},
+                   {"nodes", cost.nodes}});
   });
   Add("net", [](Arguments& arguments, Json&) { Http::Inst().SetMode(ParseNetMode(arguments.Word())); });
   Add("quit", [](Arguments&, Json&) { Runtime::Inst().Quit(); });

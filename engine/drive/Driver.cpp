@@ -122,7 +122,8 @@ void Driver::Background(double seconds) {
 
 void Driver::Tap(std::string_view target) {
   const Node& node = Get(target);
-  if (const std::string obstacle = Obstacle(node); !obstacle.empty()) throw DriveError(fmt::format("{} {}", target, obstacle));
+  if (const std::string obstacle = Obstacle(node); !obstacle.empty())
+    throw DriveError(fmt::format("{} {}", target, obstacle));
   Touch(PixelOf(node));
 }
 

@@ -45,7 +45,9 @@ bool Input::IsOverUI(int fingerId) const {
 Node* Input::HitTest(Vec2 point) { return DrawOrder::HitTest(point); }
 
 Node* Input::ReceiverFor(Node* hit, PointerKind kind) {
-  const auto wants = [&](Component* component) { return component->IsActiveAndEnabled() && AsReceiver(component, kind); };
+  const auto wants = [&](Component* component) {
+    return component->IsActiveAndEnabled() && AsReceiver(component, kind);
+  };
   while (hit && std::ranges::none_of(hit->Components(), wants)) hit = hit->Parent();
   return hit;
 }
@@ -60,10 +62,13 @@ void Input::Select(Node* node) {
 
 KeyReceiver* Input::Focus() const { return Selected() ? Selected()->Get<KeyReceiver>() : nullptr; }
 
-void Input::FeedTouch(long long source, TouchPhase phase, Vec2 position) { m_queue.push_back({source, phase, position}); }
+void Input::FeedTouch(long long source, TouchPhase phase, Vec2 position) {
+  m_queue.push_back({source, phase, position});
+}
 
 void Input::FeedScroll(Vec2 position, Vec2 notches) {
-  Send(ReceiverFor(HitTest(position), PointerKind::Scroll), PointerKind::Scroll, {.position = position, .delta = notches});
+  Send(ReceiverFor(HitTest(position), PointerKind::Scroll), PointerKind::Scroll,
+       {.position = position, .delta = notches});
 }
 
 void Input::FeedText(const std::string& utf8) {
@@ -78,7 +83,8 @@ void Input::FeedKey(Key key) {
 
 void Input::CancelTouches() {
   m_queue.clear();
-  for (const Touch& touch : m_touches) FeedTouch(m_fingers[touch.fingerId].source, TouchPhase::Canceled, touch.position);
+  for (const Touch& touch : m_touches)
+    FeedTouch(m_fingers[touch.fingerId].source, TouchPhase::Canceled, touch.position);
 }
 
 bool Input::Apply(const RawTouch& raw) {
@@ -128,7 +134,7 @@ void Input::Dispatch(const Touch& touch, Finger& finger) {
     finger.pressed = ReceiverFor(hit, Down);
     finger.clickable = ReceiverFor(hit, Click);
     finger.dragged = ReceiverFor(hit, Drag);
-    Select(ReceiverFor(hit, PointerKind::Select));
+    this->Select(ReceiverFor(hit, Select));
     return Send(finger.pressed, Down, event);
   }
 
@@ -143,7 +149,8 @@ void Input::Dispatch(const Touch& touch, Finger& finger) {
   if (!IsOver(touch.phase)) return;
 
   // A button shrinks under the finger, which must not make a press near its edge miss.
-  const bool onTarget = ReceiverFor(hit, Click) == finger.clickable || (!farEnough && finger.pressed == finger.clickable);
+  const bool onTarget =
+      ReceiverFor(hit, Click) == finger.clickable || (!farEnough && finger.pressed == finger.clickable);
   Send(finger.pressed, Up, event);
   if (touch.phase == TouchPhase::Ended && onTarget) Send(finger.clickable, Click, event);
   if (finger.dragging) Send(finger.dragged, EndDrag, event);

@@ -54,7 +54,8 @@ void DrawOrder::Walk(Node& node, Context context, Visit& visit) {
     context.touchable &= group->touchable;
   }
   if (context.hasCamera) visit(node, context);
-  if (node.clipsChildren) context.clip = context.clip.Intersection((context.worldToScreen * node.ToWorld())(node.LocalRect()));
+  if (node.clipsChildren)
+    context.clip = context.clip.Intersection((context.worldToScreen * node.ToWorld())(node.LocalRect()));
   for (const auto& child : node.m_children) {
     if (child->m_active) Walk(*child, context, visit);
   }

@@ -14,7 +14,8 @@ std::array<Vec2, 4> Painter::CornersOf(const Rect& rect) {
   return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
 }
 
-void Painter::Quad(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv, Color color, bool opaque) {
+void Painter::Quad(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv, Color color,
+                   bool opaque) {
   Quad(texture, CornersOf(area), CornersOf(uv), color, opaque);
 }
 
@@ -36,7 +37,8 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const std::array<Vec
 void Painter::Flush() {
   if (m_pending.empty()) return;
   Rect area{m_pending[0].position, m_pending[0].position};
-  for (const Vertex& vertex : m_pending) area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
+  for (const Vertex& vertex : m_pending)
+    area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
 
   if (area.Overlaps(m_state.clip)) {
     Batch& batch = BatchFor(area);

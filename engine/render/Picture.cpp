@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -31,7 +32,8 @@ std::optional<Header> ReadHeader(std::string_view bytes) {
   // JPEG segments: 0xFF, a marker, a length. The size is in the first "start of frame" one.
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
     const std::size_t marker = BigEndian(bytes, at + 1, 1);
-    if (marker >= 0xC0 && marker <= 0xC2) return Header{"JPG", BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    if (marker >= 0xC0 && marker <= 0xC2)
+      return Header{"JPG", BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
     const bool isTableOrNote = marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker != 0xFF);
     if (!isTableOrNote) break;
   }
@@ -55,8 +57,9 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, int maxSide) {
 
 std::string Picture::EncodePng() const {
   auto* pixels = const_cast<std::uint8_t*>(rgba.data());
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   std::string png;
   SDL_RWops sink{};
   sink.hidden.unknown.data1 = &png;
@@ -70,7 +73,8 @@ std::string Picture::EncodePng() const {
 SpritePtr Picture::ToSprite(std::string name) const {
   std::vector<std::uint8_t> premultiplied = rgba;
   for (std::size_t i = 0; i < rgba.size(); i += 4) {
-    for (std::size_t channel = i; channel < i + 3; ++channel) premultiplied[channel] = rgba[channel] * rgba[i + 3] / 255;
+    for (std::size_t channel = i; channel < i + 3; ++channel)
+      premultiplied[channel] = rgba[channel] * rgba[i + 3] / 255;
   }
   return std::make_shared<Sprite>(Sprite{
       .name = std::move(name),

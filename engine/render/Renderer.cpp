@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/common.hpp>
+#include <glm/ext/vector_int2.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
@@ -142,7 +143,8 @@ void Renderer::SetMaterial(Shader& shader, const Batch& batch) {
   glUniform2f(shader.Uniform("_RectSize"), batch.rectSize.x, batch.rectSize.y);
   SetUVRect(shader, "_MainTex", batch.uv);
   for (const auto& [name, value] : material.floats) glUniform1f(shader.Uniform(name), value);
-  for (const auto& [name, value] : material.vectors) glUniform4f(shader.Uniform(name), value.x, value.y, value.z, value.w);
+  for (const auto& [name, value] : material.vectors)
+    glUniform4f(shader.Uniform(name), value.x, value.y, value.z, value.w);
 
   int units = 1;
   for (const auto& [name, sprite] : material.textures) {

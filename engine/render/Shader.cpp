@@ -60,8 +60,8 @@ std::string Attach(GLuint program, GLenum stage, std::string_view source) {
 
 Shader::Shader(std::string_view name, std::string_view source, bool grey) : m_program(glCreateProgram()) {
   Attach(m_program, GL_VERTEX_SHADER, kVertexStage);
-  const std::string messages =
-      Attach(m_program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", kFragmentHead, source, grey ? kGreyMain : kPlainMain));
+  const std::string messages = Attach(m_program, GL_FRAGMENT_SHADER,
+                                      fmt::format("{}{}{}", kFragmentHead, source, grey ? kGreyMain : kPlainMain));
   glLinkProgram(m_program);
   GLint linked = GL_FALSE;
   glGetProgramiv(m_program, GL_LINK_STATUS, &linked);

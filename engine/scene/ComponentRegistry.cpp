@@ -36,9 +36,9 @@ ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) const 
 }
 
 void RegisterEngineComponents() {
-  ComponentRegistry::Register<Animator, AudioSource, BoxArea, Button, Camera, Canvas, CanvasGroup, ClickListener, Column,
-                              Grid, Image, InputField, LineRenderer, Particles, PointerListener, PressScale, Row,
-                              SceneText, ScrollView, Slider, SpriteRenderer, Text, Toggle>();
+  ComponentRegistry::Register<Animator, AudioSource, BoxArea, Button, Camera, Canvas, CanvasGroup, ClickListener,
+                              Column, Grid, Image, InputField, LineRenderer, Particles, PointerListener, PressScale,
+                              Row, SceneText, ScrollView, Slider, SpriteRenderer, Text, Toggle>();
 }
 
 }  // namespace engine

@@ -156,7 +156,8 @@ class Library {
   const Table<Element>& SharedStyles() {
     if (std::exchange(m_stylesRead, true)) return m_styles;
     const std::string file = "Styles.xml";
-    for (Element& style : Read(Resources::ReadText(file).value_or("<Styles/>"), file).children) Declare(style, m_styles);
+    for (Element& style : Read(Resources::ReadText(file).value_or("<Styles/>"), file).children)
+      Declare(style, m_styles);
     return m_styles;
   }
 

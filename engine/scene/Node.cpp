@@ -133,7 +133,9 @@ void Node::SetSiblingIndex(int index) {
                   std::move(self));
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));
+}
 
 Node* Node::Find(std::string_view path) const {
   const auto slash = path.find('/');
@@ -246,14 +248,18 @@ Vec2 Node::LocalPosition() const { return AnchorPoint() + m_placement.anchoredPo
 
 void Node::SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
 
-void Node::SetPosition(Vec2 position) { SetLocalPosition(m_parent ? m_parent->ToWorld().Inverse()(position) : position); }
+void Node::SetPosition(Vec2 position) {
+  SetLocalPosition(m_parent ? m_parent->ToWorld().Inverse()(position) : position);
+}
 
 void Node::SetScale(Vec2 scale) {
   m_placement.scale = scale;
   Invalidate();
 }
 
-Vec2 Node::WorldScale() const { return m_placement.scale * m_unitScale * (m_parent ? m_parent->WorldScale() : Vec2(1)); }
+Vec2 Node::WorldScale() const {
+  return m_placement.scale * m_unitScale * (m_parent ? m_parent->WorldScale() : Vec2(1));
+}
 
 void Node::SetRotation(float degrees) { SetEuler({m_placement.euler.x, m_placement.euler.y, degrees}); }
 

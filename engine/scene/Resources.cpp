@@ -84,7 +84,8 @@ ResourceCache::ResourceCache() {
   try {
     const auto index = nlohmann::json::parse(Files::Read(file).value_or(""));
     for (const auto& atlas : index.at("atlases")) {
-      m_atlases.push_back(Texture::FromFile(atlas.at("width"), atlas.at("height"), FileOf(atlas.at("file").get<std::string>())));
+      m_atlases.push_back(
+          Texture::FromFile(atlas.at("width"), atlas.at("height"), FileOf(atlas.at("file").get<std::string>())));
     }
     for (const auto& [path, entry] : index.at("sprites").items()) {
       const SpritePtr sprite = ReadSprite(path, entry, m_atlases.at(entry.at("atlas")));

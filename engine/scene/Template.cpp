@@ -25,11 +25,21 @@ Rect ParseAnchor(const std::string& text, const Fields& fields) {
     Vec4 corners;
   };
   constexpr std::array<Preset, 16> kPresets{{
-      {"center", {.5, .5, .5, .5}},   {"top", {.5, 1, .5, 1}},        {"bottom", {.5, 0, .5, 0}},
-      {"left", {0, .5, 0, .5}},       {"right", {1, .5, 1, .5}},      {"top-left", {0, 1, 0, 1}},
-      {"top-right", {1, 1, 1, 1}},    {"bottom-left", {0, 0, 0, 0}},  {"bottom-right", {1, 0, 1, 0}},
-      {"fill", {0, 0, 1, 1}},         {"fill-x", {0, .5, 1, .5}},     {"fill-y", {.5, 0, .5, 1}},
-      {"fill-top", {0, 1, 1, 1}},     {"fill-bottom", {0, 0, 1, 0}},  {"fill-left", {0, 0, 0, 1}},
+      {"center", {.5, .5, .5, .5}},
+      {"top", {.5, 1, .5, 1}},
+      {"bottom", {.5, 0, .5, 0}},
+      {"left", {0, .5, 0, .5}},
+      {"right", {1, .5, 1, .5}},
+      {"top-left", {0, 1, 0, 1}},
+      {"top-right", {1, 1, 1, 1}},
+      {"bottom-left", {0, 0, 0, 0}},
+      {"bottom-right", {1, 0, 1, 0}},
+      {"fill", {0, 0, 1, 1}},
+      {"fill-x", {0, .5, 1, .5}},
+      {"fill-y", {.5, 0, .5, 1}},
+      {"fill-top", {0, 1, 1, 1}},
+      {"fill-bottom", {0, 0, 1, 0}},
+      {"fill-left", {0, 0, 0, 1}},
       {"fill-right", {1, 0, 1, 1}},
   }};
   if (Vec2 point; Fields::Parse(text, point)) return {point, point};
@@ -93,7 +103,8 @@ Template::Blueprint Template::Compile(Element element) {
 
   const bool carriesComponent = element.tag != "Node";
   if (carriesComponent) {
-    auto& attributes = blueprint.components.emplace_back(Element{element.tag, element.origin, element.attributes}).attributes;
+    auto& attributes =
+        blueprint.components.emplace_back(Element{element.tag, element.origin, element.attributes}).attributes;
     std::erase_if(attributes, [](const auto& attribute) { return Markup::IsNodeAttribute(attribute.name); });
   } else {
     fields.RejectUnread();

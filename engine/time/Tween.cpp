@@ -216,7 +216,9 @@ Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) {
   return Property(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
 }
 
-Tween Tween::Scale(Node& node, Vec2 to, float seconds) { return Property(node, &Node::Scale, SetNodeScale, to, seconds); }
+Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
+  return Property(node, &Node::Scale, SetNodeScale, to, seconds);
+}
 
 Tween Tween::Rotate(Node& node, Vec3 degrees, float seconds) {
   return Property(node, &Node::Euler, &Node::SetEuler, degrees, seconds);

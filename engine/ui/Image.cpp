@@ -28,13 +28,16 @@ std::array<Band, 3> Slice(float from, float to, float low, float high, float spr
   if (low + high > 0) unit = std::min(unit, (to - from) / (low + high));
   const float innerFrom = from + low * unit, innerTo = to - high * unit;
   const float lowFraction = low / spriteLength, highFraction = 1 - high / spriteLength;
-  return {{{from, innerFrom, 0, lowFraction}, {innerFrom, innerTo, lowFraction, highFraction}, {innerTo, to, highFraction, 1}}};
+  return {{{from, innerFrom, 0, lowFraction},
+           {innerFrom, innerTo, lowFraction, highFraction},
+           {innerTo, to, highFraction, 1}}};
 }
 
 Rect Fitted(const Rect& rect, Vec2 spriteSize, ImageFit fit) {
   if (fit == ImageFit::Stretch) return rect;
   const Vec2 ratio = rect.Size() / spriteSize;
-  const Vec2 half = spriteSize * (fit == ImageFit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)) * .5f;
+  const Vec2 half =
+      spriteSize * (fit == ImageFit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)) * .5f;
   return {rect.Center() - half, rect.Center() + half};
 }
 
@@ -57,7 +60,9 @@ void PaintSector(Painter& painter, const Sprite& sprite, const Rect& rect, float
   constexpr float kEighth = .125f;
   for (float turn = 0; turn < fill; turn += kEighth) {
     const Vec2 middle(.5f), first = edgeAt(turn), second = edgeAt(std::min(turn + kEighth, fill));
-    const auto cornersIn = [&](const Rect& r) { return std::array{r.At(middle), r.At(first), r.At(second), r.At(middle)}; };
+    const auto cornersIn = [&](const Rect& r) {
+      return std::array{r.At(middle), r.At(first), r.At(second), r.At(middle)};
+    };
     painter.Quad(sprite.texture, cornersIn(rect), cornersIn(sprite.uv));
   }
 }

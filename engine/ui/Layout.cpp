@@ -43,8 +43,10 @@ void Layout::Arrange() {
     content = {std::max(content.x, size.x), content.y + size.y + (first ? spacing.y : 0)};
   }
 
-  if (autoSize == AutoSize::Width || autoSize == AutoSize::Both) node.SetWidth(content.x + padding.left + padding.right);
-  if (autoSize == AutoSize::Height || autoSize == AutoSize::Both) node.SetHeight(content.y + padding.top + padding.bottom);
+  if (autoSize == AutoSize::Width || autoSize == AutoSize::Both)
+    node.SetWidth(content.x + padding.left + padding.right);
+  if (autoSize == AutoSize::Height || autoSize == AutoSize::Both)
+    node.SetHeight(content.y + padding.top + padding.bottom);
 
   const Rect outer = node.LocalRect();
   const Rect room{outer.min + Vec2(padding.left, padding.bottom), outer.max - Vec2(padding.right, padding.top)};

@@ -119,7 +119,8 @@ void Text::Paint(Painter& painter) {
   const Color color = painter.brush.tint.WithAlpha(1);
   painter.brush.tint = kWhite.WithAlpha(painter.brush.tint.a);
   const float width = rect.Size().x / unit;
-  if (m_style.shadow != 0) PaintPass(painter, *m_layout, width, {m_style.outline, m_style.shadow, m_style.outlineColor, false});
+  if (m_style.shadow != 0)
+    PaintPass(painter, *m_layout, width, {m_style.outline, m_style.shadow, m_style.outlineColor, false});
   if (m_style.outline > 0) PaintPass(painter, *m_layout, width, {m_style.outline, 0, m_style.outlineColor, false});
   PaintPass(painter, *m_layout, width, {0, 0, color, true});
 }

@@ -118,7 +118,8 @@ void TextLayout::FitInto(Vec2 box) {
   const bool wraps = style.wrap || style.maxWidth > 0;
   for (scale = 1;; scale *= kShrinkStep) {
     Break(wraps ? box.x / scale : 0);
-    const bool fits = (box.x <= 0 || size.x * scale <= box.x + .5f) && (box.y <= 0 || (size.y - slack) * scale <= box.y);
+    const bool fits =
+        (box.x <= 0 || size.x * scale <= box.x + .5f) && (box.y <= 0 || (size.y - slack) * scale <= box.y);
     if (fits || !style.shrink || scale < kSmallestScale) break;
   }
   fittedBox = box;

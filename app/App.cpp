@@ -1,0 +1,15 @@
+#include "app/App.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace app {
+
+App::App(const Options& options, const std::function<void()>& beforeStart) : m_runtime(options.application) {
+  if (beforeStart) beforeStart();
+  engine::Node& camera = engine::Node::Create("UICamera");
+  camera.Add<engine::Camera>();
+  engine::Resources::Instantiate("Kit/Showcase", &camera);
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include <iostream>
+
+#include "app/App.h"
+#include "engine/drive/Console.h"
+
+int main(int argc, char** argv) {
+  return app::Main(argc, argv, "Two Turns off screen: a command a line in, a line of JSON out",
+                   [](app::Options options) {
+                     const app::App app(options);
+                     engine::Driver driver;
+                     engine::Console console(driver);
+                     console.Serve(std::cin, std::cout);
+                   });
+}

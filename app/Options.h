@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Application.h"
+
+namespace app {
+
+/// What one run of the app is made from.
+struct Options {
+  engine::Application application;
+  /// JSON laid over the SDK's settings, and over what the sandbox offers; either may be empty.
+  std::string config, scenario;
+  bool demo = false;
+};
+
+/// Fills in what is the same in every run: the app's name, version and identifier.
+void Identify(engine::Application& application);
+
+/// The `main` of a program: reads the command line, then calls `run`. A fault is one line on standard error.
+int Main(int argc, char** argv, const std::string& description, const std::function<void(Options)>& run);
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Application.h"
+
+namespace bench {
+
+/// The facts of a seeded run off screen, with a data folder that goes when this does.
+class BenchRun {
+ public:
+  BenchRun();
+  BenchRun(const BenchRun&) = delete;
+  BenchRun& operator=(const BenchRun&) = delete;
+  ~BenchRun();
+
+  engine::Application application;
+};
+
+/// Times whole frames of the current runtime, and reports the update's share and the draw calls.
+void MeasureFrames(benchmark::State& state);
+
+}  // namespace bench
