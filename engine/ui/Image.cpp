@@ -96,7 +96,10 @@ void Image::Paint(Painter& painter) {
 
   const Rect visible = Filled(shown, fillFrom, m_fill);
   const Insets border = fit == ImageFit::Stretch ? sprite->border : Insets{};
-  const auto columns = Slice(rect.min.x, rect.max.x, border.left, border.right, sprite->size.x, 1 / pixelsPerUnit);
+  // A sliced bar keeps its far cap as it fills, once it is long enough to hold both.
+  const bool capped = border.right > 0 && visible.Size().x * pixelsPerUnit >= border.left + border.right;
+  const Rect& span = capped ? visible : rect;
+  const auto columns = Slice(span.min.x, span.max.x, border.left, border.right, sprite->size.x, 1 / pixelsPerUnit);
   for (const Band& row : Slice(rect.min.y, rect.max.y, border.bottom, border.top, sprite->size.y, 1 / pixelsPerUnit)) {
     const Band y = row.Within(visible.min.y, visible.max.y);
     if (y.to <= y.from) continue;

@@ -122,7 +122,9 @@ void Text::Paint(Painter& painter) {
   if (m_style.shadow != 0)
     PaintPass(painter, *m_layout, width, {m_style.outline, m_style.shadow, m_style.outlineColor, false});
   if (m_style.outline > 0) PaintPass(painter, *m_layout, width, {m_style.outline, 0, m_style.outlineColor, false});
-  PaintPass(painter, *m_layout, width, {0, 0, color, true});
+  // An outline makes letters look thinner, so they take a little of it back.
+  constexpr float kOutlineTakenBack = .2f;
+  PaintPass(painter, *m_layout, width, {m_style.outline * kOutlineTakenBack, 0, color, true});
 }
 
 }  // namespace engine
