@@ -1,0 +1,87 @@
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/Image.h"
+#include "tests/support/EngineTest.h"
+
+namespace test {
+namespace {
+
+MATCHER_P(LooksLike, hex, "") {
+  const Color wanted = Color::Rgb(hex);
+  *result_listener << fmt::format("is {} {} {}", arg.r, arg.g, arg.b);
+  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) < .02f;
+}
+
+class Drawing : public EngineTest {
+ protected:
+  /// On black, with the styles "red" and "blue" for squares of 100.
+  Node& Stage(std::string_view xml) {
+    Ui().DestroyChildren();
+    return Build(fmt::format(R"(
+      <Image name="stage" sprite="Kit/White" color="#000000" anchor="fill">
+        <Style id="red" sprite="Kit/White" color="#ff0000" size="100"/><Style id="blue" style="red" color="#0000ff"/>{}
+      </Image>)",
+                             xml));
+  }
+  /// From the middle of the screen, y up.
+  Color Seen(int x, int y) { return Capture().At(375 + x, 667 - y); }
+};
+
+TEST_F(Drawing, EachFeaturePutsTheRightColourInTheRightPlace) {
+  const std::tuple<const char*, int, int, unsigned> cases[] = {
+      {R"(<Image name="a" style="red" order="1"/><Image name="b" style="blue"/>)", 0, 0, 0xff0000},
+      {R"(<Image name="a" style="red"/><Image name="b" style="blue" additive="true"/>)", 0, 0, 0xff00ff},
+      {R"(<CanvasGroup name="g" alpha="0.5"><Image name="a" style="red"/></CanvasGroup>)", 0, 0, 0x800000},
+      {R"(<CanvasGroup name="g" grey="true"><Image name="a" style="red"/></CanvasGroup>)", 0, 0, 0x4d4d4d},
+      {R"(<Node name="c" size="40" clip="true"><Image name="a" style="red"/></Node>)", 30, 0, 0},
+      {R"(<Image name="a" style="red" fill="0.3" fillFrom="Top"/>)", 0, 25, 0xff0000},
+      {R"(<Image name="a" style="red" fill="0.3" fillFrom="Top"/>)", 0, 15, 0},
+      {R"(<Image name="a" style="red" fill="0.3" fillFrom="Clockwise"/>)", 45, -5, 0xff0000},
+      {R"(<Image name="a" style="red" fill="0.3" fillFrom="Clockwise"/>)", -20, 40, 0},
+      {R"(<Image name="a" style="red" size="300,100" fit="Contain"/>)", 60, 0, 0},
+      {R"(<Text name="t" text="I" fontSize="200" color="#00ff00" outline="8" outlineColor="#0000ff"/>)", 0, 0,
+       0x00ff00},
+      {R"(<Text name="t" text="I" fontSize="200" color="#00ff00" outline="8" outlineColor="#0000ff"/>)", 0, 74,
+       0x0000ff},
+  };
+  for (const auto& [xml, x, y, color] : cases) {
+    Stage(xml);
+    EXPECT_THAT(Seen(x, y), LooksLike(color)) << xml;
+  }
+}
+
+TEST_F(Drawing, BatchesMergeAcrossOthersButNeverChangeWhatIsOnTop) {
+  Stage(
+      R"(<Repeat count="6"><Image name="a" style="red" pos="${i*120-300},0"><Text name="t" text="I" fontSize="90"/></Image></Repeat>)");
+  EXPECT_LE(Frames(1).drawCalls, 3);
+
+  Stage(R"(<Image name="a" style="red"/><Text name="t" text="I" fontSize="90"/><Image name="b" style="blue"/>)");
+  EXPECT_THAT(Seen(0, 0), LooksLike(0x0000ff));
+}
+
+TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {
+  RenderTarget target(64, 64);
+  Material brush;
+  brush.SetTexture("_MainTex", Resources::LoadSprite("Kit/White"));
+  target.Draw(std::array{Rect{{0, .5f}, {1, 1}}}, brush);
+  brush.blend = Blend::Subtract;
+  target.Draw(std::array{Rect{{0, 0}, {.5f, 1}}}, brush);
+  EXPECT_EQ(target.ReadPixel(48, 48), kWhite);
+  EXPECT_EQ(target.ReadPixel(16, 48), kTransparent);
+
+  Stage(R"(<Image name="a" size="100"/>)").At<Image>("a").SetSprite(target.AsSprite());
+  EXPECT_THAT(Seen(25, 25), LooksLike(0xffffff));
+  EXPECT_THAT(Seen(25, -25), LooksLike(0));
+}
+
+TEST(Pictures, OnlyWholePicturesWithinTheLimitAreDecoded) {
+  const Picture picture{2, 1, {1, 2, 3, 255, 4, 5, 6, 7}};
+  const std::string png = picture.EncodePng();
+  EXPECT_EQ(Picture::Decode(png).value().rgba, picture.rgba);
+  EXPECT_FALSE(Picture::Decode(png, 1));
+  EXPECT_FALSE(Picture::Decode(png.substr(0, 40)));
+  EXPECT_FALSE(Picture::Decode("<html>"));
+  EXPECT_FALSE(Picture::Decode("\xff\xd8\xff"));
+}
+
+}  // namespace
+}  // namespace test
