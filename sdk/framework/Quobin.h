@@ -11,11 +11,15 @@ using namespace engine;
 namespace SDK {
 
 namespace Config {}
+namespace Login {}
 namespace Net {}
+namespace Server {}
 namespace View {}
 
 using namespace Config;
+using namespace Login;
 using namespace Net;
+using namespace Server;
 using namespace View;
 
 }  // namespace SDK

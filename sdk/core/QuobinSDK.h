@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// The SDK's root object: it makes the controllers, counts the time played and notes the time spent away.
+class QuobinSDK : public Component {
+ public:
+  /// Puts the root object and its UI camera into the scene. A host does so once, before any other call.
+  static void Load();
+  [[nodiscard]] static QuobinSDK& Inst() { return *Instance<QuobinSDK>(); }
+
+  /// Hosts a routine for an object that cannot host one.
+  static RoutineHandle CreateCoroutine(Routine routine);
+  static void CloseCoroutine(RoutineHandle handle);
+
+  /// Takes the device plug-in's answer to the request for an identifier.
+  void UniqueIdBack(const std::string& s);
+
+  /// Where the floating box travels, in the world of the UI camera.
+  [[nodiscard]] std::vector<Vec2> MovePath() const;
+
+ private:
+  void OnCreate() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void InitController();
+  void InitAppsFlyer();
+  void InitPush();
+  void StatisticsOnLineTime();
+  void startOnline();
+  void startOffline();
+
+  std::string entry_time;
+  /// Seconds over all runs. A float would stop counting frames after some days of play.
+  double playTime = 0;
+  int uploadMinute = 0, minute = 0;
+  bool isOnline = false;
+};
+
+}  // namespace Quobin::SDK

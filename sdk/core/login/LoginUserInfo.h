@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+
+#include "sdk/core/server/AccountRecords.h"
+
+namespace Quobin::SDK {
+
+ENGINE_ENUM(SDKState, None, Initing, Success, Failed)
+
+namespace Login {
+
+/// What is known of the player, for the run. Whoever writes balances calls `NoticeAccountChange` afterwards.
+class LoginUserInfo {
+ public:
+  /// The SDK as a whole, the user login, the attribution data and the configuration login.
+  static SDK::SDKState& SDKState() { return Get().sdkState; }
+  static SDK::SDKState& QelmState() { return Get().qelmState; }
+  static SDK::SDKState& AFState() { return Get().afState; }
+  static SDK::SDKState& ABState() { return Get().abState; }
+  [[nodiscard]] static bool IsLoggedIn() { return SDKState() == SDK::SDKState::Success; }
+
+  /// The server's time at the login.
+  static std::string& loginDateTime() { return Get().loginDateTime; }
+  /// Whether the player is a reward user.
+  static bool& Identity() { return Get().identity; }
+  /// The currency in which cash is held.
+  static eCurrency& currency() { return Get().currency; }
+  static int& luckyslots() { return Get().luckyslots; }
+  static float& Coin_Cash_rate() { return Get().coinCashRate; }
+
+  /// The withdraw options; empty until they have been fetched. Setting one of the first two announces it.
+  [[nodiscard]] static const WithdrawOptions& moneyWithdrawDatas() { return Get().money; }
+  [[nodiscard]] static const WithdrawOptions& coinWithdrawDatas() { return Get().coin; }
+  static void SetMoneyWithdrawDatas(WithdrawOptions options);
+  static void SetCoinWithdrawDatas(WithdrawOptions options);
+  static WithdrawOptions& smallWithdrawDatas() { return Get().small; }
+  static WithdrawOptions& smallRepeatWithdrawDatas() { return Get().smallRepeat; }
+  static WithdrawOptions& noviceWithdrawDatas() { return Get().novice; }
+
+  /// By a member's exact name, or by a number; `getCurrency` gives `NONE` for anything else.
+  [[nodiscard]] static std::optional<eCurrency> FindCurrency(std::string_view name);
+  [[nodiscard]] static eCurrency getCurrency(std::string_view name);
+
+  /// A value that is no finite number changes nothing.
+  static void SetAccount(eCurrency currency, double value);
+  static void SetAccount(eCurrency currency, std::string_view value);
+  /// Adds to a balance that exists.
+  static void AccountPay(eCurrency currency, double delta);
+  [[nodiscard]] static double GetAccount(eCurrency currency);
+  [[nodiscard]] static double Coins() { return GetAccount(eCurrency::GOLD); }
+  [[nodiscard]] static double Cash() { return GetAccount(currency()); }
+
+  static void NoticeAccountChange();
+  static void ServerTimeChange();
+  static void LoginABServerSuc();
+
+ private:
+  struct Data {
+    std::map<eCurrency, double> accountDic;
+    SDK::SDKState sdkState{}, qelmState{}, afState{}, abState{};
+    std::string loginDateTime;
+    bool identity = false;
+    eCurrency currency{};
+    int luckyslots = 0;
+    float coinCashRate = 0;
+    WithdrawOptions money, coin, small, smallRepeat, novice;
+  };
+  static Data& Get();
+};
+
+}  // namespace Login
+}  // namespace Quobin::SDK
