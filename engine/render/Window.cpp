@@ -191,3 +191,11 @@ double Window::TakeElapsed() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few tables for good. Unloading it would drop the only pointers to them, and the leak checker
+// would blame the program, so sanitized builds never unload a library.
+extern "C" int dlclose(void*) { return 0; }
+// Nor does the desktop bus, which SDL connects to, free all that it has.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
