@@ -64,7 +64,8 @@ struct Transfer {
   bool Prepare() {
     const Origin origin(request.url);
     response = {.error = Objection(request, origin)};
-    if (!response.error.empty()) return false;
+    response.rejected = !response.error.empty();
+    if (response.rejected) return false;
 
     easy.reset(curl_easy_init());
     Set(CURLOPT_URL, request.url.c_str());

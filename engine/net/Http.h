@@ -24,11 +24,15 @@ struct HttpRequest {
 
 struct HttpResponse {
   [[nodiscard]] bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
+  /// In words, for one that has not succeeded.
+  [[nodiscard]] std::string Failure() const { return error.empty() ? "HTTP error " + std::to_string(status) : error; }
 
   /// Why the transfer failed; empty when a reply came, whatever its status.
   std::string error;
   int status = 0;
   std::string body;
+  /// The request was not fit to be sent, so that sending it again cannot help.
+  bool rejected = false;
 };
 
 /// `Hold` is reachable, but keeps the replies back until the mode changes.

@@ -40,6 +40,14 @@ class AssetUtils {
     return slot.asset;
   }
 
+  /// The same for an asset that the app can do without: when it is missing, the default is kept in its place.
+  template <class T>
+  static T& KeptOrEmpty() {
+    T& asset = Kept<T>();
+    Single<Slot<T>>().loaded = true;
+    return asset;
+  }
+
   /// With forward slashes, and one at the end.
   [[nodiscard]] static std::string CleanPath(std::string_view path);
 

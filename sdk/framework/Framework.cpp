@@ -1,0 +1,22 @@
+#include "sdk/framework/Framework.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "sdk/framework/audio/SoundManager.h"
+#include "sdk/framework/config/QBCurrencyIconConfig.h"
+#include "sdk/framework/util/TimerTools.h"
+#include "sdk/framework/view/CurrencyUtil.h"
+#include "sdk/framework/view/EnterMotions.h"
+#include "sdk/framework/view/FadeTween.h"
+#include "sdk/framework/view/SceneChangeTools.h"
+#include "sdk/framework/view/UIScrollView.h"
+#include "sdk/framework/view/WebImageManager.h"
+
+namespace Quobin::SDK {
+
+void RegisterFrameworkComponents() {
+  ComponentRegistry::Register<EnterMove, EnterRotate, EnterScale, FadeTween, KJ::CurrencyUtil, QBCurrencyIconConfig,
+                              QBViewEnterScale, Rotate, SceneChangeTools, SoundManager, TimerTools, UIScrollView,
+                              WebImageManager>();
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,152 @@
+#include "sdk/framework/net/HttpProcess.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
+#include "sdk/framework/config/QBNetworkViewerAsset.h"
+#include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/net/EncryUtil.h"
+#include "sdk/framework/net/HttpClient.h"
+#include "sdk/framework/net/Redact.h"
+#include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/WMDebug.h"
+
+namespace Quobin::SDK::Net {
+namespace {
+
+constexpr int kTimingEventId = 404;
+
+struct Credentials {
+  std::string authorizationvalue, token;
+};
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+/// Unescaped, as the server expects it: the whole of it is encrypted and then escaped.
+std::string QueryOf(const JsonValue& record) {
+  if (record.Members().empty()) return fmt::format("random={}", 10'000'000 + GameUtils::SecureRandom(90'000'000));
+  std::string query;
+  for (const auto& [name, value] : record.Members()) {
+    query += fmt::format("{}={}&", name, value.IsArray() || value.IsObject() ? value.Dump() : value.Text());
+  }
+  query.pop_back();
+  return query;
+}
+
+void LogRequest(std::string_view method, const std::string& address, const JsonValue& req) {
+  if (method == "POST") {
+    Log::Info("请求Post数据:funtion-{0} content:{1}", address, Redact(req.Dump()));
+  } else if (!WMDebug::EnableLog()) {
+    return;
+  } else if (method == "GET") {
+    WMDebug::LogFormat("请求Get数据:funtion-{0} content:{1}", address, Redact(req.Dump()));
+  } else {
+    WMDebug::LogFormat("请求Post数据:funtion-{0} content:{1}", address, Redact(req.Dump()));
+    WMDebug::LogFormat("请求地址:{}", address);
+  }
+}
+
+/// A listener that fails must not cost a caller its request or its reply.
+void Announce(eventType type, const EventArgs& args) {
+  Guarded([&] { GameEventManager::Dispatch(type, args); });
+}
+
+}  // namespace
+
+HttpClient& HttpProcess::Inst() { return Single<HttpClient>(); }
+std::string& HttpProcess::token() { return Single<Credentials>().token; }
+bool HttpProcess::NetAvailable() { return Http::Inst().IsReachable(); }
+
+const std::string& HttpProcess::Authorization() {
+  std::string& value = Single<Credentials>().authorizationvalue;
+  if (value.empty()) {
+    const auto& settings = SDKConfigSetting::Instance();
+    value = "Basic " + GameUtils::Base64Encode(settings.appKey + ":" + settings.appSecret);
+  }
+  return value;
+}
+
+std::shared_ptr<HttpSDKRequest> HttpProcess::getHttpRequest(std::string_view api, const JsonValue& t,
+                                                            std::string_view method, int timeout) {
+  auto request = std::make_shared<HttpSDKRequest>(SDKConfigSetting::Instance().serverUrl, std::string(method));
+  request->uri += api;
+  request->timeout = timeout;
+
+  const bool isGet = method == "GET";
+  const std::string content = isGet ? QueryOf(t) : t.IsNull() ? "{}" : t.Dump();
+  if (isGet) {
+    request->uri += "?cdata=" + GameUtils::UrlEncode(EncryUtil::EntryData(content));
+  } else {
+    request->updata = EncryUtil::EntryData(content);
+  }
+
+  request->headerDic = {{"Content-Type", "application/json"},
+                        {"Authorization", Authorization()},
+                        {"sign", GameUtils::MD5String(content)},
+                        {"rid", GameUtils::ReplaceAll(GameUtils::getuuId(), "-", "")},
+                        {"Channel-Code", Preferences::Inst().GetString("channel_code")},
+                        {"productversionname", Application::Inst().version}};
+  if (!token().empty() && api != "/ab") request->SetRequestHeader("accesstoken", token());
+  return request;
+}
+
+void HttpProcess::Send(Call call) {
+  auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
+  request->needReconnet = call.needReconnect;
+  LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
+  if (call.showloading) Announce(eventType::ShowLoading, {true, call.timeout});
+
+  // Shared, since a callback is copied whenever it is passed on and a request may be large.
+  Inst().sendRequest(std::move(request),
+                     [call = std::make_shared<const Call>(std::move(call)), startTime = Clock::Inst().RealTime()](
+                         const std::string& data, const HttpSDKRequest& sent) { OnReply(*call, sent, data, startTime); });
+}
+
+void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {
+  if (call.showloading || call.method != "POST") Announce(eventType::ShowLoading, {false});
+  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(data));
+
+  const Answer answer = call.read(data);
+  const bool reportsFirst = call.method == "GET";
+  if (!reportsFirst) Guarded(answer.deliver);
+  SaveQBNetWorkAssets(request, *answer.res, startTime, call.req.Dump(), data);
+  if (reportsFirst) Guarded(answer.deliver);
+}
+
+std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAckRoot& failure) {
+  auto json = Contains(data, "code") && Contains(data, "msg") ? JsonValue::Parse(data) : std::nullopt;
+  const auto code = json ? FromJsonValue<int>((*json)["code"]) : std::nullopt;
+  if (code == 0) return json;
+  failure.code = code.value_or(MsgAckRoot::kNoReply);
+  failure.msg = code ? std::string_view((*json)["msg"].Text()) : data;
+  return std::nullopt;
+}
+
+void HttpProcess::SaveQBNetWorkAssets(const HttpSDKRequest& request, const MsgAckRoot& res, double startTime,
+                                      std::string req, std::string data) {
+  // The message of a garbled reply is that reply, and the report goes on to the trackers and their logs.
+  StringMap report{{"url_adress", request.uri},
+                   {"response_code", std::to_string(res.code)},
+                   {"response_time", std::to_string(std::llround((Clock::Inst().RealTime() - startTime) * 1000))},
+                   {"status_result", res.Succeeded() ? "1" : "0"},
+                   {"status_msg", Redact(res.msg)}};
+  uploadTrackData(request.uri, ToJson(report));
+
+  report[QBNetworkViewerAsset::NW_KEY_REQUEST] = std::move(req);
+  report[QBNetworkViewerAsset::NW_KEY_RESPONSE] = std::move(data);
+  report["rid"] = request.GetRequestHeader("rid").value_or("");
+  QBNetworkViewerAsset::Add(report);
+}
+
+void HttpProcess::uploadTrackData(std::string_view api, const std::string& data) {
+  const char* name = Contains(api, "login")   ? "network_time_qelm"
+                     : Contains(api, "/ab")   ? "network_time_corvane"
+                     : Contains(api, "begin") ? "network_time_gamebegin"
+                                              : nullptr;
+  if (name) Announce(eventType::EventTracker, {name, "event_id", kTimingEventId, "event_info", data});
+}
+
+}  // namespace Quobin::SDK::Net

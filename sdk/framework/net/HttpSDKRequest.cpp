@@ -1,0 +1,37 @@
+#include "sdk/framework/net/HttpSDKRequest.h"
+
+#include "sdk/framework/util/GameUtils.h"
+
+namespace Quobin::SDK::Net {
+
+HttpSDKRequest::HttpSDKRequest(std::string address, std::string verb)
+    : method(std::move(verb)), uri(std::move(address)), uuid(GameUtils::getuuId()) {}
+
+std::optional<std::string> HttpSDKRequest::GetRequestHeader(std::string_view name) const {
+  const std::string* value = headerDic.Find(name);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+void HttpSDKRequest::Send(Action finished) {
+  request = std::make_shared<HttpResponse>();
+  Http::Inst().Send({method, uri, {headerDic.begin(), headerDic.end()}, updata, static_cast<double>(timeout)},
+                    [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
+                      if (transfer.expired()) return;
+                      *transfer.lock() = response;
+                      finished();
+                    });
+}
+
+bool HttpSDKRequest::isNetworkError() const { return !request || !request->error.empty(); }
+bool HttpSDKRequest::isHttpError() const { return !request || request->status >= 400; }
+bool HttpSDKRequest::CouldNotStart() const { return request && request->rejected; }
+
+std::string HttpSDKRequest::error() const {
+  return request && (isNetworkError() || isHttpError()) ? request->Failure() : std::string();
+}
+
+std::string_view HttpSDKRequest::downloadText() const {
+  return request ? std::string_view(request->body) : std::string_view();
+}
+
+}  // namespace Quobin::SDK::Net

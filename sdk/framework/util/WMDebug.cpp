@@ -1,0 +1,22 @@
+#include "sdk/framework/util/WMDebug.h"
+
+namespace Quobin {
+namespace {
+
+struct LogSwitch {
+  bool on = true;
+};
+
+void Write(LogType type, std::string_view message) {
+  if (WMDebug::EnableLog()) Log::Write(type, std::string(message));
+}
+
+}  // namespace
+
+bool& WMDebug::EnableLog() { return Single<LogSwitch>().on; }
+
+void WMDebug::Log(std::string_view message) { Write(LogType::Log, message); }
+void WMDebug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void WMDebug::LogError(std::string_view message) { Write(LogType::Error, message); }
+
+}  // namespace Quobin

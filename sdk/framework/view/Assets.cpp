@@ -1,0 +1,47 @@
+#include "sdk/framework/view/Assets.h"
+
+#include "engine/scene/Template.h"
+#include "engine/storage/Files.h"
+#include "sdk/framework/util/Singletion.h"
+#include "sdk/framework/util/WMDebug.h"
+#include "sdk/framework/view/RemotePicture.h"
+
+namespace Quobin::SDK {
+
+Assets& Assets::Instance() { return SceneSingle<Assets>(); }
+void Assets::OnCreate() { engine::Instance<Assets>() = this; }
+
+Node* Assets::LoadPrefab(std::string_view path, Node* parent) {
+  const TemplatePtr prefab = Load<Template>(path);
+  return prefab ? prefab->Instantiate(parent) : nullptr;
+}
+
+Component* Assets::Equip(Node* copy, std::string_view name, Attacher attach) {
+  if (!copy) return nullptr;
+  if (!name.empty()) copy->SetName(std::string(name));
+  Component* component = nullptr;
+  Guarded([&] { component = &attach(*copy); });
+  // A window without its logic would cover the screen for good.
+  if (!component) copy->Destroy();
+  return component;
+}
+
+std::string Assets::getDataPath() { return Files::InDataFolder(""); }
+
+void Assets::LoadFromWWW(const std::string& url, Callback<SpritePtr> act) {
+  Assets& self = Instance();
+  if (url.empty()) return act(nullptr);
+  if (self.mDic.contains(url)) return act(Load<Sprite>(url));
+
+  FetchPicture(url, self.WhileAlive([&self, url, act](const Picture* picture, const std::string& error) {
+    const SpritePtr sprite = picture ? picture->ToSprite() : nullptr;
+    if (sprite) {
+      self.mDic.try_emplace(url, sprite);
+    } else {
+      WMDebug::LogError(fmt::format("{} {}", error, url));
+    }
+    act(sprite);
+  }));
+}
+
+}  // namespace Quobin::SDK

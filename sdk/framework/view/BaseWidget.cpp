@@ -1,0 +1,12 @@
+#include "sdk/framework/view/BaseWidget.h"
+
+#include "sdk/framework/util/GameUtils.h"
+
+namespace Quobin::SDK::View {
+
+void BaseWidget::CoverScreen(Node& widget) {
+  widget.SetScale(1);
+  GameUtils::resetRectTransform(widget);
+}
+
+}  // namespace Quobin::SDK::View

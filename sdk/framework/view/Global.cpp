@@ -1,0 +1,27 @@
+#include "sdk/framework/view/Global.h"
+
+#include <stdexcept>
+
+#include "engine/scene/Scene.h"
+
+namespace Quobin::SDK::View {
+
+Global& Global::Inst() { return Single<Global>(); }
+
+Node& Global::UIRoot() {
+  Ref<Node>& root = Inst().uiroot;
+  if (!root) root = Scene::Find("QuobinSDK/UICamera");
+  if (!root) throw std::logic_error("The scene has no QuobinSDK/UICamera for the SDK's views");
+  return *root;
+}
+
+BaseController* Global::Find(std::string_view name) {
+  const auto* entry = Inst().controllDic.Find(name);
+  return entry ? entry->get() : nullptr;
+}
+
+BaseController& Global::Add(std::string_view name, std::unique_ptr<BaseController> controller) {
+  return *(Inst().controllDic[name] = std::move(controller));
+}
+
+}  // namespace Quobin::SDK::View
