@@ -7,7 +7,9 @@
 namespace Quobin::SDK::Config {
 namespace {
 
-QBPropConfig::PropInfo StandBy(int id) { return {.id = id, .icon = Resources::LoadSprite("Common/Texture/defaultProp")}; }
+QBPropConfig::PropInfo StandBy(int id) {
+  return {.id = id, .icon = Resources::LoadSprite("Common/Texture/defaultProp")};
+}
 
 }  // namespace
 

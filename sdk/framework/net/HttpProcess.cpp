@@ -100,9 +100,10 @@ void HttpProcess::Send(Call call) {
   if (call.showloading) Announce(eventType::ShowLoading, {true, call.timeout});
 
   // Shared, since a callback is copied whenever it is passed on and a request may be large.
-  Inst().sendRequest(std::move(request),
-                     [call = std::make_shared<const Call>(std::move(call)), startTime = Clock::Inst().RealTime()](
-                         const std::string& data, const HttpSDKRequest& sent) { OnReply(*call, sent, data, startTime); });
+  Inst().sendRequest(
+      std::move(request),
+      [call = std::make_shared<const Call>(std::move(call)), startTime = Clock::Inst().RealTime()](
+          const std::string& data, const HttpSDKRequest& sent) { OnReply(*call, sent, data, startTime); });
 }
 
 void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {

@@ -11,8 +11,9 @@ namespace {
 
 /// Works on the text and not on parsed JSON, since what is logged may be cut short or garbled.
 struct SecretMembers {
-  SecretMembers() : plain(Pattern(R"("\s*:\s*))", R"("(?:[^"\\]|\\.)*"?|[^,}\s]*)"), RE2::Latin1),
-                    quoted(Pattern(R"(\\+"\s*:\s*))", R"(\\+"[^"]*"?|[^,}\s]*)"), RE2::Latin1) {}
+  SecretMembers()
+      : plain(Pattern(R"("\s*:\s*))", R"("(?:[^"\\]|\\.)*"?|[^,}\s]*)"), RE2::Latin1),
+        quoted(Pattern(R"(\\+"\s*:\s*))", R"(\\+"[^"]*"?|[^,}\s]*)"), RE2::Latin1) {}
 
   static std::string Pattern(std::string_view colon, std::string_view value) {
     return fmt::format("(?s)((?:access_token|accesstoken|shoukuanzhanghao){}(?:{})", colon, value);

@@ -81,7 +81,8 @@ void UIScrollView::SetMaxCount(int count) {
   const int steps = GameUtils::largest(static_cast<float>(mAllCount) / mCellScal);
   mMaxPos = steps * mCellSize + mPadding;
   const float length = mMaxPos + mPadding;
-  if (mPanel) mPanel->SetSize(IsVertical() ? Vec2(mLineNum * Cell_Width, length) : Vec2(length, mColumnsNum * Cell_Height));
+  if (mPanel)
+    mPanel->SetSize(IsVertical() ? Vec2(mLineNum * Cell_Width, length) : Vec2(length, mColumnsNum * Cell_Height));
 }
 
 Node& UIScrollView::Container(int index) {
