@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -11,33 +13,16 @@ using Json = nlohmann::json;
 
 const JsonValue kNull;
 
-/// The length of the well-formed UTF-8 sequence that starts `text`, or 0.
-std::size_t SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-  const int lead = byte(0);
-  if (lead < 0x80) return 1;
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  // The second byte's range rules out overlong forms, surrogates and what lies beyond Unicode.
-  const int low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const int high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (byte(1) < low || byte(1) > high) return 0;
-  const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 std::string ValidUtf8(std::string_view text) {
   std::string valid;
-  valid.reserve(text.size());
-  for (std::size_t at = 0; !text.empty(); at = 0) {
-    for (std::size_t length; at < text.size() && (length = SequenceLength(text.substr(at)));) at += length;
-    valid += text.substr(0, at);
-    if (at == text.size()) break;
-    valid += "\xEF\xBF\xBD";
-    text.remove_prefix(at + 1);
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    if (Utf8::Next(text, at) != Utf8::kReplacement) continue;
+    valid.append(text.substr(copied, start - copied)).append("\uFFFD");
+    copied = at;
   }
+  valid.append(text.substr(copied));
   return valid;
 }
 

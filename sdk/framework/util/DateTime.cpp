@@ -1,5 +1,8 @@
 #include "sdk/framework/util/DateTime.h"
 
+// GCC 12 takes a variable of the library's parser for uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <date/date.h>
 
 #include <algorithm>
