@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kPressScale = .8f;
 constexpr float kPressSeconds = .1f;
+constexpr float kPopScale = .55f;
+constexpr float kPopSeconds = .45f, kPopSecondsPerRow = .02f;
 constexpr int kFuseShownFrom = 10;
 constexpr Vec2 kFuseBarSize{.9f, .17f};
 constexpr int kFaceOrder = -2, kPlateOrder = -5;
@@ -97,6 +99,14 @@ void Block::MyOnMouseDown(Vec2 worldPoint) {
 void Block::Highlight(bool on) {
   m_isSelect = on;
   m_SelectSpr->GetNode().SetActive(on);
+}
+
+void Block::Pop() {
+  m_PopTweener.Kill();
+  m_Body->SetScale(kPopScale);
+  // Lower rows take longer, which sends a wave down the board.
+  m_PopTweener =
+      Tween::Scale(*m_Body, 1, kPopSeconds - kPopSecondsPerRow * static_cast<float>(Row)).SetEase(Ease::OutBack);
 }
 
 void Block::Fade() {
@@ -197,6 +207,11 @@ void Block::DoPos(Vec2 position) {
   // In the board's own space, so that the tile lands on its cell even if the screen changes shape meanwhile.
   const Vec2 onBoard = GetNode().Parent()->ToWorld().Inverse()(position);
   m_MoveTweener = Tween::LocalMove(GetNode(), onBoard, GameConfig::BlockMoveTime);
+}
+
+void BlockBG::Bind(Fields& fields) {
+  GameBase::Bind(fields);
+  ENGINE_BIND(fields, m_Hollow);
 }
 
 TileGrid FacesOf(const BlockBoard& board) {

@@ -33,6 +33,8 @@ class Block : public GameBase {
   void TrunOn() { Highlight(true); }
   void TrunOff() { Highlight(false); }
   [[nodiscard]] bool IsHighlighted() const { return m_isSelect; }
+  /// Springs up, to show that the face is new.
+  void Pop();
   void Fade();
   /// Blows the tile up.
   void BoomProp();
@@ -94,14 +96,22 @@ class Block : public GameBase {
 
   Signal<Block*> m_AddClickCubeDeleget;
   bool m_isSelect = false;
-  Tween m_DotTweener, m_MoveTweener, m_PressTweener;
+  Tween m_DotTweener, m_MoveTweener, m_PressTweener, m_PopTweener;
   /// Where the `Remains` were.
   std::array<Vec2, 3> m_SignedPos{};
   Vec2 m_OriScale{1};
 };
 
-/// The hollow that a tile lies in.
-class BlockBG : public GameBase {};
+/// The hollow that a tile lies in. It is not drawn until a tile has left it, which saves a layer on a full board.
+class BlockBG : public GameBase {
+ public:
+  void Uncover() { m_Hollow->SetActive(true); }
+
+  void Bind(Fields& fields) override;
+
+ private:
+  Ref<Node> m_Hollow;
+};
 
 using BlockBoard = CellMap<Ref<Block>>;
 using BlockList = std::vector<Ref<Block>>;

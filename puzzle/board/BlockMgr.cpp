@@ -68,6 +68,7 @@ void BlockMgr::StartBlock() {
   m_PropMgr.RemoveAroundBlock(m_BlockBGBoard, *m_BlockBgPool);
   m_BoomMgr.SetBoom();
   m_LiveBlock = m_PropMgr.GetBlock();
+  for (const auto& tile : m_LiveBlock) tile->Pop();
   SDKMgr::Remove(SDKEntranceType::Bubble);
   m_Timer->Start();
   // No removal would ever come to reshuffle a deal without a link.
@@ -88,6 +89,12 @@ void BlockMgr::LayOutCells() {
     block.ChangeBlockType(eBlockState::Normal);
     block.AddClickAddListener(WhileAlive(&BlockMgr::BlockOnClick));
     m_BlockBoard[cell] = block;
+  }
+}
+
+void BlockMgr::UncoverEmptyCells() {
+  for (const auto& block : m_BlockBoard) {
+    if (!block->IsTile()) m_BlockBGBoard[block->GetCell()]->Uncover();
   }
 }
 
@@ -174,9 +181,15 @@ void BlockMgr::LinkBlock(const BlockList& path) {
   Host().StartCortinue(RomoveBlock(path));
 }
 
-Routine BlockMgr::RomoveBlock(BlockList path) {
+Routine BlockMgr::FadeAndSlide(BlockList cells) {
+  UncoverEmptyCells();
   co_await Seconds(GameConfig::BlockRemoveTime);
-  m_BlockMoveMgr.BlockMove(path);
+  m_BlockMoveMgr.BlockMove(cells);
+  UncoverEmptyCells();
+}
+
+Routine BlockMgr::RomoveBlock(BlockList path) {
+  co_await FadeAndSlide(path);
   LineMgr::ClearLine(path);
   std::erase(m_LiveBlock, path.front().Get());
   std::erase(m_LiveBlock, path.back().Get());
@@ -209,7 +222,10 @@ void BlockMgr::ShuffleCards() {
   std::vector<int> faces;
   for (const auto& tile : tiles) faces.push_back(tile->ImageType);
   faces = ShuffleFaces(faces, GameUtlis::RandomAmount);
-  for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetBlockType(faces[i]);
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    tiles[i]->SetBlockType(faces[i]);
+    tiles[i]->Pop();
+  }
   Log::Info("ShuffleCards");
 }
 
@@ -229,8 +245,7 @@ void BlockMgr::BoomProp() {
 }
 
 Routine BlockMgr::BoomRomoveBlock(BlockList tiles) {
-  co_await Seconds(GameConfig::BlockRemoveTime);
-  m_BlockMoveMgr.BlockMove(tiles);
+  co_await FadeAndSlide(tiles);
   for (Block* tile : tiles) std::erase(m_LiveBlock, tile);
   // Tiles that are blown up score twice.
   co_await Seconds(GameConfig::BlockDotRemoveTime);

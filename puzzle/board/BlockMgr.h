@@ -50,12 +50,14 @@ class BlockMgr : public Object {
 
  private:
   void LayOutCells();
+  void UncoverEmptyCells();
   void TimeTick();
 
   void ShowSDKBox() const;
   void FindPath(Block& fBlock, Block& sBlock);
   void LinkBlock(const BlockList& path);
   void LinkBlockError(const BlockList& path);
+  Routine FadeAndSlide(BlockList cells);
   Routine RomoveBlock(BlockList path);
   Routine BoomRomoveBlock(BlockList tiles);
   void AfterRemoval();

@@ -20,7 +20,6 @@
 namespace HXGame {
 namespace {
 
-constexpr auto kSDKUIPath = "QuobinSDK/UICamera";
 constexpr std::array<std::string_view, 6> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",
                                                             "FloatGameView", "CommentView",   "QBFragmentBubbleView"};
 

@@ -10,6 +10,8 @@ namespace HXGame {
 /// Starts the framework, the save data and the reward SDK, and turns ads and app switches into pauses of level time.
 class Game : public GameBase {
  public:
+  static constexpr auto kSDKUIPath = "QuobinSDK/UICamera";
+
   [[nodiscard]] static Ref<Game>& Ins() { return Instance<Game>(); }
 
   void InitSDK();

@@ -91,7 +91,6 @@ void GameMgr::ContinueTime() {
 }
 
 void GameMgr::SetPaused(bool paused) {
-  m_Paused = paused;
   MainView& hud = *GameRoot::Ins()->MainView;
   paused ? hud.PauseTime() : hud.ContinueTime();
   if (m_BlockMgr) m_BlockMgr->SetPauseBoom(paused);

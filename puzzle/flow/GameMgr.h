@@ -40,7 +40,6 @@ class GameMgr : public GameSys {
   /// Null while no level is on the board.
   [[nodiscard]] BlockMgr* Board() const { return m_BlockMgr.get(); }
   [[nodiscard]] const GameData& Level() const { return m_GameData; }
-  [[nodiscard]] bool IsPaused() const { return m_Paused; }
 
  private:
   void ClearLevel();
@@ -49,7 +48,6 @@ class GameMgr : public GameSys {
 
   std::unique_ptr<BlockMgr> m_BlockMgr;
   GameData m_GameData;
-  bool m_Paused = false;
 };
 
 }  // namespace HXGame
