@@ -63,12 +63,6 @@ std::string Cipher(std::string_view input, std::string_view key, std::string_vie
   return output;
 }
 
-/// Only JSON can be redacted. Anything else may be a damaged cipher text, which anyone who knows the server's address
-/// can still read for the most part.
-std::string ForLog(std::string_view content) {
-  return GameUtils::Trim(content).starts_with('{') ? Redact(content) : fmt::format("({} bytes)", content.size());
-}
-
 }  // namespace
 
 std::string EncryUtil::EntryData(std::string_view content, EntryType entryType) {
@@ -85,7 +79,7 @@ std::string EncryUtil::DecrypData(std::string_view content, EntryType entryType)
     if (entryType == EntryType::AES) return AesDecrypt(content, PPPP(), VVVV());
   } catch (const std::runtime_error& error) {
     if (WMDebug::EnableLog()) {
-      WMDebug::LogError(fmt::format("解密失败：conent: {} error:{}", ForLog(content), error.what()));
+      WMDebug::LogError(fmt::format("解密失败：conent: {} error:{}", Redact(content), error.what()));
     }
   }
   return std::string(content);

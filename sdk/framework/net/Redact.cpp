@@ -9,27 +9,27 @@
 namespace Quobin::SDK::Net {
 namespace {
 
-/// Works on the text and not on parsed JSON, since what is logged may be cut short or garbled.
-struct SecretMembers {
-  SecretMembers()
-      : plain(Pattern(R"("\s*:\s*))", R"("(?:[^"\\]|\\.)*"?|[^,}\s]*)"), RE2::Latin1),
-        quoted(Pattern(R"(\\+"\s*:\s*))", R"(\\+"[^"]*"?|[^,}\s]*)"), RE2::Latin1) {}
+std::string SecretMember(std::string_view colon, std::string_view value) {
+  return fmt::format("(?s)((?:access_token|accesstoken|shoukuanzhanghao){})(?:{})", colon, value);
+}
 
-  static std::string Pattern(std::string_view colon, std::string_view value) {
-    return fmt::format("(?s)((?:access_token|accesstoken|shoukuanzhanghao){}(?:{})", colon, value);
-  }
-
-  /// A member of the JSON itself, and one of JSON that is quoted inside it.
-  RE2 plain, quoted;
+/// These work on the text and not on parsed JSON, since what is logged may be cut short or garbled.
+struct Patterns {
+  RE2 member{SecretMember(R"("\s*:\s*)", R"("(?:[^"\\]|\\.)*"?|[^,}\s]*)"), RE2::Latin1};
+  /// The same in JSON that is quoted inside other JSON.
+  RE2 quotedMember{SecretMember(R"(\\+"\s*:\s*)", R"(\\+"[^"]*"?|[^,}\s]*)"), RE2::Latin1};
+  /// Whoever knows the server's address can read most of a damaged cipher text.
+  RE2 cipherText{"[A-Za-z0-9+/]{60,}=*", RE2::Latin1};
 };
 
 }  // namespace
 
 std::string Redact(std::string_view text) {
   std::string safe(text);
-  const auto& members = Single<SecretMembers>();
-  RE2::GlobalReplace(&safe, members.plain, R"(\1"")");
-  RE2::GlobalReplace(&safe, members.quoted, R"(\1\\"\\")");
+  const auto& patterns = Single<Patterns>();
+  RE2::GlobalReplace(&safe, patterns.member, R"(\1"")");
+  RE2::GlobalReplace(&safe, patterns.quotedMember, R"(\1\\"\\")");
+  RE2::GlobalReplace(&safe, patterns.cipherText, "***");
 
   // An error page may echo the request's headers.
   const auto& settings = SDKConfigSetting::Instance();

@@ -70,7 +70,7 @@ class BaseView : public Component {
   int sortLayer = 0;
 
  protected:
-  /// The view's destruction hook, however it was closed. It has left the registry, and `ViewUpdate` is out.
+  /// The view's destruction hook, however it was closed. It has left the registry by then.
   virtual void OnClosed() {}
 
  private:

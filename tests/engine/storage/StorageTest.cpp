@@ -1,0 +1,66 @@
+#include <sys/stat.h>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/EngineTest.h"
+
+namespace test {
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, AFailedReplaceLeavesTheOldContentAndNamesTheFile) {
+  const std::string path = Files::InDataFolder("new/folder/save"), content("a\0b", 3);
+  EXPECT_FALSE(Files::Read(path));
+  EXPECT_EQ(Logged(path), 0);
+  ASSERT_TRUE(Files::Replace(path, content));
+
+  mkdir((path + ".tmp").c_str(), 0700);
+  EXPECT_FALSE(Files::Replace(path, "other"));
+  EXPECT_EQ(Files::Read(path), content);
+  EXPECT_EQ(Logged(path), 1);
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
+  Preferences& before = Preferences::Inst();
+  before.SetInt("int", -3);
+  before.SetFloat("float", 2);
+  before.SetString("text", "7");
+  before.SetInt("gone", 1);
+  Wait(.1);
+  before.DeleteKey("gone");
+  Restart();
+
+  const Preferences& after = Preferences::Inst();
+  EXPECT_EQ(after.GetInt("int"), -3);
+  EXPECT_EQ(after.GetFloat("float"), 2);
+  EXPECT_EQ(after.GetString("text"), "7");
+  EXPECT_EQ(after.GetInt("text", 9), 9);
+  EXPECT_FALSE(after.HasKey("gone"));
+}
+
+TEST_F(StorageTest, PreferencesAreWrittenOnlyWhenSomethingHasChanged) {
+  const std::string path = Files::InDataFolder("preferences.json");
+  Preferences::Inst().SetInt("a", 1);
+  Wait(.1);
+  ASSERT_TRUE(Files::Exists(path) && Files::Remove(path));
+  Preferences::Inst().SetInt("a", 1);
+  Wait(.1);
+  EXPECT_FALSE(Files::Exists(path));
+}
+
+TEST_F(StorageTest, EachDamagedPreferenceFileIsKept) {
+  const std::string path = Files::InDataFolder("preferences.json");
+  for (const char* damaged : {R"({"ints":{"a":1)", "second"}) {
+    Preferences::Inst().Save();
+    Files::Replace(path, damaged);
+    Restart();
+    EXPECT_FALSE(Preferences::Inst().HasKey("a"));
+    Preferences::Inst().SetInt("a", 2);
+  }
+  EXPECT_EQ(Files::Read(path + ".damaged"), R"({"ints":{"a":1)");
+  EXPECT_EQ(Files::Read(path + ".damaged2"), "second");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,262 @@
+#include "sdk/framework/net/HttpProcess.h"
+
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/net/EncryUtil.h"
+#include "sdk/framework/net/HttpSDKRequest.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+// Every cipher text and digest here was made with `openssl enc -aes-128-cbc -base64` and `openssl md5`.
+
+namespace test {
+namespace {
+
+using namespace Quobin::SDK;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Pair;
+
+struct Round {
+  std::string game;
+  float total = 0;
+  std::optional<StringMap> exts;
+  ENGINE_RECORD(game, total, exts)
+};
+
+struct Filter {
+  int zichanleixing = 0, tixianleixing = 1;
+  ENGINE_RECORD(zichanleixing, tixianleixing)
+};
+
+/// Under the key of an address without a domain: code 0 with the game "slot", and code 7, "refused".
+constexpr const char* kSuccess = "7efmwmyf00+47q5UPeugDuqoH2nIE38GEUNaPJVwIcOjsxk1JQrkD6Q7bx53vatT";
+constexpr const char* kRefusal = "OupMJPGGg6GY5PESKc6Vb7bdQkT4z7u+Anetx86QEgU=";
+
+class FramingTest : public EngineTest {
+ protected:
+  FramingTest() { SDKConfigSetting::Instance().serverUrl = "https://api.example.com/v1"; }
+
+  static auto Frame(std::string_view method, std::string_view api, const auto& record) {
+    return HttpProcess::getHttpRequest(api, ToJsonValue(record), method, 10);
+  }
+};
+
+TEST_F(FramingTest, APostIsEncryptedAndSignedOverItsPlainText) {
+  HttpProcess::token() = "t0ken";
+  Preferences::Inst().SetString("channel_code", "store");
+  const auto request = Frame("POST", "/game/event/end", Round{"转盘", .3f});
+
+  EXPECT_EQ(request->uri, "https://api.example.com/v1/game/event/end");
+  EXPECT_EQ(request->updata, "QyaVC7q5mdNfDGTJ0f7LReKaLUJ16qdeEl/Iync5jEbwzaRBfOBri2CbBXAm2wso");
+  EXPECT_THAT(std::vector(request->headerDic.begin(), request->headerDic.end()),
+              ElementsAre(Pair("Content-Type", "application/json"),
+                          Pair("Authorization", "Basic dHdvdHVybi1zYW5kYm94OnNhbmRib3gtc2VjcmV0"),
+                          Pair("sign", "79caa57ede7d0a9b4feb96e5908087d0"), Pair("rid", MatchesRegex("[0-9a-f]{32}")),
+                          Pair("Channel-Code", "store"), Pair("productversionname", application.version),
+                          Pair("accesstoken", "t0ken")));
+
+  EXPECT_FALSE(Frame("POST", "/ab", NoRequest{})->GetRequestHeader("accesstoken"));
+  EXPECT_TRUE(Frame("POST", "/game/abc/doubled", NoRequest{})->GetRequestHeader("accesstoken"));
+}
+
+TEST_F(FramingTest, AGetCarriesItsFieldsOrARandomNumberInTheAddress) {
+  const auto request = Frame("GET", "/a", Filter{});
+  EXPECT_EQ(request->uri, "https://api.example.com/v1/a?cdata=VF47jHEbXa34Ry9VvSbzDpfDhMwxUrqBPISzIpRvxe0%3D");
+  EXPECT_EQ(request->GetRequestHeader("sign"), "8cc86bea9d3c89666f32aba6f97169d3");
+  EXPECT_EQ(request->updata, "");
+  EXPECT_FALSE(request->GetRequestHeader("accesstoken"));
+
+  const std::string uri = Frame("GET", "/a", NoRequest{})->uri;
+  std::string cipher = uri.substr(uri.find('=') + 1);
+  for (std::size_t at; (at = cipher.find('%')) != cipher.npos;) {
+    cipher.replace(at, 3, 1, static_cast<char>(std::stoi(cipher.substr(at + 1, 2), nullptr, 16)));
+  }
+  EXPECT_THAT(EncryUtil::DecrypData(cipher), MatchesRegex("random=[1-9][0-9]{7}"));
+}
+
+TEST_F(FramingTest, TheKeyIsFixedByTheFirstAddress) {
+  constexpr const char* kWholeBlock = "3bFetwndn3c0OsiMPCB4wbsM9tCVr93cO38uM86aUDM=";
+  EXPECT_EQ(EncryUtil::EntryData("0123456789abcdef"), kWholeBlock);
+  SDKConfigSetting::Instance().serverUrl = "https://other.org";
+  EXPECT_EQ(EncryUtil::DecrypData(kWholeBlock), "0123456789abcdef");
+
+  for (const char* broken : {"not base64!", "AAAA", "====", kSuccess}) EXPECT_EQ(EncryUtil::DecrypData(broken), broken);
+  EXPECT_EQ(Logged("解密失败：conent: "), 4);
+}
+
+TEST(EncryUtilTest, DomainsAndBase64Texts) {
+  const std::pair<const char*, const char*> domains[] = {
+      {"x.y.com/p", "y.com"},           {"a.b.com.cn", "b.com.cn"},
+      {" HTTPS://WWW.Y.ORG ", "y.org"}, {"x.company.com", "xpany.com"},
+      {"http://a.com:8080", ""},        {"localhost", ""},
+      {"http://127.0.0.1/a.com", ""},   {"a.asia", ""}};
+  for (const auto& [address, domain] : domains) EXPECT_EQ(EncryUtil::GetTopDomainName(address), domain) << address;
+
+  for (const char* text : {"ab==", " ab== ", "a+/9"}) EXPECT_TRUE(EncryUtil::IsBase64String(text)) << text;
+  for (const char* text : {"", "abc", "ab=c", "====", "a b="}) EXPECT_FALSE(EncryUtil::IsBase64String(text)) << text;
+}
+
+class HttpProcessTest : public EngineTest {
+ protected:
+  using Res = Reply<Round>;
+
+  HttpProcessTest() { SDKConfigSetting::Instance().serverUrl = server.Url(); }
+
+  /// Also checks that the call is answered exactly once, and not from within.
+  Res Post(const std::string& api, bool reconnect = false, int timeout = 10, const JsonValue& body = {}) {
+    std::vector<Res> replies;
+    HttpProcess::Post<Res>(
+        api, body, [&](const Res& res) { replies.push_back(res); }, reconnect, false, timeout);
+    EXPECT_TRUE(replies.empty());
+    Wait(.5);
+    EXPECT_EQ(replies.size(), 1u) << api;
+    return replies.at(0);
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(HttpProcessTest, EveryKindOfReplyBecomesAnEnvelope) {
+  struct Case {
+    int status;
+    std::string body;
+    int code;
+    std::optional<std::string> msg;  // The body itself when not given.
+  };
+  const Case cases[] = {
+      {200, kSuccess, 0, "ok"},
+      {200, kRefusal, 7, "refused"},
+      {403, kRefusal, 7, "refused"},
+      {200, R"({"code":0,"msg":"plain","data":{"game":"slot"}})", 0, "plain"},
+      {500, R"({"code":9,"msg":null,"data":{"game":"slot"}})", 9, ""},
+      {200, R"({"code":0,"msg":"","data":[]})", -2, "解析失败"},
+      {502, "<html>Bad gateway</html>", -1},
+      {503, "", -1, "HTTP error 503"},
+      {200, "", -1},
+      {200, std::string(kSuccess).substr(4), -1},
+      {200, R"({"code":0,"msg":"cut)", -1},
+      {200, R"({"code":0})", -1},
+      {200, R"({"code":0.5,"msg":""})", -1},
+      {200, R"({"msg":"no code"})", -1},
+      {200, R"(["code","msg"])", -1},
+  };
+  for (const auto& [status, body, code, msg] : cases) {
+    SCOPED_TRACE(body);
+    server.On("/a", {{status, body}});
+    const Res res = Post("/a");
+    EXPECT_EQ(res.code, code);
+    EXPECT_EQ(res.msg, msg.value_or(body));
+    EXPECT_EQ(res.data ? res.data->game : "none", code == 0 ? "slot" : "none");
+  }
+}
+
+TEST_F(HttpProcessTest, ALoginIsSentUpToFourTimesAsTheSameRequest) {
+  server.On("/user/login", {{503}, {503}, {503}, {200, kSuccess}, {503}});
+  EXPECT_EQ(Post("/user/login", true).code, 0);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(*requests[0].headers.Find("rid"), *requests[3].headers.Find("rid"));
+  EXPECT_EQ(Logged("/user/login 第3次重连"), 1);
+
+  EXPECT_EQ(Post("/user/login", true).code, -1);
+  EXPECT_EQ(server.Requests().size(), 8u);
+
+  // Neither an error with a body, nor a call that did not ask for it.
+  server.On("/user/login", {{503, "busy!"}, {503}});
+  EXPECT_EQ(Post("/user/login", true).msg, "busy!");
+  EXPECT_EQ(Post("/user/login").code, -1);
+  EXPECT_EQ(server.Requests().size(), 10u);
+}
+
+TEST_F(HttpProcessTest, ATransferThatCannotStartOrEndAnswersMinusOne) {
+  server.On("/slow", {{.stall = true}});
+  const Res late = Post("/slow", false, 1);
+  EXPECT_EQ(late.code, -1);
+  EXPECT_THAT(late.msg, HasSubstr("Timeout"));
+
+  Preferences::Inst().SetString("channel_code", "a\r\nInjected: 1");
+  EXPECT_THAT(Post("/a", true).msg, testing::StartsWith("发送请求失败:"));
+
+  Http::Inst().SetMode(NetMode::Off);
+  EXPECT_EQ(Post("/a", true).msg, "网络错误");
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(Logged("重连"), 0);
+}
+
+TEST_F(HttpProcessTest, AnUntrustedCertificateIsRefused) {
+  LoopbackServer impostor(LoopbackServer::Security::UntrustedCertificate);
+  impostor.Serve("/a", kSuccess);
+  SDKConfigSetting::Instance().serverUrl = impostor.Url();
+  const Res res = Post("/a");
+  EXPECT_EQ(res.code, -1);
+  EXPECT_THAT(res.msg, HasSubstr("certificate"));
+  EXPECT_TRUE(impostor.Requests().empty());
+}
+
+TEST_F(HttpProcessTest, TenMegabytesArriveWhole) {
+  const Res big{{}, Round{std::string(10 << 20, 'x')}};
+  server.Serve("/a", EncryUtil::EntryData(ToJson(big)));
+  const Res res = Post("/a");
+  EXPECT_TRUE(res.data && res.data->game == big.data->game);
+}
+
+TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {
+  std::vector<std::string> heard;
+  std::string report;
+  GameEventManager::AddEvent(eventType::ShowLoading,
+                             [&](const EventArgs& args) { heard.push_back(args[0].Text() + args[1].Text()); });
+  GameEventManager::AddEvent(eventType::EventTracker, [&](const EventArgs& args) {
+    heard.push_back(args[0].Text());
+    report = args[4].Text();
+  });
+  const Callback<const Res&> back = [&] { heard.push_back("reply"); };
+  const auto after = [&] {
+    Wait(.1);
+    return std::exchange(heard, {});
+  };
+
+  HttpProcess::Post("/other", NoRequest{}, back);
+  EXPECT_THAT(after(), ElementsAre("reply"));
+  HttpProcess::Get("/game/event/begin", NoRequest{}, back);
+  EXPECT_THAT(after(), ElementsAre("false", "network_time_gamebegin", "reply"));
+  HttpProcess::Put("/user/login", NoRequest{}, back);
+  EXPECT_THAT(after(), ElementsAre("false", "reply", "network_time_qelm"));
+
+  server.Serve("/ab", kRefusal);
+  HttpProcess::Post("/ab", NoRequest{}, back, false, true, 7);
+  EXPECT_THAT(after(), ElementsAre("true7", "false", "reply", "network_time_corvane"));
+  EXPECT_EQ(report, R"({"url_adress":")" + server.Url("/ab") +
+                        R"(","response_code":"7","response_time":"17","status_result":"0","status_msg":"refused"})");
+}
+
+TEST_F(HttpProcessTest, NoLogLineOrReportHoldsASecret) {
+  GameEventManager::AddEvent(eventType::EventTracker, [&](const EventArgs& args) { log.push_back(args[4].Text()); });
+  HttpProcess::token() = "SECRET-old";
+  const std::string cipher = EncryUtil::EntryData(R"({"code":0,"msg":"","data":{"access_token":"SECRET-new"}})");
+  const std::string replies[] = {
+      cipher,
+      R"({"code":0,"msg":"","data":{"access_token" : "a\"SECRET"}})",
+      R"({"code":0,"msg":"","data":"{\"access_token\":\"SECRET\"}"})",
+      R"({"code":0,"msg":"","data":{"access_token":"SECRET-cut)",
+      "<p>Rejected SECRET-old, sandbox-secret, " + HttpProcess::Authorization(),
+      cipher.substr(0, cipher.size() - 3),
+  };
+  for (const std::string& reply : replies) {
+    server.Serve("/user/login", reply);
+    Post("/user/login", false, 10, ToJsonValue(StringMap{{"shoukuanzhanghao", "SECRET@mail.com"}, {"total", "5"}}));
+  }
+
+  EXPECT_EQ(Logged(R"({"shoukuanzhanghao":"","total":"5"})"), 6);
+  EXPECT_EQ(Logged("返回数据/user/login:"), 6);
+  for (const std::string& secret : {std::string("SECRET"), std::string("sandbox-secret"), cipher.substr(0, 24),
+                                    HttpProcess::Authorization().substr(6)}) {
+    EXPECT_EQ(Logged(secret), 0) << secret;
+  }
+}
+
+}  // namespace
+}  // namespace test
