@@ -1,6 +1,6 @@
 #pragma once
 
-// What nearly every feature uses of the core, on top of the framework. Ads, tracking, the device and the facade have
+// What nearly every feature uses of the core, on top of the framework. Ads, the device and the facade have
 // their own headers.
 
 #include "sdk/core/SaveKey.h"
@@ -11,5 +11,6 @@
 #include "sdk/core/facade/ViewDelegare.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/ServerNet.h"
+#include "sdk/core/tracking/AppsFlyerEventTracker.h"
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/framework/Framework.h"

@@ -6,6 +6,10 @@
 #include "engine/Engine.h"
 #include "sdk/framework/Quobin.h"
 
+namespace platform {
+struct PushMessage;
+}
+
 namespace Quobin::SDK {
 
 /// The SDK's root object: it makes the controllers, counts the time played and notes the time spent away.
@@ -34,6 +38,9 @@ class QuobinSDK : public Component {
   void InitController();
   void InitAppsFlyer();
   void InitPush();
+  void OnPushChecked(int status);
+  void OnTokenReceived();
+  void OnMessageReceived(const platform::PushMessage& message);
   void StatisticsOnLineTime();
   void startOnline();
   void startOffline();

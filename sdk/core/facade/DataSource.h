@@ -6,7 +6,7 @@
 
 #include "engine/core/Enum.h"
 #include "sdk/framework/Quobin.h"
-#include "sdk/framework/events/EventArgs.h"
+#include "sdk/core/tracking/TrackArgs.h"
 
 namespace Quobin::SDK {
 
@@ -41,8 +41,8 @@ class IDataSource {
   [[nodiscard]] virtual std::string GetInsID() const = 0;
   [[nodiscard]] virtual std::string GetBannerID() const = 0;
   [[nodiscard]] virtual std::string GetSceneID() const = 0;
-  /// `args` are keys and values in turn, or one map. An event without a name is not tracked.
-  virtual void Track(std::string_view eventName, const EventArgs& args = {}) const = 0;
+  /// An event without a name is not tracked.
+  virtual void Track(std::string_view eventName, const TrackArgs& args = {}) const = 0;
   /// Whether the settle dialog tracks the number of rounds played.
   [[nodiscard]] virtual bool HasLevel() const = 0;
 
@@ -75,7 +75,7 @@ class BIDataSource : public IDataSource {
   [[nodiscard]] std::string GetInsID() const override;
   [[nodiscard]] std::string GetBannerID() const override;
   [[nodiscard]] std::string GetSceneID() const override { return mData.GameCode; }
-  void Track(std::string_view eventName, const EventArgs& args = {}) const override;
+  void Track(std::string_view eventName, const TrackArgs& args = {}) const override;
   [[nodiscard]] bool HasLevel() const override;
 
   /// These provide a prefix for a placement.

@@ -49,7 +49,7 @@ class ViewDelegare : public IViewDelegare {
   virtual void RemoveDestroyBack(const DestroyBack& cb);
 
  private:
-  Signal<DismissReason> onDesBack;
+  std::vector<DestroyBack> onDesBack;
 };
 
 /// A shared delegate, or none. Calling through it is always safe: without a delegate nothing happens, and with one it

@@ -33,10 +33,12 @@ class SDKLogin : public Singletion<SDKLogin> {
   [[nodiscard]] static const std::vector<std::string>& ForceHide() { return Inst().forceHide; }
 
  private:
+  void GiveUpOnIdentifier();
   void LoginQelm();
   void OnQelm(const LoginQelmResponse& res);
-  void AwaitChannel();
-  void OnConversionData(const std::string& msg);
+  void GiveUpOnChannel();
+  [[nodiscard]] bool ReadConversionData(const std::string& msg);
+  void BindInviteCode();
   void LoginABServer();
   [[nodiscard]] SendLoginAB BuildAbRequest(std::string_view bizCodes) const;
   void OnAb(const LoginABResponse& res);
@@ -52,6 +54,8 @@ class SDKLogin : public Singletion<SDKLogin> {
   Action loadUserInfoAct;
   /// An inviter's code that waits for the user login.
   std::string inviteCode;
+  bool awaitingIdentifier = false;
+  /// The withdraw limits have answered, well or not.
   bool getWithdrawLimit = false;
 };
 

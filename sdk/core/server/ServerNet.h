@@ -5,6 +5,7 @@
 #include "sdk/core/server/LoginRecords.h"
 #include "sdk/core/server/RoundRecords.h"
 #include "sdk/framework/net/HttpProcess.h"
+#include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/Singletion.h"
 
 namespace Quobin::SDK::Server {
@@ -89,15 +90,12 @@ class ServerNet : public Singletion<ServerNet> {
   template <std::derived_from<MsgAckRoot> Res>
   void QelmRequest(const auto& req, std::string api, Callback<const Res&> act, bool showloading = false,
                    std::string_view method = "POST", int timeout = HttpProcess::kTimeout) {
-    if (IsMethod(method, "post")) {
+    if (GameUtils::EqualsIgnoringCase(method, "post")) {
       HttpProcess::Post<Res>(std::move(api), req, std::move(act), false, showloading, timeout);
-    } else if (IsMethod(method, "get")) {
+    } else if (GameUtils::EqualsIgnoringCase(method, "get")) {
       HttpProcess::Get<Res>(std::move(api), req, std::move(act), showloading, timeout);
     }
   }
-
- private:
-  static bool IsMethod(std::string_view method, std::string_view lowerCase);
 };
 
 }  // namespace Quobin::SDK::Server

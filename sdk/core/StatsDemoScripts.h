@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "sdk/framework/Quobin.h"
+#include "sdk/framework/events/EventArgs.h"
+
+namespace Quobin::SDK {
+
+/// The demo panel: it starts the SDK, and has a button for each feature, named after its operation.
+class StatsDemoScripts : public Component {
+ public:
+  /// Puts the panel into the scene, in place of a game.
+  static void Load();
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnStart() override;
+  void AddButtons();
+  void AddButton(const std::string& operation, Action action);
+  void OnAccountChange(const EventArgs& args);
+  void Mute();
+
+  Ref<Node> m_Buttons;
+  Ref<Text> m_Coin, m_Cash, m_Status;
+  double coin = 0, cash = 0;
+  /// Presses of the mute button.
+  int i = 0;
+};
+
+}  // namespace Quobin::SDK

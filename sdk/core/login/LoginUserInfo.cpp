@@ -1,0 +1,63 @@
+#include "sdk/core/login/LoginUserInfo.h"
+
+#include <cmath>
+
+#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/util/GameUtils.h"
+
+namespace Quobin::SDK::Login {
+namespace {
+
+/// A listener that fails must not cut short the login or the settlement that is being announced.
+void Announce(eventType type, const EventArgs& args = {}) {
+  Guarded([&] { GameEventManager::Dispatch(type, args); });
+}
+
+}  // namespace
+
+LoginUserInfo::Data& LoginUserInfo::Get() { return Single<Data>(); }
+
+void LoginUserInfo::SetMoneyWithdrawDatas(WithdrawOptions options) {
+  Get().money = std::move(options);
+  Announce(eventType::MoneyWithdrawListChanged);
+}
+
+void LoginUserInfo::SetCoinWithdrawDatas(WithdrawOptions options) {
+  Get().coin = std::move(options);
+  Announce(eventType::CoinWithdrawListChanged);
+}
+
+std::optional<eCurrency> LoginUserInfo::FindCurrency(std::string_view name) {
+  if (const auto value = GameUtils::ParseInt(name)) return static_cast<eCurrency>(*value);
+  return ParseEnum<eCurrency>(name);
+}
+
+eCurrency LoginUserInfo::getCurrency(std::string_view name) { return FindCurrency(name).value_or(eCurrency::NONE); }
+
+void LoginUserInfo::SetAccount(eCurrency currency, double value) {
+  if (std::isfinite(value)) Get().accountDic[currency] = value;
+}
+
+void LoginUserInfo::SetAccount(eCurrency currency, std::string_view value) {
+  if (const auto number = GameUtils::ParseDouble(value)) SetAccount(currency, *number);
+}
+
+void LoginUserInfo::AccountPay(eCurrency currency, double delta) {
+  if (Get().accountDic.contains(currency)) SetAccount(currency, GetAccount(currency) + delta);
+}
+
+double LoginUserInfo::GetAccount(eCurrency currency) {
+  const auto& accounts = Get().accountDic;
+  const auto found = accounts.find(currency);
+  return found == accounts.end() ? 0 : found->second;
+}
+
+void LoginUserInfo::NoticeAccountChange() {
+  Announce(eventType::AccountChange, {Coins(), Cash(), Coins() * Coin_Cash_rate()});
+}
+
+void LoginUserInfo::ServerTimeChange() { Announce(eventType::ServerTime, {loginDateTime()}); }
+
+void LoginUserInfo::LoginABServerSuc() { Announce(eventType::LoginABServer); }
+
+}  // namespace Quobin::SDK::Login

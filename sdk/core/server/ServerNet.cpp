@@ -1,0 +1,266 @@
+#include "sdk/core/server/ServerNet.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Application.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/WMDebug.h"
+
+namespace Quobin::SDK::Server {
+namespace {
+
+constexpr std::string_view kInviteBoundKey = "BindInviteCode";
+constexpr bool kReconnect = true, kNoReconnect = false;
+
+using RawReply = Response<JsonValue>;
+
+/// What a success must carry to count as one.
+enum class Needs { Nothing, Data, Round };
+
+bool Carries(const JsonValue& data, Needs needs) {
+  return needs == Needs::Nothing || !(needs == Needs::Round ? data["adv"] : data).IsNull();
+}
+
+template <class Res>
+Res Read(const RawReply& raw, Needs needs = Needs::Data) {
+  Res res{{raw.code, raw.msg}, {}};
+  if (!res.Succeeded()) return res;
+  std::string error = "no record";
+  if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) return res;
+  WMDebug::LogWarning("JSON解析异常:" + error);
+  return {{MsgAckRoot::kUnreadable, "解析失败"}, {}};
+}
+
+template <class Res>
+Callback<const RawReply&> Reading(Callback<const Res&> act, Needs needs = Needs::Data) {
+  return [act = std::move(act), needs](const RawReply& raw) { act(Read<Res>(raw, needs)); };
+}
+
+void PostForCode(const char* api, const auto& req, Callback<int> act) {
+  HttpProcess::Post<MsgAckRoot>(api, req, [act = std::move(act)](const MsgAckRoot& res) { act(res.code); });
+}
+
+/// `text` as one segment of a path. Dots alone would step through the path, so those are escaped too.
+std::string PathSegment(std::string_view text) {
+  const bool onlyDots = text.find_first_not_of('.') == text.npos;
+  std::string segment;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    const bool plain = (byte < 0x80 && std::isalnum(byte)) || ch == '-' || ch == '_' || (ch == '.' && !onlyDots);
+    segment += plain ? std::string(1, ch) : fmt::format("%{:02X}", byte);
+  }
+  return segment;
+}
+
+void BookSettlement(const std::vector<Balances>& balances) {
+  for (const Balances& balance : balances) {
+    if (const auto currency = LoginUserInfo::FindCurrency(balance.currency)) {
+      LoginUserInfo::SetAccount(*currency, balance.total);
+    }
+  }
+  LoginUserInfo::NoticeAccountChange();
+}
+
+void BookDoubling(const std::vector<Balances>& balances) {
+  double coin = 0, cash = 0;
+  for (const Balances& balance : balances) {
+    if (balance.Type() == eCurrencyType::COIN) coin = balance.Amount();
+    if (balance.Type() == eCurrencyType::CASH) cash = balance.Amount();
+  }
+  if (coin > 0) LoginUserInfo::SetAccount(eCurrency::GOLD, coin);
+  if (cash > 0) LoginUserInfo::SetAccount(LoginUserInfo::currency(), cash);
+  LoginUserInfo::NoticeAccountChange();
+}
+
+/// The first member of that name, in the order of the text.
+const JsonValue* FindAnywhere(const JsonValue& json, std::string_view key) {
+  for (const auto& [name, value] : json.Members()) {
+    if (const JsonValue* found = name == key ? &value : FindAnywhere(value, key)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ServerNet::LoginToQelm(const SendLoginQelm& req, Callback<const LoginQelmResponse&> act) {
+  const auto back = [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<LoginQelmResponse>(raw);
+    if (res.Succeeded()) HttpProcess::token() = res.data.access_token;
+    act(res);
+  };
+  HttpProcess::Post<RawReply>(qelm, req, back, kReconnect);
+}
+
+void ServerNet::LoginToAB(const SendLoginAB& req, Callback<const LoginABResponse&> act) {
+  HttpProcess::Post<RawReply>(ab, req, Reading(std::move(act)), kReconnect);
+}
+
+PropInfo ServerNet::GetPropInfo() {
+  return {PhoneInfoWrapper::VersionName(), PhoneInfoWrapper::VersionCode(), PhoneInfoWrapper::afChannel().channel};
+}
+
+ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, std::optional<Exts> exts) {
+  return {.game = std::string(gameCode), .props = GetPropInfo(), .exts = std::move(exts)};
+}
+
+void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
+  HttpProcess::Post<RawReply>(begingame, CreateGameRequestBean(gameCode), Reading(std::move(act), Needs::Round),
+                              kNoReconnect, showloading);
+}
+
+void ServerNet::EndGame(std::string_view gameCode, RoundBack act, bool showloading) {
+  DoSettle(CreateGameRequestBean(gameCode), std::move(act), showloading);
+}
+
+void ServerNet::EndGame(std::string_view gameCode, int level, RoundBack act, bool showloading) {
+  EndGame(gameCode, Exts{.level = level}, std::move(act), showloading);
+}
+
+void ServerNet::EndGame(std::string_view gameCode, const Exts& exts, RoundBack act, bool showloading) {
+  DoSettle(CreateGameRequestBean(gameCode, exts), std::move(act), showloading);
+}
+
+void ServerNet::DoSettle(const ExcitationRewardReq& req, RoundBack act, bool showloading) {
+  EndGame(ToJsonValue(req), std::move(act), showloading);
+}
+
+void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
+  const auto back = [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
+    if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
+    act(res);
+  };
+  HttpProcess::Post<RawReply>(endgame, req, back, kNoReconnect, showloading);
+}
+
+void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading) {
+  const auto back = [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<DoubledRes>(raw);
+    if (res.Succeeded() && raw.data["balances"].IsArray()) BookDoubling(res.data.balances);
+    act(res);
+  };
+  HttpProcess::Post<RawReply>(fmt::format(doubreward, PathSegment(gameCode)), DoubledReq{std::string(gameCode)}, back,
+                              kNoReconnect, showloading);
+}
+
+BoxGameInfo ServerNet::StringToObject(std::string_view s) {
+  const JsonValue json = JsonValue::Parse(s).value_or(JsonValue());
+  BoxGameInfo info;
+  if (!json.Members().empty()) info.game = json.Members().front().key;
+  const auto read = [&](std::string_view key, auto& field) {
+    if (const JsonValue* value = FindAnywhere(json, key)) ReadJson(*value, field);
+  };
+  read("game", info.game);
+  read("envelope", info.envelope);
+  read("dailyEnvelope", info.dailyEnvelope);
+  read("dailyEnvelopeMax", info.dailyEnvelopeMax);
+  return info;
+}
+
+void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act) {
+  HttpProcess::Post<RawReply>(pay, req, Reading(std::move(act), Needs::Nothing));
+}
+
+void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const WithdrawOptions&> act) {
+  const bool coins = zichanleixing == static_cast<int>(eCurrencyType::COIN);
+  const auto back = [act = std::move(act), coins](const RawReply& raw) {
+    const auto res = Read<WithdrawLimitResponse>(raw);
+    act(res.Succeeded(), SortPayment(coins ? res.data.COIN : res.data.CASH));
+  };
+  HttpProcess::Get<RawReply>(withdrawlimit, GetWithddrawRecordRes{zichanleixing}, back);
+}
+
+void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
+  const auto back = [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<WithdrawLimitResponse>(raw);
+    const WithdrawLimitData& lists = res.data;
+    act(res.Succeeded(), SortPayment(lists.COIN), SortPayment(lists.CASH), SortPayment(lists.MICRO),
+        SortPayment(lists.INVITE), SortPayment(lists.NEWEST));
+  };
+  HttpProcess::Get<RawReply>(withdrawlimit, BaseRequestBean(), back, showLoading);
+}
+
+void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
+                               bool showLoading) {
+  HttpProcess::Get<RawReply>(withdrawrecord, req, Reading(std::move(act), Needs::Nothing), showLoading);
+}
+
+void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
+  HttpProcess::Post<MsgAckRoot>(withdrawapply, req, std::move(act));
+}
+
+void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act) {
+  HttpProcess::Post<MsgAckRoot>(withdrawfixed, req, std::move(act));
+}
+
+WithdrawOptions ServerNet::SortPayment(const WithdrawOptions& oriList) {
+  WithdrawOptions merged;
+  for (const WithdrawLimitInfo& option : oriList) {
+    const auto same = std::ranges::find(merged, option.total, &WithdrawLimitInfo::total);
+    if (same != merged.end()) {
+      same->paymentTypes.push_back(option.zhifufangshi);
+    } else {
+      merged.emplace_back(option).paymentTypes = {option.zhifufangshi};
+    }
+  }
+  return merged;
+}
+
+void ServerNet::FetchInviteList(Callback<bool, const InvitationData&> act) {
+  HttpProcess::Post<RawReply>(API_INVITATION, CreateGameRequestBean(""), [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<InvitationResponse>(raw);
+    act(res.Succeeded(), res.data);
+  });
+}
+
+void ServerNet::StatInviteTask(std::string_view taskId) {
+  HttpProcess::Put<MsgAckRoot>(API_INVITATION_STAT + PathSegment(taskId), NoRequest(), {});
+}
+
+void ServerNet::BindInviteCode(const std::string& code) {
+  if (Preferences::Inst().GetInt(kInviteBoundKey) == 1) return;
+  HttpProcess::Put<MsgAckRoot>(API_INVITATION, InvitationBindRequestBean{code}, [](const MsgAckRoot& res) {
+    if (res.Succeeded()) Preferences::Inst().SetInt(kInviteBoundKey, 1);
+  });
+}
+
+void ServerNet::FetchGameConfig(std::string_view bizCodes, Callback<bool, const std::vector<GameConfig>&> act) {
+  const GameConfigRequestBean req{Application::Inst().version, PhoneInfoWrapper::afChannel().channel,
+                                  std::string(bizCodes)};
+  HttpProcess::Post<RawReply>(API_GAME_CONFIG, req, [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<GameConfigResponse>(raw, Needs::Nothing);
+    if (res.Succeeded() && res.data.list.empty()) WMDebug::Log("<color=red>未找到任何配置</color>");
+    act(!res.data.list.empty(), res.data.list);
+  });
+}
+
+void ServerNet::SendUserInfo(const Send_BI_Data& req, Callback<int> act) {
+  PostForCode(uploadpath, req, std::move(act));
+}
+
+void ServerNet::SendUserEvent(const Send_BI_Data& req, Callback<int> act) {
+  PostForCode(uploadpath, req, std::move(act));
+}
+
+void ServerNet::SendStatistics(const JsonValue& req, Callback<int> act) {
+  PostForCode(statistics, req, std::move(act));
+}
+
+void ServerNet::SendGetRecruitInfo(Callback<const RecruitDataRes&> act) {
+  HttpProcess::Get<RawReply>(recruit, NoRequest(), Reading(std::move(act)));
+}
+
+void ServerNet::SendGetRecruitDetail(std::string_view game, Callback<const RecruitDetailRes&> act) {
+  HttpProcess::Get<RawReply>(fmt::format("{}/{}", recruit, PathSegment(game)), NoRequest(), Reading(std::move(act)),
+                             /*showloading=*/true);
+}
+
+void ServerNet::SendOpen(const RecruitPostReq& req, Callback<const MsgAckRoot&> act) {
+  HttpProcess::Post<MsgAckRoot>(recruit, req, std::move(act));
+}
+
+}  // namespace Quobin::SDK::Server
