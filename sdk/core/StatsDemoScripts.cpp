@@ -56,7 +56,8 @@ void StatsDemoScripts::OnStart() {
                                                             : fmt::format("The login failed ({})", login.code));
   }));
   GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&StatsDemoScripts::OnAccountChange));
-  QBSDK::Prop::RegisterAward([](int id, int amount) { WMDebug::LogFormat("道具下发=== ID:{0} 数量：{1}", id, amount); });
+  QBSDK::Prop::RegisterAward(
+      [](int id, int amount) { WMDebug::LogFormat("道具下发=== ID:{0} 数量：{1}", id, amount); });
 }
 
 void StatsDemoScripts::AddButton(const std::string& operation, Action action) {

@@ -1,5 +1,7 @@
 #include "sdk/core/facade/DataSource.h"
 
+#include <fmt/core.h>
+
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 
 namespace Quobin::SDK {
@@ -8,7 +10,7 @@ namespace {
 std::string Ask(const BIDataSource::CallBack& provider) { return provider ? provider() : std::string(); }
 
 std::string Prefixed(const std::string& prefix, std::string_view text) {
-  return (prefix.empty() ? prefix : prefix + '_').append(text);
+  return prefix.empty() ? std::string(text) : fmt::format("{}_{}", prefix, text);
 }
 
 }  // namespace

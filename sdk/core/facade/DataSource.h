@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Enum.h"
-#include "sdk/framework/Quobin.h"
 #include "sdk/core/tracking/TrackArgs.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK {
 

@@ -2,6 +2,7 @@
 
 // The records of `QBNetLib`. What the server leaves out reads as zero or empty.
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/net/MsgAckRoot.h"
 
 namespace Quobin::SDK {

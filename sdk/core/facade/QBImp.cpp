@@ -97,10 +97,11 @@ bool QBImp::IsOrganic() const {
 }
 
 void QBImp::FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) {
-  ServerNet::Inst().WithdrawRecord(
-      {static_cast<int>(eCurrencyType::CASH), type}, [complete = std::move(complete)](const WithdrawRecordResponse& res) {
-        complete(res.Succeeded(), res.data.total, ObjectCategory::Convert<std::vector<QBTXRecordData>>(res.data.list));
-      });
+  ServerNet::Inst().WithdrawRecord({static_cast<int>(eCurrencyType::CASH), type},
+                                   [complete = std::move(complete)](const WithdrawRecordResponse& res) {
+                                     complete(res.Succeeded(), res.data.total,
+                                              ObjectCategory::Convert<std::vector<QBTXRecordData>>(res.data.list));
+                                   });
 }
 
 void QBImp::AppsFlyerSendEvent(const std::string& eventName, const StringMap& eventMap) {

@@ -137,7 +137,7 @@ void SDKLogin::DoInit(std::string_view /*devKey*/, Callback<const LoginBackData&
 void SDKLogin::GiveUpOnIdentifier() {
   if (!awaitingIdentifier) return;
   // An empty answer still gives the install an id of its own to log in with.
-  Phone::ReadUnique("GAID:");
+  Phone::ReadUnique({});
   LoginQelm();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/net/MsgAckRoot.h"
 
 namespace Quobin::SDK::Server {

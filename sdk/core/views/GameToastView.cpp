@@ -1,6 +1,7 @@
 #include "sdk/core/views/GameToastView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Layout.h"
 #include "sdk/core/VPath.h"

@@ -41,6 +41,8 @@ template <NamedEnum E>
 [[nodiscard]] double Decimal2(std::same_as<float> auto num) { return Decimal2(AsWritten(num)); }
 
 [[nodiscard]] std::string_view Trim(std::string_view text);
+/// Of the ASCII letters.
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 [[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// 32 lower-case hexadecimal digits.
