@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/PhoneCommands.h"
 #include "engine/drive/Console.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
                      const app::App app(options);
                      engine::Driver driver;
                      engine::Console console(driver);
+                     app::AddPhoneCommands(console);
                      console.Serve(std::cin, std::cout);
                    });
 }

@@ -84,7 +84,8 @@ void AdAdapter::ShowVideo(std::shared_ptr<IDataSource> dataSource, Action succee
 
 void AdAdapter::ShowInterstitial(const std::shared_ptr<IDataSource>& dataSource, Action succeed, Failed failed) {
   if (!HasAdapters()) return failed(kNoAdsToShow);
-  Ads().interstitial->Show(dataSource->GetInsID(), dataSource->GetGameCode(), {}, std::move(failed), std::move(succeed));
+  Ads().interstitial->Show(dataSource->GetInsID(), dataSource->GetGameCode(), {}, std::move(failed),
+                           std::move(succeed));
 }
 
 void AdAdapter::ShowInterstitial(const std::shared_ptr<IDataSource>& dataSource, Action onShow, Failed onFail,

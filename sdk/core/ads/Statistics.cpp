@@ -16,7 +16,8 @@ void Statistics::SendData(const std::string& gameCode, adType adtype, int type) 
   Inst().StatisticsAds(type);
   if (gameCode.empty()) return;
   const SendStatisticsData request{
-      gameCode, {.video = adtype == adType::rewardedVideo, .interstitial = adtype == adType::interstittial, .type = type}};
+      gameCode,
+      {.video = adtype == adType::rewardedVideo, .interstitial = adtype == adType::interstittial, .type = type}};
   ServerNet::Inst().SendStatistics(request, [](int code) {
     QBDebug::Log(code == 0 ? "Statistics->广告统计上传成功" : "Statistics->广告统计上传失败", ColorType::Statistics);
   });

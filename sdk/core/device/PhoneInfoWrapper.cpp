@@ -23,12 +23,9 @@ struct Attribution {
 
 IPhoneInfo& PhoneInfoWrapper::instance() {
   switch (Application::Inst().platform) {
-    case Platform::Android:
-      return Single<AndroidPhoneInfo>();
-    case Platform::IPhone:
-      return IOSPhoneInfo::Inst();
-    default:
-      return Single<WindowPhoneInfo>();
+    case Platform::Android: return Single<AndroidPhoneInfo>();
+    case Platform::IPhone: return IOSPhoneInfo::Inst();
+    default: return Single<WindowPhoneInfo>();
   }
 }
 

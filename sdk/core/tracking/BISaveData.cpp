@@ -81,7 +81,8 @@ BISaveData packUserEvent(std::string_view eventName, const std::optional<StringM
   const std::string* info = dic->Find("event_info");
   row.event_info = info ? *info : ToJson(*dic);
   if (const std::string* value = dic->Find("event_value")) row.event_value = *value;
-  if (const std::string* status = dic->Find("event_status")) row.event_status = GameUtils::ParseInt(*status).value_or(0);
+  if (const std::string* status = dic->Find("event_status"))
+    row.event_status = GameUtils::ParseInt(*status).value_or(0);
   if (const std::string* error = dic->Find("error_msg")) row.error_msg = *error;
   return record;
 }

@@ -72,13 +72,13 @@ void UploadDataManager::SendEvents(const std::optional<std::string>& eventName) 
   if (logs.empty()) return userEventList->DeleteData(ids);
   const Send_BI_Data request{kDatabase, table_event, kDataVersion, std::move(logs)};
   const auto onAnswer = [this, request, ids = std::move(ids)](int code) {
-                                    if (code == 0) {
-                                      userEventList->DeleteData(ids);
-                                      WMDebug::LogFormat("事件打点成功:{}", ToJson(request));
-                                    } else {
-                                      WMDebug::Log("打点失败,保存等待重新上传");
-                                      userEventList->UpdateDataTimes(ids);
-                                    }
+    if (code == 0) {
+      userEventList->DeleteData(ids);
+      WMDebug::LogFormat("事件打点成功:{}", ToJson(request));
+    } else {
+      WMDebug::Log("打点失败,保存等待重新上传");
+      userEventList->UpdateDataTimes(ids);
+    }
   };
   ServerNet::Inst().SendUserEvent(request, WhileAlive(onAnswer));
 }
