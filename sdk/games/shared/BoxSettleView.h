@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sdk/framework/config/QBCurrencyIconConfig.h"
+#include "sdk/games/shared/DelayedButton.h"
+#include "sdk/games/shared/Settlement.h"
+
+namespace Quobin::SDK {
+
+/// The settle dialog's window; features open it through `BoxSettleController`.
+class BoxSettleView : public BaseView {
+ public:
+  using BaseView::Show;
+  void Show(const Adv& adv, const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp);
+  void AddBtnBack(Action success, Action doubled);
+  [[nodiscard]] bool Shows(const Settlement& round) const { return m_round.get() == &round; }
+  /// Redraws after a doubling.
+  void UpdateView();
+  void OfferClaimLink() { btnClaim2.Show(); }
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void InitUI();
+  void InitEvent();
+  void ResetUI();
+  void DrawAward();
+  void Celebrate();
+  void OnDoubleBtn_Click();
+  void OnClaimBtn_Click();
+
+  Ref<QBCurrencyIconConfig> mIcon, currencyIcon;
+  Ref<Text> mBalance, mLeaveBalance;
+  Ref<Node> tip, btnDouble, btnClaim;
+  DelayedButton btnClaim2;
+  Ref<Animator> m_cheer;
+  Ref<Node> m_confetti;
+  /// Set by a template whose doubling needs no video.
+  bool showAds = false;
+
+  std::shared_ptr<Settlement> m_round;
+  Signal<> sucessBack, doubleBack;
+};
+
+}  // namespace Quobin::SDK
