@@ -52,6 +52,10 @@ QBAdv ToRound(const Adv& adv) {
           .zhanghuyue = ConvertAll(adv.zhanghuyue, &ToAccount)};
 }
 
+std::vector<QBWithdrawLimitInfo> ToOptions(const BalanceOptions& list) {
+  return ConvertAll(list.value_or(WithdrawOptions()), &ToOption);
+}
+
 ServerNet::RoundBack Answering(QBNetLib::Back<QBGameFetchResponse> act) {
   return [act = std::move(act)](const ExcitationRewardRes& res) {
     act(res.Succeeded(), {res.data.vid, ToRound(res.data.adv)});
@@ -65,7 +69,7 @@ Callback<const MsgAckRoot&> Answering(Callback<bool> act) {
 class QBNetImp final : public QBNetLib {
  public:
   void FetchWithdrawList(OptionsBack act, bool showLoading) override {
-    const auto back = [act](bool success, const auto&... lists) { act(success, ConvertAll(lists, &ToOption)...); };
+    const auto back = [act](bool success, const auto&... lists) { act(success, ToOptions(lists)...); };
     ServerNet::Inst().FetchAllWithdrawLimit(back, showLoading);
   }
 

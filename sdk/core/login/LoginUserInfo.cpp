@@ -17,14 +17,23 @@ void Announce(eventType type, const EventArgs& args = {}) {
 
 LoginUserInfo::Data& LoginUserInfo::Get() { return Single<Data>(); }
 
-void LoginUserInfo::SetMoneyWithdrawDatas(WithdrawOptions options) {
+void LoginUserInfo::SetMoneyWithdrawDatas(BalanceOptions options) {
   Get().money = std::move(options);
   Announce(eventType::MoneyWithdrawListChanged);
 }
 
-void LoginUserInfo::SetCoinWithdrawDatas(WithdrawOptions options) {
+void LoginUserInfo::SetCoinWithdrawDatas(BalanceOptions options) {
   Get().coin = std::move(options);
   Announce(eventType::CoinWithdrawListChanged);
+}
+
+void LoginUserInfo::SetWithdrawDatas(BalanceOptions coin, BalanceOptions money, WithdrawOptions small,
+                                     WithdrawOptions smallRepeat, WithdrawOptions novice) {
+  SetCoinWithdrawDatas(std::move(coin));
+  SetMoneyWithdrawDatas(std::move(money));
+  Get().small = std::move(small);
+  Get().smallRepeat = std::move(smallRepeat);
+  Get().novice = std::move(novice);
 }
 
 std::optional<eCurrency> LoginUserInfo::FindCurrency(std::string_view name) {

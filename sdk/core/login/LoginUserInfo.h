@@ -30,13 +30,15 @@ class LoginUserInfo {
   static float& Coin_Cash_rate() { return Get().coinCashRate; }
 
   /// The withdraw options; empty until they have been fetched. Setting one of the first two announces it.
-  [[nodiscard]] static const WithdrawOptions& moneyWithdrawDatas() { return Get().money; }
-  [[nodiscard]] static const WithdrawOptions& coinWithdrawDatas() { return Get().coin; }
-  static void SetMoneyWithdrawDatas(WithdrawOptions options);
-  static void SetCoinWithdrawDatas(WithdrawOptions options);
+  [[nodiscard]] static const BalanceOptions& moneyWithdrawDatas() { return Get().money; }
+  [[nodiscard]] static const BalanceOptions& coinWithdrawDatas() { return Get().coin; }
+  static void SetMoneyWithdrawDatas(BalanceOptions options);
+  static void SetCoinWithdrawDatas(BalanceOptions options);
   static WithdrawOptions& smallWithdrawDatas() { return Get().small; }
   static WithdrawOptions& smallRepeatWithdrawDatas() { return Get().smallRepeat; }
   static WithdrawOptions& noviceWithdrawDatas() { return Get().novice; }
+  static void SetWithdrawDatas(BalanceOptions coin, BalanceOptions money, WithdrawOptions small,
+                               WithdrawOptions smallRepeat, WithdrawOptions novice);
 
   /// By a member's exact name, or by a number; `getCurrency` gives `NONE` for anything else.
   [[nodiscard]] static std::optional<eCurrency> FindCurrency(std::string_view name);
@@ -64,7 +66,8 @@ class LoginUserInfo {
     eCurrency currency{};
     int luckyslots = 0;
     float coinCashRate = 0;
-    WithdrawOptions money, coin, small, smallRepeat, novice;
+    BalanceOptions money, coin;
+    WithdrawOptions small, smallRepeat, novice;
   };
   static Data& Get();
 };

@@ -245,19 +245,11 @@ SendLoginAB SDKLogin::BuildAbRequest(std::string_view bizCodes) const {
 }
 
 void SDKLogin::FetchQiafanList() {
-  ServerNet::Inst().FetchAllWithdrawLimit(
-      WhileAlive([this](bool success, const WithdrawOptions& coin, const WithdrawOptions& cash,
-                        const WithdrawOptions& micro, const WithdrawOptions& invite, const WithdrawOptions& newest) {
-        if (success) {
-          LoginUserInfo::SetCoinWithdrawDatas(coin);
-          LoginUserInfo::SetMoneyWithdrawDatas(cash);
-          LoginUserInfo::smallWithdrawDatas() = micro;
-          LoginUserInfo::smallRepeatWithdrawDatas() = invite;
-          LoginUserInfo::noviceWithdrawDatas() = newest;
-        }
-        if (LoginUserInfo::ABState() == SDKState::Success) LoginUserInfo::LoginABServerSuc();
-        getWithdrawLimit = true;
-      }));
+  ServerNet::Inst().FetchAllWithdrawLimit(WhileAlive([this](bool success, const auto&... lists) {
+    if (success) LoginUserInfo::SetWithdrawDatas(lists...);
+    if (LoginUserInfo::ABState() == SDKState::Success) LoginUserInfo::LoginABServerSuc();
+    getWithdrawLimit = true;
+  }));
 }
 
 void SDKLogin::OnAb(const LoginABResponse& res) {

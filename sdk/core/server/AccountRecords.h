@@ -77,15 +77,18 @@ struct WithdrawLimitInfo {
   std::vector<std::string> paymentTypes;
   /// The asset type that pays.
   int costType = 0;
-  std::string symbol;
+  std::string symbol = "$";
   /// Read it through `Conditions`.
   std::optional<WithdrawExtensions> extensions;
   ENGINE_RECORD(zhifufangshi, total, cost, times, few_flag, paymentTypes, costType, symbol, extensions)
 };
 using WithdrawOptions = std::vector<WithdrawLimitInfo>;
+/// The options of a balance. Without a list it cannot be cashed out at all; an empty list has been used up.
+using BalanceOptions = std::optional<WithdrawOptions>;
 
 struct WithdrawLimitData {
-  WithdrawOptions CASH, COIN, MICRO, INVITE, NEWEST;
+  BalanceOptions CASH, COIN;
+  WithdrawOptions MICRO, INVITE, NEWEST;
   ENGINE_RECORD(CASH, COIN, MICRO, INVITE, NEWEST)
 };
 using WithdrawLimitResponse = Response<WithdrawLimitData>;

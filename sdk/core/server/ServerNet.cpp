@@ -165,7 +165,7 @@ void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountP
   HttpProcess::Post<RawReply>(pay, req, Reading(std::move(act), Needs::Nothing));
 }
 
-void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const WithdrawOptions&> act) {
+void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
   const bool coins = zichanleixing == static_cast<int>(eCurrencyType::COIN);
   const auto back = [act = std::move(act), coins](const RawReply& raw) {
     const auto res = Read<WithdrawLimitResponse>(raw);
@@ -208,6 +208,10 @@ WithdrawOptions ServerNet::SortPayment(const WithdrawOptions& oriList) {
     }
   }
   return merged;
+}
+
+BalanceOptions ServerNet::SortPayment(const BalanceOptions& oriList) {
+  return oriList ? BalanceOptions(SortPayment(*oriList)) : std::nullopt;
 }
 
 void ServerNet::FetchInviteList(Callback<bool, const InvitationData&> act) {

@@ -34,7 +34,7 @@ class ServerNet : public Singletion<ServerNet> {
 
   using RoundBack = Callback<const ExcitationRewardRes&>;
   /// Success, and the options for coins, cash, the small, the repeatable small and the new user's withdrawal.
-  using LimitsBack = Callback<bool, const WithdrawOptions&, const WithdrawOptions&, const WithdrawOptions&,
+  using LimitsBack = Callback<bool, const BalanceOptions&, const BalanceOptions&, const WithdrawOptions&,
                               const WithdrawOptions&, const WithdrawOptions&>;
 
   /// Only these two are sent again after a failed transfer. The first sets the access token.
@@ -56,7 +56,7 @@ class ServerNet : public Singletion<ServerNet> {
 
   /// None of these changes a balance.
   void AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act);
-  void WithdrawLimit(int zichanleixing, Callback<bool, const WithdrawOptions&> act);
+  void WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act);
   void FetchAllWithdrawLimit(LimitsBack act, bool showLoading = false);
   void WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                       bool showLoading = false);
@@ -64,6 +64,7 @@ class ServerNet : public Singletion<ServerNet> {
   void WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act);
   /// One option for each amount, with the methods of all options of that amount in `paymentTypes`.
   [[nodiscard]] static WithdrawOptions SortPayment(const WithdrawOptions& oriList);
+  [[nodiscard]] static BalanceOptions SortPayment(const BalanceOptions& oriList);
 
   void FetchInviteList(Callback<bool, const InvitationData&> act);
   void StatInviteTask(std::string_view taskId);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawRequestView.h"
+#include "sdk/core/facade/ViewDelegare.h"
+#include "sdk/framework/view/BaseController.h"
+
+namespace Quobin::SDK {
+
+class WithdrawInnerView;
+
+class QBWithdrawView : public BaseView {
+ public:
+  Ref<WithdrawInnerView> innerView;
+
+ private:
+  void OnCreate() override;
+};
+
+/// The one way into the withdraw window.
+class QBWithdrawController : public ViewController<QBWithdrawView> {
+ public:
+  QBWithdrawController();
+  [[nodiscard]] static QBWithdrawController& Inst();
+
+  /// `withdrawType` is a `WithdrawKind`; `amount` matters only to the gift card. `requestDelegate` hears of each
+  /// request made from this window, even when the reply comes after it has closed; a window that is closed without one
+  /// tells nothing. The window has nothing to report to a `ViewDelegare`.
+  static void Show(int withdrawType, float amount, RequestDelegatePtr requestDelegate = {},
+                   const ViewDelegarePtr& viewDelegare = {});
+  static void CloseWindow();
+
+  /// Fetches all five lists of options behind the loading overlay and stores them, then tells whether that worked.
+  static void FetchLists(Callback<bool> done);
+  /// The same for the list of one asset, without the overlay.
+  static void FetchList(eCurrencyType asset, Callback<bool> done = {});
+};
+
+}  // namespace Quobin::SDK
