@@ -1,17 +1,52 @@
 #include "app/App.h"
 
-#include "engine/Engine.h"
-#include "engine/render/Camera.h"
+#include <random>
+
+#include "engine/time/Clock.h"
 #include "platform/standin/StandIns.h"
+#include "sandbox/Sandbox.h"
+#include "sdk/core/QuobinSDK.h"
+#include "sdk/core/StatsDemoScripts.h"
+#include "sdk/framework/config/SDKConfigSetting.h"
 
 namespace app {
+namespace {
 
-App::App(const Options& options, const std::function<void()>& beforeStart) : m_runtime(options.application) {
-  platform::InstallStandIns();
-  if (beforeStart) beforeStart();
-  engine::Node& camera = engine::Node::Create("UICamera");
-  camera.Add<engine::Camera>();
-  engine::Resources::Instantiate("Kit/Showcase", &camera);
+using namespace Quobin::SDK;
+
+std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, const SDKConfigSetting& settings) {
+  const auto& application = engine::Application::Inst();
+  const engine::Clock& clock = engine::Clock::Inst();
+  return std::make_unique<sandbox::Sandbox>(sandbox::Options{
+      .dataDir = application.dataFolder,
+      .resourceDir = application.resourceFolder + "/Sandbox",
+      .scenario = scenario,
+      .appKey = settings.appKey,
+      .appSecret = settings.appSecret,
+      .seed = application.seed.value_or(std::random_device()()),
+      .clock = [&clock] { return clock.UtcNowMs() / 1000; },
+      .utcOffsetSeconds = clock.UtcOffsetSeconds(),
+  });
 }
+
+}  // namespace
+
+App::App(const Options& options, const std::function<void(App&)>& beforeStart) : m_runtime(options.application) {
+  platform::InstallStandIns();
+
+  SDKConfigSetting& settings = SDKConfigSetting::Instance();
+  if (!options.config.empty()) settings.Overlay(options.config, "--config");
+  if (settings.serverUrl.empty()) {
+    m_sandbox = StartSandbox(options.scenario, settings);
+    settings.serverUrl = m_sandbox->Url();
+  }
+  if (beforeStart) beforeStart(*this);
+
+  QuobinSDK::Load();
+  if (options.demo) StatsDemoScripts::Load();
+}
+
+// What is said on quitting still finds the sandbox listening.
+App::~App() { m_runtime.Quit(); }
 
 }  // namespace app

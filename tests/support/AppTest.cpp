@@ -8,7 +8,10 @@ void AppTest::Launch(double secondsLater) {
   Quit();
   *application.wallClockMs += static_cast<std::int64_t>(secondsLater * 1000);
   options.application = application;
-  app = std::make_unique<app::App>(options, [this] { WatchLog(); });
+  app = std::make_unique<app::App>(options, [this](app::App& starting) {
+    WatchLog();
+    BeforeStart(starting);
+  });
 }
 
 void AppTest::Quit() {

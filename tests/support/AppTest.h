@@ -13,6 +13,8 @@ class AppTest : public RuntimeTest {
   void Launch(double secondsLater = 0);
   /// Ends the app as a user would.
   void Quit();
+  /// Runs in each launch, before anything is in the scene.
+  virtual void BeforeStart(app::App&) {}
 
   /// Its `application` is replaced by the fixture's.
   app::Options options;
