@@ -131,9 +131,9 @@ TEST_F(LoginTest, HandsTheHostThePlayerAndKeepsThemOverARestart) {
   EXPECT_EQ(Sent("/ab").at(0)["extensions"]["active_days"].Text(), "3");
   EXPECT_THAT(Tracked("user_is_channel"), ElementsAre(StringMap{{"state", "1"}}));
   EXPECT_EQ(Tracked("network_time_qelm").size(), 1);
-  EXPECT_THAT(LoginUserInfo::moneyWithdrawDatas().at(0).paymentTypes,
+  EXPECT_THAT(LoginUserInfo::moneyWithdrawDatas().value().at(0).paymentTypes,
               ElementsAre("Paypal", "CashApp", "giftcard-amazon"));
-  EXPECT_GT(LoginUserInfo::coinWithdrawDatas().at(0).cost, 0);
+  EXPECT_GT(LoginUserInfo::coinWithdrawDatas().value().at(0).cost, 0);
 
   const std::string userId = login.userId;
   beforeSdk = [] { Attribute(""); };
