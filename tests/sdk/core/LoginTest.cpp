@@ -5,6 +5,7 @@
 #include "sdk/core/Core.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
@@ -141,6 +142,21 @@ TEST_F(LoginTest, HandsTheHostThePlayerAndKeepsThemOverARestart) {
   AwaitLogin();
   EXPECT_EQ(login.userId, userId);
   EXPECT_THAT(ChannelsSent(), ElementsAre("radio")) << "the stored channel needs no wait";
+}
+
+TEST_F(LoginTest, TheFeaturesWaitForTheConfigurationWhenTheLimitsComeFirst) {
+  LoopbackServer server;
+  server.Serve("/user/login", R"({"code":0,"msg":"","data":{"extensions":{"active_days":"many"}}})");
+  server.Serve(ServerNet::withdrawlimit, R"({"code":0,"msg":"","data":{}})");
+  server.On("/ab", {{.status = 503}, {.status = 503}, {.body = R"({"code":0,"msg":"","data":[]})"}});
+  options.config = fmt::format(R"({{"serverUrl": "{}"}})", server.Url());
+  Start();
+  GameEventManager::AddEvent(eventType::CoinWithdrawListChanged, [this] { heard.push_back("limits"); });
+  AwaitLogin();
+
+  EXPECT_THAT(heard, ElementsAre("limits", "host 0", "features"));
+  EXPECT_EQ(login.active_days, 0);
+  Quit();
 }
 
 TEST_F(LoginTest, ALaterStrategyRequestAnnouncesFreshLimits) {
