@@ -15,7 +15,10 @@ void TestAd::Bind(engine::Fields& fields) {
 
 void TestAd::OnCreate() {
   m_Close->onClick.Add(WhileAlive([this] { m_closePressed = true; }));
-  m_Action->onClick.Add(WhileAlive([this] { onClick(); }));
+  m_Action->onClick.Add(WhileAlive([this] {
+    m_Action->GetNode().At<engine::Text>("Label").SetText("Clicked!");
+    onClick();
+  }));
 }
 
 void TestAd::Begin(bool rewarded) {
