@@ -11,6 +11,7 @@
 #include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/flow/NumCountDownTools.h"
+#include "puzzle/ui/Screens.h"
 #include "puzzle/ztbase/EventTriggerListener.h"
 
 namespace HXGame {
@@ -19,6 +20,7 @@ void RegisterPuzzleComponents() {
   ComponentRegistry::RegisterAs<ButtonScale>("ButtonScale");
   ComponentRegistry::Register<Game, GameRoot, GameSound, CountdownTools, NumCountDownTools>();
   ComponentRegistry::Register<Block, BlockBG, BoardFit, BoomGuide>();
+  RegisterScreenComponents();
 }
 
 void StartPuzzle() {

@@ -19,6 +19,7 @@ class Game : public GameBase {
   /// Continues level time, unless the SDK blocks play.
   void GameContinueTime();
 
+  [[nodiscard]] bool IsAdShowing() const { return m_AdShowing; }
   /// Whether an ad is up, or an SDK view that is not harmless.
   [[nodiscard]] bool IsBlockedBySDK();
   /// Whether play goes on under the SDK view of this class name.

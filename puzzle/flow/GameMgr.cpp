@@ -25,10 +25,11 @@ constexpr std::array kPausingViews{UIConfig::SettingView, UIConfig::DetailsView,
 
 bool IsBoomGuideUp() { return GameRoot::Ins()->BoomGuide->GetNode().IsActive(); }
 
-bool IsPlayBlocked() {
-  return IsBoomGuideUp() || Game::Ins()->IsBlockedBySDK() ||
-         std::ranges::any_of(kPausingViews, [](const char* view) { return UISys::Ins().IsOpen(view); });
+bool IsPausingViewOpen() {
+  return std::ranges::any_of(kPausingViews, [](const char* view) { return UISys::Ins().IsOpen(view); });
 }
+
+bool IsPlayBlocked() { return IsBoomGuideUp() || Game::Ins()->IsBlockedBySDK() || IsPausingViewOpen(); }
 
 }  // namespace
 
@@ -88,6 +89,10 @@ void GameMgr::DealLevel() {
 
 void GameMgr::ContinueTime() {
   if (!IsBoomGuideUp()) SetPaused(false);
+}
+
+bool GameMgr::IsHeld() const {
+  return (m_BlockMgr && m_BlockMgr->IsDecided()) || Game::Ins()->IsAdShowing() || IsPausingViewOpen();
 }
 
 void GameMgr::SetPaused(bool paused) {

@@ -32,6 +32,8 @@ class GameMgr : public GameSys {
   /// Level time is the HUD's countdown and the bomb's fuse together. It does not continue under the bomb guide.
   void PauseTime() { SetPaused(true); }
   void ContinueTime();
+  /// Whether the level is decided, or something other than an SDK view stands in the way of play.
+  [[nodiscard]] bool IsHeld() const;
 
   void ReFreshBoard();
   void BoomProp();

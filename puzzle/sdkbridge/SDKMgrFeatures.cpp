@@ -1,0 +1,97 @@
+// The bridge's routes to the SDK's reward features.
+
+#include "puzzle/sdkbridge/SDKMgr.h"
+#include "sdk/core/facade/QBSDK.h"
+
+namespace HXGame {
+namespace {
+
+using Quobin::SDK::ViewDelegarePtr;
+
+ViewDelegarePtr DelegateFor(D_SDKViewDelegate callback) { return std::make_shared<SDKViewDelegate>(std::move(callback)); }
+
+/// The answer of a feature that the SDK does not have.
+void Refuse(const ViewDelegarePtr& delegate) { delegate->OnFailed(ResultType::ServerNo); }
+
+}  // namespace
+
+void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
+  if (!IsAvailable(type)) return;
+  const ViewDelegarePtr delegate = DelegateFor(std::move(callback));
+  switch (type) {
+    case SDKEntranceType::Turntable:
+      return Refuse(delegate);
+    case SDKEntranceType::Scratcher:
+      return Refuse(delegate);
+    case SDKEntranceType::Slot:
+      return Refuse(delegate);
+    case SDKEntranceType::WithdrawCoin:
+      return Refuse(delegate);
+    case SDKEntranceType::WithdrawMoney:
+      return Refuse(delegate);
+    case SDKEntranceType::SignIn:
+      return Refuse(delegate);
+    case SDKEntranceType::Float:
+      return Refuse(delegate);
+    case SDKEntranceType::Multiple:
+      return Refuse(delegate);
+    case SDKEntranceType::Auto:
+      return Refuse(delegate);
+    case SDKEntranceType::Fragment:
+      return Refuse(delegate);
+    case SDKEntranceType::Consume:
+      return Refuse(delegate);
+    case SDKEntranceType::Bubble:  // It needs a position.
+      return;
+    default:  // The invite page.
+      return Refuse(delegate);
+  }
+}
+
+void SDKMgr::Show(SDKEntranceType type, Vec2 /*pos*/, D_SDKViewDelegate callback) {
+  if (type != SDKEntranceType::Bubble || !IsAvailable(type)) return;
+  Refuse(DelegateFor(std::move(callback)));
+}
+
+void SDKMgr::Show(SDKEntranceType type, const std::string& /*id*/, D_SDKViewDelegate callback) {
+  if (type != SDKEntranceType::Pass || !IsAvailable(type)) return;
+  Refuse(DelegateFor(std::move(callback)));
+}
+
+void SDKMgr::Show(int /*lasted*/, Callback<const AchievementBackData&> /*completedDelegate*/, D_SDKViewDelegate callback) {
+  Refuse(DelegateFor(std::move(callback)));
+}
+
+void SDKMgr::ScoreArchive(Callback<const AchievementConfig&> completedDelegate) {
+  completedDelegate({.code = ResultType::ServerNo});
+}
+
+void SDKMgr::Remove(SDKEntranceType /*type*/) {}
+
+void SDKMgr::Float_SetMoveTime(float /*time*/) {}
+
+void SDKMgr::Social() {}
+
+void SDKMgr::RegeistSignInComplete(Callback<bool> /*act*/) {}
+
+bool SDKMgr::HasSignInToday() { return false; }
+
+void SDKMgr::StatFriendTask(const std::string& /*type*/) {}
+
+void SDKMgr::AllowAutoOpen() {}
+
+void SDKMgr::NoviceUpdateTaskProgress(const std::string& /*taskId*/, int /*value*/) {}
+
+void SDKMgr::NoviceRegisterPlayAction(const std::string& /*taskId*/, Action /*act*/) {}
+
+void SDKMgr::NoviceTurnOn(const std::string& /*taskId*/) {}
+
+void SDKMgr::NoviceTurnOff(const std::string& /*taskId*/) {}
+
+void SDKMgr::AddNoviceDoneListener(Action /*action*/) {}
+
+void SDKMgr::AddNoviceStateListener(Callback<bool> /*action*/) {}
+
+void SDKMgr::NoviceClose() {}
+
+}  // namespace HXGame

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "puzzle/flow/HXGame.h"
+
+namespace HXGame {
+
+/// A stop on the score slider: a threshold under one of two looks.
+class Milestone : public Component {
+ public:
+  void SetTarget(float target);
+
+ protected:
+  void BindLooks(Fields& fields, std::string_view first, std::string_view second);
+  void ShowSecondLook(bool second);
+
+ private:
+  Ref<Node> m_FirstLook, m_SecondLook;
+  Ref<Text> targetText;
+};
+
+/// An achievement box.
+class BoxTools : public Milestone {
+ public:
+  void OpenBox() { ShowSecondLook(true); }
+  void CloseBox() { ShowSecondLook(false); }
+  void SetPosition(Vec2 pos) { GetNode().SetLocalPosition(pos); }
+
+  void Bind(Fields& fields) override { BindLooks(fields, "m_Close", "m_Open"); }
+};
+
+/// The box at the end of the slider.
+class CashBoxTools : public Milestone {
+ public:
+  void ChangeBox() { ShowSecondLook(false); }
+  void ChangeCash() { ShowSecondLook(true); }
+
+  void Bind(Fields& fields) override { BindLooks(fields, "m_Box", "m_Cash"); }
+};
+
+}  // namespace HXGame

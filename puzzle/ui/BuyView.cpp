@@ -1,0 +1,40 @@
+#include "puzzle/ui/BuyView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/Toast.h"
+
+namespace HXGame {
+
+void BuyView::Bind(Fields& fields) {
+  BindOffer(fields);
+  ENGINE_BIND(fields, m_Buy, m_Close, m_Amount, m_Toast);
+}
+
+void BuyView::OnCreate() {
+  m_Buy->onClick.Add(WhileAlive(&BuyView::Buy));
+  m_Close->onClick.Add(WhileAlive(&BuyView::Close));
+}
+
+void BuyView::Show(const ShopItemData& data, Callback<const ShopItemData&, bool> callback) {
+  GetNode().SetActive(true);
+  m_callback = std::move(callback);
+  m_isBuying = false;
+  ShowOffer(data);
+  m_Amount->SetText(data.price);
+  m_Num->SetText(fmt::format("x {}", data.amount));
+}
+
+void BuyView::Buy() {
+  const auto price = PriceOf(m_Data);
+  if (!price || std::exchange(m_isBuying, true)) return;
+  // The answer is about the offer that was paid for, whichever is on show by then.
+  SDKMgr::AccountPay(m_Data.currencyType, static_cast<float>(*price), WhileAlive([this, offer = m_Data](bool ok) {
+                       m_isBuying = false;
+                       if (!ok) m_Toast->Show();
+                       m_callback(offer, ok);
+                     }));
+}
+
+}  // namespace HXGame

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "puzzle/flow/HXGame.h"
+
+namespace HXGame {
+
+/// A reward's amount, which rises and fades.
+class TextTools : public Component {
+ public:
+  void SetText(float num);
+  /// Destroys the node at the end.
+  void Move();
+
+  void Bind(Fields& fields) override { ENGINE_BIND(fields, m_Text); }
+
+ private:
+  Ref<Text> m_Text;
+};
+
+enum class PropEnum { Coin, Cash, JumpOver, Refresh, Boom, Prompt };
+
+/// Flies pictures of a reward to its counter. The reward itself is credited elsewhere.
+class CoinTools : public Component {
+ public:
+  [[nodiscard]] static Ref<CoinTools>& ins() { return Instance<CoinTools>(); }
+
+  /// Flies `num` of a reward from `target`. `type` is the asset type of coins or cash, or else a prop's id.
+  void ChangeType(float num, int type, Node& target);
+
+  void Bind(Fields& fields) override;
+
+  /// The kind and the start of the last flight.
+  PropEnum m_PropEnum = PropEnum::Coin;
+  Ref<Node> m_StartTarget;
+
+ private:
+  struct Flight {
+    SpritePtr item;
+    Ref<Node> target;
+  };
+
+  void OnCreate() override { ins() = this; }
+
+  Routine Stream(Flight flight, Vec2 start, float num);
+  void Fly(const Flight& flight, Vec2 start);
+
+  /// By `PropEnum`.
+  std::array<Flight, 6> m_Flights;
+  /// The template of the amount.
+  std::string m_TextItem;
+  /// The pictures in a stream of coins or cash.
+  int m_index = 10;
+};
+
+}  // namespace HXGame

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "puzzle/ui/OfferDisplay.h"
+
+namespace HXGame {
+
+/// Shows what was bought.
+class ComgratulationsView : public OfferDisplay {
+ public:
+  void Show(const ShopItemData& data);
+  void Close() { GetNode().SetActive(false); }
+
+  void Bind(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+
+  Ref<Button> m_Get, m_Close;
+};
+
+}  // namespace HXGame

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "puzzle/ui/LevelTime.h"
+
+namespace HXGame {
+
+/// The rules of the cash activity.
+class DetailsView : public PausingView {
+ public:
+  void Init() override;
+  void Bind(Fields& fields) override;
+
+ private:
+  Ref<Button> m_CloseBtn;
+  Ref<Text> m_Text;
+  /// "{app}" in it stands for the app's name, and "{mail}" for the support's address.
+  std::string detail;
+};
+
+}  // namespace HXGame

@@ -1,0 +1,30 @@
+#include "puzzle/ui/LevelTime.h"
+
+#include "puzzle/flow/GameMgr.h"
+
+namespace HXGame {
+
+void PauseLevelTime() {
+  if (GameMgr* game = GameMgr::Current()) game->PauseTime();
+}
+
+void ContinueLevelTime() {
+  if (GameMgr* game = GameMgr::Current()) game->ContinueTime();
+}
+
+void HoldLevelTime(eSDKViewDelegateType type, const SDKViewDelegate&) {
+  if (type == eSDKViewDelegateType::Show) PauseLevelTime();
+  if (type == eSDKViewDelegateType::Destory) ContinueLevelTime();
+}
+
+void PausingView::Show() {
+  IView::Show();
+  PauseLevelTime();
+}
+
+void PausingView::Close() {
+  IView::Close();
+  ContinueLevelTime();
+}
+
+}  // namespace HXGame

@@ -1,0 +1,17 @@
+#include "puzzle/ui/PropTools.h"
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+
+namespace HXGame {
+
+void PropTools::Bind(Fields& fields) { ENGINE_BIND(fields, m_Num, m_VideoIcon, HandObj); }
+
+void PropTools::SetCount(int count) {
+  m_Num->SetText(std::to_string(std::max(count, 0)));
+  m_Num->GetNode().SetActive(count > 0);
+  m_VideoIcon->SetActive(count <= 0);
+}
+
+}  // namespace HXGame

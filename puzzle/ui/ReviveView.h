@@ -1,0 +1,33 @@
+#pragma once
+
+#include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ztbase/IView.h"
+
+namespace HXGame {
+
+class NumCountDownTools;
+
+/// After a lost level: a video deals it afresh; giving up, or waiting out the count, leads home.
+class ReviveView : public IView {
+ public:
+  void Init() override;
+  void Show() override;
+
+  /// Reports what lost the level, and says so.
+  void Track(bool isBoom);
+  // Neither does anything while an ad of either is under way.
+  void Continue();
+  void NoThanks();
+
+  void Bind(Fields& fields) override;
+
+ private:
+  void OnVideo(eSDKRewardVideoResult result);
+
+  Ref<Button> m_Continue, m_NoThanks;
+  Ref<NumCountDownTools> m_NumCountDownTools;
+  Ref<Node> m_ByBoom, m_ByTime;
+  bool m_AwaitingAd = false;
+};
+
+}  // namespace HXGame

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/time/Tween.h"
+#include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/BoxTools.h"
+
+namespace HXGame {
+
+/// The HUD's score bar. It fills with the cells of every link, opens three achievement boxes on its way and a cash box
+/// at its end, and then starts over with the remainder. The count lasts across levels, but is not saved.
+class ScoreSlider : public Component {
+ public:
+  /// Shows the bar and lays it out from the SDK's milestones, if the gate is open and they have arrived.
+  void InitSlider();
+  /// Ignored while the bar is hidden or not laid out.
+  void AddSilderDotCount(int count);
+  void StopFill() { m_SliderTweener.Complete(); }
+  [[nodiscard]] int Count() const { return m_CurDotCount; }
+
+  void Bind(Fields& fields) override;
+
+ private:
+  static constexpr int kCashBox = 3;
+
+  /// Opens the boxes that are due, from `box` on, each after the SDK has answered for the one before.
+  void RunQueue(int box);
+  void Request(int box);
+  void OnReward(int box, const AchievementBackData& back);
+  /// Goes on after a box, rewarded or not.
+  void Pass(int box);
+  void StartOver();
+  void Fill(float seconds);
+  void SetCashLook(int rewardIcon);
+
+  Ref<Image> m_SilderFG;
+  std::array<Ref<BoxTools>, kCashBox> m_Boxes;
+  Ref<CashBoxTools> m_Box3;
+  /// Where the bar begins and ends.
+  Vec2 m_Xconfig{-190, 190};
+
+  std::vector<int> m_integral;
+  int m_CurDotCount = 0;
+  /// Which boxes have been opened in this pass.
+  std::array<bool, kCashBox + 1> m_IsStage{};
+  Tween m_SliderTweener;
+};
+
+}  // namespace HXGame

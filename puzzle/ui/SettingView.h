@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "puzzle/ui/LevelTime.h"
+
+namespace HXGame {
+
+class SettingView : public PausingView {
+ public:
+  void Init() override;
+  void Show() override;
+
+  void Music();
+  void Sound();
+  void Vibrate();
+  void Notice();
+  void HowToPlay();
+  /// Starts a mail to the support; without a login its player id is empty.
+  void ContactUs();
+  /// Opens the privacy policy.
+  void Comments();
+
+  void Bind(Fields& fields) override;
+
+ private:
+  /// The switches keep no state of their own: they show the save file's.
+  void ShowSwitches();
+
+  Ref<Button> m_Close, m_Music, m_Sound, m_Vibrate, m_Notice, m_HowToPlay, m_ContactUs, m_Comments;
+  SpritePtr m_SwitchON, m_SwitchOFF;
+  std::string privacyPolicyUrl;
+};
+
+}  // namespace HXGame
