@@ -4,6 +4,7 @@
 
 #include "engine/time/Clock.h"
 #include "platform/standin/StandIns.h"
+#include "puzzle/Puzzle.h"
 #include "sandbox/Sandbox.h"
 #include "sdk/core/QuobinSDK.h"
 #include "sdk/core/StatsDemoScripts.h"
@@ -43,7 +44,7 @@ App::App(const Options& options, const std::function<void(App&)>& beforeStart) :
   if (beforeStart) beforeStart(*this);
 
   QuobinSDK::Load();
-  if (options.demo) StatsDemoScripts::Load();
+  options.demo ? StatsDemoScripts::Load() : HXGame::StartPuzzle();
 }
 
 // What is said on quitting still finds the sandbox listening.

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/PhoneCommands.h"
+#include "app/GameCommands.h"
 #include "engine/drive/Console.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
                      engine::Driver driver;
                      engine::Console console(driver);
                      app::AddPhoneCommands(console);
+                     app::AddGameCommands(console);
                      console.Serve(std::cin, std::cout);
                    });
 }
