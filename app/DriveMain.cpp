@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "app/App.h"
-#include "app/PhoneCommands.h"
 #include "app/GameCommands.h"
+#include "app/PhoneCommands.h"
 #include "engine/drive/Console.h"
 
 int main(int argc, char** argv) {

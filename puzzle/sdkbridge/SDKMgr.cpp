@@ -111,7 +111,8 @@ void SDKMgr::CustomerSend(const std::string& title, const std::string& content, 
   QBSDK::Customer::Send(title, content, ml);
 }
 
-void SDKMgr::FetchGameConfig(const std::string& bizCodes, Callback<bool, const std::vector<QBRemoteConfig>&> completeAction) {
+void SDKMgr::FetchGameConfig(const std::string& bizCodes,
+                             Callback<bool, const std::vector<QBRemoteConfig>&> completeAction) {
   QBSDK::GameNet::FetchGameConfig(bizCodes, std::move(completeAction));
 }
 
@@ -120,7 +121,8 @@ void SDKMgr::AccountPay(const std::string& eCurrencyType, float value, Callback<
 }
 
 void SDKMgr::SettlePassBox(OnPassSettleComplete onSettlePassComplete) {
-  QBSDK::GameNet::Settle(GAME_CODE, [onSettlePassComplete](bool success, const std::string&, const std::string&, const QBGameSettleData& data) {
+  QBSDK::GameNet::Settle(GAME_CODE, [onSettlePassComplete](bool success, const std::string&, const std::string&,
+                                                           const QBGameSettleData& data) {
     if (!success || data.rewards.empty()) return onSettlePassComplete(false, 0, nullptr);
     QBGameAward& award = State().award = data.rewards.front();
     if (award.zichanleixing == kPropAward) {
@@ -132,7 +134,8 @@ void SDKMgr::SettlePassBox(OnPassSettleComplete onSettlePassComplete) {
 }
 
 void SDKMgr::DoublePassBox(OnPassDoubleComplete onPassDoubleComplete) {
-  QBSDK::GameNet::Double(GAME_CODE, [onPassDoubleComplete](bool success, const std::string&, const std::string&, const QBGameSettleData& data) {
+  QBSDK::GameNet::Double(GAME_CODE, [onPassDoubleComplete](bool success, const std::string&, const std::string&,
+                                                           const QBGameSettleData& data) {
     if (!success || data.rewards.empty()) return onPassDoubleComplete(false, nullptr);
     QBGameAward extra = data.rewards.front();
     extra.id = State().award.id;

@@ -79,7 +79,8 @@ class SDKMgr {
   static void Track(const std::string& name, const StringMap& dic);
   static void ShowToast(const std::string& toast);
   static void CustomerSend(const std::string& title, const std::string& content, const std::vector<std::string>& ml);
-  static void FetchGameConfig(const std::string& bizCodes, Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
+  static void FetchGameConfig(const std::string& bizCodes,
+                              Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
   /// Takes `value` from the balance of the currency with that name.
   static void AccountPay(const std::string& eCurrencyType, float value, Callback<bool> act);
 

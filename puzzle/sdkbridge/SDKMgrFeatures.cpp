@@ -8,7 +8,9 @@ namespace {
 
 using Quobin::SDK::ViewDelegarePtr;
 
-ViewDelegarePtr DelegateFor(D_SDKViewDelegate callback) { return std::make_shared<SDKViewDelegate>(std::move(callback)); }
+ViewDelegarePtr DelegateFor(D_SDKViewDelegate callback) {
+  return std::make_shared<SDKViewDelegate>(std::move(callback));
+}
 
 /// The answer of a feature that the SDK does not have.
 void Refuse(const ViewDelegarePtr& delegate) { delegate->OnFailed(ResultType::ServerNo); }
@@ -19,28 +21,17 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
   if (!IsAvailable(type)) return;
   const ViewDelegarePtr delegate = DelegateFor(std::move(callback));
   switch (type) {
-    case SDKEntranceType::Turntable:
-      return Refuse(delegate);
-    case SDKEntranceType::Scratcher:
-      return Refuse(delegate);
-    case SDKEntranceType::Slot:
-      return Refuse(delegate);
-    case SDKEntranceType::WithdrawCoin:
-      return Refuse(delegate);
-    case SDKEntranceType::WithdrawMoney:
-      return Refuse(delegate);
-    case SDKEntranceType::SignIn:
-      return Refuse(delegate);
-    case SDKEntranceType::Float:
-      return Refuse(delegate);
-    case SDKEntranceType::Multiple:
-      return Refuse(delegate);
-    case SDKEntranceType::Auto:
-      return Refuse(delegate);
-    case SDKEntranceType::Fragment:
-      return Refuse(delegate);
-    case SDKEntranceType::Consume:
-      return Refuse(delegate);
+    case SDKEntranceType::Turntable: return Refuse(delegate);
+    case SDKEntranceType::Scratcher: return Refuse(delegate);
+    case SDKEntranceType::Slot: return Refuse(delegate);
+    case SDKEntranceType::WithdrawCoin: return Refuse(delegate);
+    case SDKEntranceType::WithdrawMoney: return Refuse(delegate);
+    case SDKEntranceType::SignIn: return Refuse(delegate);
+    case SDKEntranceType::Float: return Refuse(delegate);
+    case SDKEntranceType::Multiple: return Refuse(delegate);
+    case SDKEntranceType::Auto: return Refuse(delegate);
+    case SDKEntranceType::Fragment: return Refuse(delegate);
+    case SDKEntranceType::Consume: return Refuse(delegate);
     case SDKEntranceType::Bubble:  // It needs a position.
       return;
     default:  // The invite page.
@@ -58,7 +49,8 @@ void SDKMgr::Show(SDKEntranceType type, const std::string& /*id*/, D_SDKViewDele
   Refuse(DelegateFor(std::move(callback)));
 }
 
-void SDKMgr::Show(int /*lasted*/, Callback<const AchievementBackData&> /*completedDelegate*/, D_SDKViewDelegate callback) {
+void SDKMgr::Show(int /*lasted*/, Callback<const AchievementBackData&> /*completedDelegate*/,
+                  D_SDKViewDelegate callback) {
   Refuse(DelegateFor(std::move(callback)));
 }
 

@@ -18,22 +18,18 @@ constexpr std::array kKindNames{"Coin", "Cash", "JumpOver", "Refresh", "Boom", "
 
 PropEnum KindOf(int type) {
   switch (type) {
-    case kCoinAward:
-      return PropEnum::Coin;
-    case kCashAward:
-      return PropEnum::Cash;
-    case kJumpOverProp:
-      return PropEnum::JumpOver;
-    case kBoomProp:
-      return PropEnum::Boom;
-    case kPromptProp:
-      return PropEnum::Prompt;
-    default:
-      return PropEnum::Refresh;
+    case kCoinAward: return PropEnum::Coin;
+    case kCashAward: return PropEnum::Cash;
+    case kJumpOverProp: return PropEnum::JumpOver;
+    case kBoomProp: return PropEnum::Boom;
+    case kPromptProp: return PropEnum::Prompt;
+    default: return PropEnum::Refresh;
   }
 }
 
 }  // namespace
+
+void TextTools::Bind(Fields& fields) { ENGINE_BIND(fields, m_Text); }
 
 void TextTools::SetText(float num) { m_Text->SetText("+" + CashText(num)); }
 

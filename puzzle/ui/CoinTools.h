@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "puzzle/flow/HXGame.h"
@@ -13,7 +14,7 @@ class TextTools : public Component {
   /// Destroys the node at the end.
   void Move();
 
-  void Bind(Fields& fields) override { ENGINE_BIND(fields, m_Text); }
+  void Bind(Fields& fields) override;
 
  private:
   Ref<Text> m_Text;

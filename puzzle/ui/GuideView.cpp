@@ -7,11 +7,11 @@ namespace HXGame {
 
 void GuideView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_GotIt, m_DoTime, m_NextViewTime);
-  for (int number = 1; Page& page : m_Pages) {
+  for (int number = 1; Page & page : m_Pages) {
     fields(fmt::format("m_Guide_{}", number), page.guide);
     fields(fmt::format("m_LineAndStar_{}", number), page.lineAndStar);
     fields(fmt::format("m_Hand_{}", number), page.hand);
-    for (int place = 1; Tile* tile : {&page.first, &page.second}) {
+    for (int place = 1; Tile * tile : {&page.first, &page.second}) {
       fields(fmt::format("m_Block_{}_{}", number, place), tile->block);
       fields(fmt::format("m_Light_{}_{}", number, place++), tile->light);
     }

@@ -19,11 +19,17 @@ class GuideView : public IView {
   void Show_2() { ShowPage(1); }
   void Show_3() { ShowPage(2); }
   void Button_1_1() { TapFirst(m_Pages[0]); }
-  void Button_1_2() { TapSecond(m_Pages[0], [this] { Show_2(); }); }
+  void Button_1_2() {
+    TapSecond(m_Pages[0], [this] { Show_2(); });
+  }
   void Button_2_1() { TapFirst(m_Pages[1]); }
-  void Button_2_2() { TapSecond(m_Pages[1], [this] { Show_3(); }); }
+  void Button_2_2() {
+    TapSecond(m_Pages[1], [this] { Show_3(); });
+  }
   void Button_3_1() { TapFirst(m_Pages[2]); }
-  void Button_3_2() { TapSecond(m_Pages[2], [this] { m_GotIt->SetActive(true); }); }
+  void Button_3_2() {
+    TapSecond(m_Pages[2], [this] { m_GotIt->SetActive(true); });
+  }
   /// The only way to finish the guide for good.
   void BtnGotIt();
 

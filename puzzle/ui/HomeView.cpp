@@ -66,7 +66,8 @@ void HomeView::Gold() {
 
 void HomeView::Cash() {
   GameSound::Ins()->PlayView();
-  if (SDKMgr::IsAvailable(SDKEntranceType::WithdrawMoneyCanEnter)) SDKMgr::Show(SDKEntranceType::WithdrawMoney, nullptr);
+  if (SDKMgr::IsAvailable(SDKEntranceType::WithdrawMoneyCanEnter))
+    SDKMgr::Show(SDKEntranceType::WithdrawMoney, nullptr);
 }
 
 void HomeView::StimulateEvent(const IData*) {

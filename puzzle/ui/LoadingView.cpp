@@ -41,7 +41,9 @@ void LoadingView::ProgressEnd() {
   m_BGRoot->SetPosition({m_BGRoot->Position().x, m_BGPos->Position().y});
   m_Main->SetActive(false);
   if (GameDataMgr::Ins().GetGameJsonData().guide != 0) return StartPlay();
-  UISys::Ins().OpenView<GuideView>(UIConfig::GuideView, nullptr, false).AddEndEvent(WhileAlive(&LoadingView::StartPlay));
+  UISys::Ins()
+      .OpenView<GuideView>(UIConfig::GuideView, nullptr, false)
+      .AddEndEvent(WhileAlive(&LoadingView::StartPlay));
 }
 
 void LoadingView::StartPlay() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzle/flow/CountdownTools.h"
+#include "puzzle/flow/Game.h"
 #include "puzzle/flow/GameConfig.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameMgr.h"
@@ -20,7 +21,6 @@
 #include "puzzle/ui/ScoreSlider.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "puzzle/ztbase/UISys.h"
-#include "puzzle/flow/Game.h"
 #include "sdk/framework/events/GameEventManager.h"
 #include "sdk/framework/view/BaseView.h"
 
@@ -68,7 +68,8 @@ void MainView::ConnectButtons() {
   for (const Prop& prop : kProps) {
     ui.ButtonClick(ToolsOf(prop.id).GetNode(), WhileAlive([this, &prop] { OnPropClick(prop); }));
   }
-  ui.ButtonClick(*m_GoldBtn, [] { OpenWithdraw(SDKEntranceType::WithdrawCoinCanEnter, SDKEntranceType::WithdrawCoin); });
+  ui.ButtonClick(*m_GoldBtn,
+                 [] { OpenWithdraw(SDKEntranceType::WithdrawCoinCanEnter, SDKEntranceType::WithdrawCoin); });
   ui.ButtonClick(*m_CashBtn, [] {
     CircleGuideView::Remove();
     OpenWithdraw(SDKEntranceType::WithdrawMoneyCanEnter, SDKEntranceType::WithdrawMoney);
@@ -147,7 +148,8 @@ void MainView::OnPropClick(const Prop& prop) {
   GameSound::Ins()->PlayView();
   if (prop.id == kPromptProp) ToolsOf(prop.id).SetTipsActive(false);
   if (ToolsOf(prop.id).isVideo()) {
-    return SDKMgr::RewardVideo(prop.placement, WhileAlive([this, &prop](eSDKRewardVideoResult result) { OnPropVideo(prop, result); }));
+    return SDKMgr::RewardVideo(prop.placement,
+                               WhileAlive([this, &prop](eSDKRewardVideoResult result) { OnPropVideo(prop, result); }));
   }
   SDKMgr::Track(prop.events.use);
   (GameMgr::Current()->*prop.use)();

@@ -1,8 +1,10 @@
 #include "puzzle/ui/Screens.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "puzzle/ui/BuyView.h"
 #include "puzzle/ui/CircleGuideView.h"
 #include "puzzle/ui/CoinTools.h"
+#include "puzzle/ui/ComgratulationsView.h"
 #include "puzzle/ui/DetailsView.h"
 #include "puzzle/ui/GuideView.h"
 #include "puzzle/ui/HomeView.h"
@@ -18,11 +20,9 @@
 #include "puzzle/ui/SDKView.h"
 #include "puzzle/ui/ScoreSlider.h"
 #include "puzzle/ui/SettingView.h"
-#include "puzzle/ui/Toast.h"
-#include "puzzle/ui/ShopView.h"
 #include "puzzle/ui/ShopItem.h"
-#include "puzzle/ui/BuyView.h"
-#include "puzzle/ui/ComgratulationsView.h"
+#include "puzzle/ui/ShopView.h"
+#include "puzzle/ui/Toast.h"
 
 namespace HXGame {
 

@@ -3,11 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platform/LinkOpener.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
 #include "puzzle/ztbase/UISys.h"
-#include "platform/LinkOpener.h"
 #include "sdk/core/login/SDKLogin.h"
 
 namespace HXGame {

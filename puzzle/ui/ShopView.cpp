@@ -54,7 +54,8 @@ void ShopView::Close() {
 }
 
 void ShopView::SetData(std::vector<ShopItemData> data) {
-  std::erase_if(data, [](const ShopItemData& offer) { return !FindProp(offer.id) || offer.amount <= 0 || !PriceOf(offer); });
+  std::erase_if(data,
+                [](const ShopItemData& offer) { return !FindProp(offer.id) || offer.amount <= 0 || !PriceOf(offer); });
   if (data.empty()) return Close();
   m_Content->DestroyChildren();
   for (const ShopItemData& offer : data) {
