@@ -72,7 +72,8 @@ struct LargestBoard {
   LargestBoard() {
     const GameJsonData save{.level = kLargestBoardLevel, .guide = 1};
     Files::Replace(run.application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save));
-    game.emplace(app::Options{.application = run.application}, [] { Log::Inst().SetEcho(LogType::Exception); });
+    game.emplace(app::Options{.application = run.application},
+                 [](app::App&) { Log::Inst().SetEcho(LogType::Exception); });
     Driver().Wait(kLoadingSeconds);
   }
 
