@@ -5,14 +5,28 @@
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/core/views/RuleView.h"
 #include "sdk/framework/view/Global.h"
+#include "sdk/games/bubble/BubbleGameController.h"
+#include "sdk/games/floating/FloatGameController.h"
+#include "sdk/games/pass/PassGameController.h"
+#include "sdk/games/pop/PopGameController.h"
+#include "sdk/games/shared/BoxGameController.h"
+#include "sdk/games/shared/BoxSettleController.h"
 
 namespace Quobin::SDK {
 
 // Controllers that subscribe to an event when they are made hear it in this order.
 void QuobinSDK::InitController() {
+  Global::RegistController<FloatGameController>();
+  Global::RegistController<BoxSettleController>();
+  Global::RegistController<PopGameController>();
+  Global::RegistController<PassGameController>();
+  Global::RegistController<BubbleGameController>();
+  Global::RegistController<BoxGameController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();
   Global::RegistController<RuleController>();
+
+  FloatGameModel::Inst().movePath = MovePath();
 }
 
 }  // namespace Quobin::SDK

@@ -20,9 +20,9 @@ Action Logs(const char* message) {
 
 DataSourcePtr AdSource() { return std::make_shared<BIDataSource>(GameUtils::s(eGameCode::daverevi)); }
 
-[[maybe_unused]] ViewDelegarePtr Logging() { return std::make_shared<ViewImp>(); }
+ViewDelegarePtr Logging() { return std::make_shared<ViewImp>(); }
 
-[[maybe_unused]] Vec2 WorldOriginOnScreen() {
+Vec2 WorldOriginOnScreen() {
   return Scene::Find("Demo/Main Camera")->Require<Camera>().WorldToScreen(Vec2(0));
 }
 
@@ -35,6 +35,10 @@ void ShowVidoe() {
 }  // namespace
 
 void StatsDemoScripts::AddButtons() {
+  AddButton("BeginGame", [] { QBSDK::FloatGame::Show(Logging()); });
+  AddButton("EndGame", [] { QBSDK::BubbleGame::Show(WorldOriginOnScreen(), Logging()); });
+  AddButton("DoubleReward", [] { QBSDK::PopGame::Show(Logging()); });
+  AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
   AddButton("ShowInterstitial", &ShowInterstitial);
   AddButton("ShowVidoe", &ShowVidoe);
   AddButton("ShowAchieveReward", {});

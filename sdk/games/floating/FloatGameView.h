@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/time/Tween.h"
+#include "sdk/core/Core.h"
+
+namespace Quobin::SDK {
+
+class FloatGameView : public BaseView {
+ public:
+  /// Flies the model's path in `time` seconds; at its end the window closes and reports `OnDestroy(Unknown)`.
+  void ShowBox(float time, PathType type, const ViewDelegarePtr& viewImp);
+
+ private:
+  void OnCreate() override;
+  /// Cash drifts in a bubble; anything else is a box with wings.
+  void Dress(float flapSeconds);
+  void OnFlightOver();
+  void OnOpenBoxBtnClick();
+
+  Ref<Node> floatBox, leftWing, rightWing, bubble;
+  Ref<Image> mReward;
+  ViewDelegarePtr mViewImp;
+};
+
+}  // namespace Quobin::SDK
