@@ -47,7 +47,10 @@ class BaseController : public Object {
 template <class V>
 class ViewController : public BaseController {
  public:
-  ViewController(std::string_view path, ViewLayer layer) : BaseController(TypeName<V>(), path), m_layer(layer) {}
+  ViewController(std::string_view path, ViewLayer layer)
+      : BaseController(TypeName<V>(), path),
+        m_layer(layer),
+        m_open([](ViewController& self) -> Ref<BaseView> { return self.Open(); }) {}
 
   /// `OpenWindow`, with the view's own type.
   Ref<V> Open() {
@@ -55,12 +58,14 @@ class ViewController : public BaseController {
     if (view) view->SetLayer(m_layer);
     return view;
   }
-  Ref<BaseView> OpenWindow() override { return Open(); }
+  Ref<BaseView> OpenWindow() override { return m_open(*this); }
   /// Empty while the view is closed.
   [[nodiscard]] Ref<V> GetView() const { return dynamic_cast<V*>(mBaseView.Get()); }
 
  private:
   ViewLayer m_layer;
+  /// A compiler may instantiate a virtual function wherever the class is used, even where `V` is only declared.
+  Ref<BaseView> (*m_open)(ViewController&);
 };
 
 }  // namespace Quobin::SDK::View
