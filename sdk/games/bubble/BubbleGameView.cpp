@@ -49,7 +49,7 @@ void BubbleGameView::ShowGuide() {
   btnGuide->SetActive(false);
   Tween::Delay(*btnGuide, kRingDelay, [this] { btnGuide->SetActive(true); });
   const auto ripple = [this](float spread) {
-    btnGuide->SetScale(std::lerp(1.f, kRingScale, spread));
+    btnGuide->SetScale(1 + (kRingScale - 1) * spread);
     btnGuide->Require<Image>().SetAlpha(kRingAlpha * (1 - spread));
   };
   Tween::Value(*btnGuide, 0, 1, kRingSeconds, ripple).SetEase(Ease::OutCirc).SetDelay(kRingDelay).SetLoops(-1);
