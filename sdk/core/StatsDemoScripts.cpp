@@ -22,9 +22,7 @@ DataSourcePtr AdSource() { return std::make_shared<BIDataSource>(GameUtils::s(eG
 
 ViewDelegarePtr Logging() { return std::make_shared<ViewImp>(); }
 
-Vec2 WorldOriginOnScreen() {
-  return Scene::Find("Demo/Main Camera")->Require<Camera>().WorldToScreen(Vec2(0));
-}
+Vec2 WorldOriginOnScreen() { return Scene::Find("Demo/Main Camera")->Require<Camera>().WorldToScreen(Vec2(0)); }
 
 void ShowInterstitial() { AdAdapter::ShowInterstitial(AdSource(), Logs("插屏播放成功"), Logs("插屏播放失败")); }
 

@@ -31,6 +31,7 @@ void BoxSettleView::InitUI() {
   tip = &opened.At("tip");
   currencyIcon = &tip->At("icon").GetOrAdd<QBCurrencyIconConfig>();
   mLeaveBalance = &tip->At<Text>("leave");
+  m_propName = &opened.At<Text>("prop");
   btnDouble = &opened.At("btn_double");
   btnClaim = &opened.At("btn_claim");
   btnClaim2 = {*this, opened.At("btn_close2")};
@@ -90,6 +91,7 @@ void BoxSettleView::DrawAward() {
   mBalance->SetText(RewardDisplay::Amount(adv.FirstReward()));
   tip->SetActive(balance && !isProp);
   if (balance) mLeaveBalance->SetText(RewardDisplay::Amount(adv.balances.back()));
+  m_propName->SetText(isProp && m_round->prop ? m_round->prop->description : "");
 
   if (isProp && m_round->prop) {
     mIcon->SetIcon(m_round->prop->icon);

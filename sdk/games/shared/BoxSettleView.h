@@ -29,7 +29,7 @@ class BoxSettleView : public BaseView {
   void OnClaimBtn_Click();
 
   Ref<QBCurrencyIconConfig> mIcon, currencyIcon;
-  Ref<Text> mBalance, mLeaveBalance;
+  Ref<Text> mBalance, mLeaveBalance, m_propName;
   Ref<Node> tip, btnDouble, btnClaim;
   DelayedButton btnClaim2;
   Ref<Animator> m_cheer;
