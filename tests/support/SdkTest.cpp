@@ -38,6 +38,13 @@ void SdkTest::LaunchDemo(std::string scenario, double secondsLater) {
   AwaitLogin();
 }
 
+void SdkTest::LaunchPuzzle(const HXGame::GameJsonData& save, std::string scenario) {
+  options.demo = false;
+  options.scenario = std::move(scenario);
+  Play(save);
+  AwaitLogin();
+}
+
 void SdkTest::AwaitLogin() {
   if (!WaitUntil(&LoginUserInfo::IsLoggedIn)) throw DriveError("the login did not succeed");
   AwaitReplies();

@@ -3,8 +3,8 @@
 #include "engine/storage/JsonValue.h"
 #include "sandbox/Sandbox.h"
 #include "sdk/core/facade/ViewDelegare.h"
-#include "tests/support/AppTest.h"
 #include "tests/support/Phone.h"
+#include "tests/support/PuzzleTest.h"
 
 namespace test {
 
@@ -30,10 +30,12 @@ class RecordingDelegate : public ViewDelegare {
 
 /// The whole app against its sandbox, over real HTTP. A `scenario` is a patch as in docs/sandbox.md, and stays in force
 /// over later calls of `Launch`.
-class SdkTest : public AppTest {
+class SdkTest : public PuzzleTest {
  protected:
   /// Starts the demo panel and returns once the login is over and the features have loaded what they load after it.
   void LaunchDemo(std::string scenario = {}, double secondsLater = 0);
+  /// Starts the puzzle from this save, and waits for the login and the board.
+  void LaunchPuzzle(const HXGame::GameJsonData& save, std::string scenario = {});
   /// Throws when the login does not succeed.
   void AwaitLogin();
   /// Runs enough frames for a few requests in a row to be answered.

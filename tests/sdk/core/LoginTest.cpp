@@ -238,5 +238,13 @@ TEST_F(LoginTest, AGateRefusesForTheLoginFirstAndTracksWhy) {
                           StringMap{{"result", "0"}, {"reason", "不是激励用户或强制隐藏"}}));
 }
 
+TEST_F(LoginTest, WithTheServerDownThePuzzleIsPlayable) {
+  beforeSdk = [] { Http::Inst().SetMode(NetMode::Off); };
+  Play(1);
+  ClearLevel();
+  EXPECT_EQ(ReadBoard().level, 2);
+  EXPECT_FALSE(LoginUserInfo::IsLoggedIn());
+}
+
 }  // namespace
 }  // namespace test

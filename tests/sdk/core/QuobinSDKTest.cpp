@@ -116,6 +116,7 @@ TEST_F(QuobinSDKTest, TheLoadingOverlayBlocksOnlyASlowRequestAndGivesUp) {
   Wait(.2);
   EXPECT_FALSE(CanTap("ShowVidoe"));
   EXPECT_EQ(TextOf("GameLoadingUI"), "Loading...[9]");
+  EXPECT_THAT(ActiveViews(), ElementsAre("GameLoadingUI"));
   Http::Inst().SetMode(NetMode::On);
   AwaitReplies();
   EXPECT_FALSE(Sees("GameLoadingUI"));
@@ -128,11 +129,12 @@ TEST_F(QuobinSDKTest, TheLoadingOverlayBlocksOnlyASlowRequestAndGivesUp) {
   EXPECT_FALSE(Sees("GameLoadingUI"));
 }
 
-TEST_F(QuobinSDKTest, TheRulesShowOnceAndCloseOnATap) {
-  LaunchDemo();
+TEST_F(QuobinSDKTest, TheRulesShowOnceOverTheGameAndCloseOnATap) {
+  LaunchPuzzle(SaveAtLevel(2));
   Global::GetController<RuleController>()->Show(5);
   Global::GetController<RuleController>()->Show(3);
   EXPECT_THAT(TextOf("RuleView/content"), HasSubstr("up to 3 times a day."));
+  EXPECT_EQ(ActiveViews().back(), "RuleView");
   Tap("RuleView/mask");
   EXPECT_FALSE(Sees("RuleView"));
 }
