@@ -13,8 +13,6 @@ namespace {
 constexpr int kVideoPercent = 50;
 constexpr auto kVideoPlacement = "game_nextlevel";
 constexpr auto kLevelsTask = "Levels";
-/// How long after its video has closed a reward may still come.
-constexpr double kLateRewardSeconds = 1;
 
 }  // namespace
 
@@ -27,19 +25,17 @@ void LevelEnd::Begin(int level) {
 }
 
 void LevelEnd::OfferVideo() {
-  // A video that is closed early reports nothing but that it has gone.
-  SDKMgr::AddAdListener(WhileAlive([this](bool show) {
-    if (!show) AfterRealTime(kLateRewardSeconds, WhileAlive([this] { Settle(&DoNextLevel); }));
-  }));
-  SDKMgr::RewardVideo(kVideoPlacement, WhileAlive([this](eSDKRewardVideoResult ret) {
-                        if (ret == eSDKRewardVideoResult::Reward) {
-                          SDKMgr::Track(SDKEventConfig::Level_ad_finish_succes);
-                          Settle([] { GameMgr::Current()->NextLevel(); });
-                        } else if (ret == eSDKRewardVideoResult::Fail) {
-                          SDKMgr::Track(SDKEventConfig::Level_ad_finish_fail);
-                          Settle(&DoNextLevel);
-                        }
-                      }));
+  const auto settleAsUsual = [this] { Settle(&DoNextLevel); };
+  const auto onResult = [this, settleAsUsual](eSDKRewardVideoResult ret) {
+    if (ret == eSDKRewardVideoResult::Reward) {
+      SDKMgr::Track(SDKEventConfig::Level_ad_finish_succes);
+      Settle([] { GameMgr::Current()->NextLevel(); });
+    } else if (ret == eSDKRewardVideoResult::Fail) {
+      SDKMgr::Track(SDKEventConfig::Level_ad_finish_fail);
+      settleAsUsual();
+    }
+  };
+  SDKMgr::RewardVideo(kVideoPlacement, WhileAlive(onResult), /*unrewarded=*/WhileAlive(settleAsUsual));
 }
 
 void LevelEnd::Settle(Action otherwise) {

@@ -23,6 +23,8 @@ constexpr int kBombLevel = 5, kDownSlideLevel = 3, kMediumLevel = 4, kLargeLevel
 
 class Board : public PuzzleTest {
  protected:
+  Board() { options.scenario = R"({"player": {"rewardUser": false}})"; }
+
   static GameMgr& Flow() { return *GameMgr::Current(); }
   static Block& At(Cell cell) { return *Flow().Board()->Blocks()[cell]; }
 
@@ -284,6 +286,7 @@ TEST_F(Board, ABotNeverMeetsAnOddCountOrAStuckBoard) {
       if (LinkOnePair()) refreshed = false;
       if (!NextLink()) {
         Wait(1.6);
+        if (Sees("PassView")) Wait(3), Tap("PassView/m_Close");
         ExpectTilesOnTheirCells();
         // Only the player's own refresh may leave a dead board.
         ASSERT_TRUE(NextLink() || refreshed) << "level " << ReadBoard().level;
