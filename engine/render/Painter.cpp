@@ -49,12 +49,16 @@ void Painter::Flush() {
 }
 
 Batch& Painter::BatchFor(const Rect& area) {
-  // A graphic can join an earlier batch as long as nothing drawn since then lies under it.
+  // A graphic can join an earlier batch as long as nothing drawn since then lies under it. The earliest such batch
+  // leaves the most room for what will lie on top of it.
+  Batch* earliest = nullptr;
   for (std::size_t i = m_used; i-- > 0 && !m_state.material;) {
     Batch& batch = m_batches[i];
-    if (batch.state == m_state) return batch;
-    if (std::ranges::any_of(batch.areas, [&](const Rect& drawn) { return drawn.Overlaps(area); })) break;
+    if (batch.state == m_state) earliest = &batch;
+    // From the end, since a graphic mostly lies on what was drawn just before it.
+    if (std::any_of(batch.areas.rbegin(), batch.areas.rend(), [&](const Rect& r) { return r.Overlaps(area); })) break;
   }
+  if (earliest) return *earliest;
 
   Batch& batch = m_used < m_batches.size() ? m_batches[m_used] : m_batches.emplace_back();
   ++m_used;
