@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sdk/games/shared/SeriesController.h"
+
+namespace Quobin::SDK {
+
+class GameSlotView;
+
+class GameSlotModel : public SeriesModel<GameSlotModel> {};
+
+/// The slot machine: three reels that stop on the symbol of the server's prize.
+class GameSlotController : public SeriesControllerOf<GameSlotView, GameSlotModel> {
+ public:
+  GameSlotController();
+  ~GameSlotController() override;
+
+  void SpinComlete(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed) {
+    SendGameEnd(std::move(act), std::move(failed));
+  }
+};
+
+}  // namespace Quobin::SDK
