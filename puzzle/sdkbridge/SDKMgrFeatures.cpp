@@ -7,6 +7,7 @@ namespace HXGame {
 namespace {
 
 using Quobin::SDK::ViewDelegarePtr;
+namespace QBEnum = Quobin::SDK::QBEnum;
 
 ViewDelegarePtr DelegateFor(D_SDKViewDelegate callback) {
   return std::make_shared<SDKViewDelegate>(std::move(callback));
@@ -24,8 +25,8 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::Turntable: return Refuse(delegate);
     case SDKEntranceType::Scratcher: return Refuse(delegate);
     case SDKEntranceType::Slot: return Refuse(delegate);
-    case SDKEntranceType::WithdrawCoin: return Refuse(delegate);
-    case SDKEntranceType::WithdrawMoney: return Refuse(delegate);
+    case SDKEntranceType::WithdrawCoin: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN);
+    case SDKEntranceType::WithdrawMoney: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_CASH);
     case SDKEntranceType::SignIn: return Refuse(delegate);
     case SDKEntranceType::Float: return Refuse(delegate);
     case SDKEntranceType::Multiple: return Refuse(delegate);

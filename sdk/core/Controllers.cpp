@@ -1,5 +1,7 @@
 // The one place where the root object knows of the features.
 
+#include "sdk/cashout/withdraw/QBWithdrawController.h"
+#include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/QuobinSDK.h"
 #include "sdk/core/views/GameLoadingUI.h"
 #include "sdk/core/views/GameToastView.h"
@@ -24,6 +26,8 @@ void QuobinSDK::InitController() {
   Global::RegistController<BoxGameController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();
+  Global::RegistController<QBWithdrawController>();
+  Global::RegistController<QBWithdrawRequestController>();
   Global::RegistController<RuleController>();
 
   FloatGameModel::Inst().movePath = MovePath();

@@ -37,6 +37,8 @@ void StatsDemoScripts::AddButtons() {
   AddButton("EndGame", [] { QBSDK::BubbleGame::Show(WorldOriginOnScreen(), Logging()); });
   AddButton("DoubleReward", [] { QBSDK::PopGame::Show(Logging()); });
   AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
+  AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
+  AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });
   AddButton("ShowInterstitial", &ShowInterstitial);
   AddButton("ShowVidoe", &ShowVidoe);
   AddButton("ShowAchieveReward", {});

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sdk/cashout/withdraw/BasePanel.h"
+#include "sdk/cashout/withdraw/WithdrawItem.h"
+#include "sdk/cashout/withdraw/WithdrawKind.h"
+
+namespace Quobin::SDK {
+
+/// Cash and coins, a tab each.
+class BalancePanel : public BasePanel {
+ public:
+  void Show() override;
+
+  /// The selected tab: `TYPE_MONEY` or `TYPE_COIN`.
+  int type = WithdrawKind::TYPE_MONEY;
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnTabClicked(int tab, const char* event);
+  void OnHistoryClicked();
+  void SelectTab();
+  void LayoutMoney();
+  void LayoutCoins();
+  void WriteMoneyFigure();
+  void WriteCoinFigures();
+
+  Ref<Text> amountTitleText, amountText, coinTitleText, coinText, moneyTipsText;
+  Ref<Button> historyBtn, moneyBtn, coinBtn;
+  Ref<Node> moneySelect, coinSelect, moneyScrollView, coinScrollView;
+  Ref<Image> moneyImage, coinImage;
+  WithdrawCards moneyCards, coinCards;
+  WithdrawOptions withdrawMoneyDatas, withdrawCoinDatas;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,52 @@
+#include "sdk/cashout/withdraw/CoinPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "sdk/cashout/withdraw/HistoryPanel.h"
+#include "sdk/cashout/withdraw/QBWithdrawController.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
+#include "sdk/cashout/withdraw/WithdrawRules.h"
+#include "sdk/core/Core.h"
+
+namespace Quobin::SDK {
+
+void CoinPanel::Bind(Fields& fields) {
+  BasePanel::Bind(fields);
+  ENGINE_BIND(fields, amountText, coinText, historyBtn);
+  cards.Bind(fields, "oriItem", "parent");
+}
+
+void CoinPanel::OnCreate() {
+  BasePanel::OnCreate();
+  historyBtn->onClick.Add([] { WithdrawInnerView::Instance()->historyPanel->Show(eCurrencyType::COIN, 0); });
+  GameEventManager::AddEvent(eventType::CoinWithdrawListChanged, WhileAlive(&CoinPanel::Layout));
+  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&CoinPanel::WriteFigures));
+}
+
+void CoinPanel::Show() {
+  BasePanel::Show();
+  if (LoginUserInfo::coinWithdrawDatas()) {
+    Layout();
+  } else {
+    QBWithdrawController::FetchList(eCurrencyType::COIN, WhileAlive(&WithdrawInnerView::ToastUnlessFetched));
+  }
+}
+
+void CoinPanel::Layout() {
+  if (!GetNode().IsActive()) return;
+  withdrawDatas = LoginUserInfo::coinWithdrawDatas().value_or(WithdrawOptions());
+  WriteFigures();
+  if (!withdrawDatas.empty()) {
+    const WithdrawLimitInfo& first = withdrawDatas.front();
+    coinText->SetText(fmt::format("{}{:.2f}", first.symbol, WithdrawRules::CoinWorth(first, LoginUserInfo::Coins())));
+  }
+  cards.Layout(withdrawDatas, eCurrencyType::COIN);
+}
+
+void CoinPanel::WriteFigures() {
+  const double coins = LoginUserInfo::Coins();
+  amountText->SetText(GameUtils::ConvertToKMB(coins, 2));
+  if (!withdrawDatas.empty()) coinText->SetText(WithdrawRules::CoinWorthText(withdrawDatas.front(), coins));
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sdk/cashout/withdraw/BasePanel.h"
+#include "sdk/cashout/withdraw/WithdrawItem.h"
+
+namespace Quobin::SDK {
+
+/// The coin options alone.
+class CoinPanel : public BasePanel {
+ public:
+  void Show() override;
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void Layout();
+  void WriteFigures();
+
+  Ref<Text> amountText, coinText;
+  Ref<Button> historyBtn;
+  WithdrawCards cards;
+  WithdrawOptions withdrawDatas;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,93 @@
+#include "sdk/cashout/withdraw/HistoryPanel.h"
+
+#include <algorithm>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
+#include "sdk/cashout/withdraw/WithdrawRules.h"
+#include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/server/ServerNet.h"
+#include "sdk/framework/config/QBCurrencyConfig.h"
+
+namespace Quobin::SDK {
+namespace {
+
+constexpr int kReceived = 0, kUnderReview = 1, kPaidOut = 3;
+constexpr std::size_t kStampDigits = 10;
+
+std::string CoinsTitle() {
+  const std::string& name = QBCurrencyConfig::Instance().coin.name;
+  return "Redeem " + name + (name.ends_with('s') ? "" : "s");
+}
+
+}  // namespace
+
+void HistoryItem::Bind(Fields& fields) {
+  ENGINE_BIND(fields, titleText, dateText, amountText, statuImage, statuSettled, statuAudit, statuFailed);
+}
+
+void HistoryItem::SetData(const WithdrawRecordItemData& data) {
+  titleText->SetText(data.zichanleixing == static_cast<int>(eCurrencyType::COIN) ? CoinsTitle() : "Cash out");
+  amountText->SetText("+ " + WithdrawRules::Amount(data.total));
+  statuImage->SetSprite(StatusSprite(data.status));
+  const auto date = StampToDateTime(data.tixianshijian);
+  dateText->SetText(date ? date->ToString("%m/%d/%Y %T") : "");
+}
+
+const SpritePtr& HistoryItem::StatusSprite(int status) const {
+  if (status == kReceived || status == kUnderReview) return statuAudit;
+  return status == kPaidOut ? statuSettled : statuFailed;
+}
+
+std::optional<DateTime> HistoryItem::StampToDateTime(std::string_view time) {
+  if (std::min(time.find_first_not_of("0123456789"), time.size()) < kStampDigits) return std::nullopt;
+  const double seconds = GameUtils::ParseDouble(time.substr(0, kStampDigits)).value_or(0);
+  return DateTime().AddSeconds(seconds + Clock::Inst().UtcOffsetSeconds());
+}
+
+void HistoryPanel::Bind(Fields& fields) {
+  BasePanel::Bind(fields);
+  ENGINE_BIND(fields, amountText, noDataObj, contactBtn);
+  rows.Bind(fields, "itemOri", "parent");
+}
+
+void HistoryPanel::OnCreate() {
+  BasePanel::OnCreate();
+  contactBtn->onClick.Add([] { WithdrawInnerView::MailSupport("uk:" + SDKLogin::QelmData().uk); });
+}
+
+void HistoryPanel::Show(eCurrencyType asset, int kind) {
+  BasePanel::Show();
+  type = static_cast<int>(asset);
+  withdrawType = kind;
+  ResetLayout();
+  FetchHistory();
+}
+
+void HistoryPanel::ResetLayout() {
+  noDataObj->SetActive(false);
+  amountText->SetText(WithdrawRules::Amount(0));
+  rows.ResetLayout();
+}
+
+void HistoryPanel::FetchHistory() {
+  ServerNet::Inst().WithdrawRecord({.zichanleixing = type, .tixianleixing = withdrawType},
+                                   WhileAlive([this, fetch = ++fetches](const WithdrawRecordResponse& res) {
+                                     if (res.Succeeded() && fetch == fetches) Layout(res.data.list);
+                                   }));
+}
+
+void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
+  double paidOut = 0;
+  for (WithdrawRecordItemData record : withdrawDatas) {
+    if (record.status == kPaidOut) paidOut += record.total;
+    record.zichanleixing = type;
+    rows.CreateItem().SetData(record);
+  }
+  amountText->SetText(WithdrawRules::Amount(static_cast<float>(paidOut)));
+}
+
+}  // namespace Quobin::SDK

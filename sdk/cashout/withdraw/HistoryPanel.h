@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sdk/cashout/withdraw/BasePanel.h"
+#include "sdk/cashout/withdraw/ItemPool.h"
+#include "sdk/core/server/AccountRecords.h"
+#include "sdk/framework/util/DateTime.h"
+
+namespace Quobin::SDK {
+
+class HistoryItem : public Component {
+ public:
+  void SetData(const WithdrawRecordItemData& data);
+  /// The local time of a stamp that starts with ten digits of Unix seconds.
+  [[nodiscard]] static std::optional<DateTime> StampToDateTime(std::string_view time);
+
+ private:
+  void Bind(Fields& fields) override;
+  [[nodiscard]] const SpritePtr& StatusSprite(int status) const;
+
+  Ref<Text> titleText, dateText, amountText;
+  Ref<Image> statuImage;
+  SpritePtr statuSettled, statuAudit, statuFailed;
+};
+
+/// The past withdrawals of one asset and one kind.
+class HistoryPanel : public BasePanel {
+ public:
+  using BasePanel::Show;
+  void Show(eCurrencyType asset, int kind);
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void ResetLayout();
+  void FetchHistory();
+  void Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas);
+
+  Ref<Text> amountText;
+  Ref<Node> noDataObj;
+  Ref<Button> contactBtn;
+  ItemPool<HistoryItem> rows;
+  int type = 0, withdrawType = 0;
+  /// Counts the fetches, so that the late reply to an earlier one is not shown under this one's asset.
+  int fetches = 0;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// The rows of one list, kept for its next layout.
+template <class Item>
+class ItemPool {
+ public:
+  /// The names under which the template gives the path of a row's own template, and the rows' parent.
+  void Bind(Fields& fields, std::string_view original, std::string_view parent) {
+    fields(original, m_original);
+    fields(parent, m_parent);
+  }
+
+  void ResetLayout() {
+    for (const Ref<Item>& item : use) item->GetNode().SetActive(false);
+    pool.insert(pool.end(), use.begin(), use.end());
+    use.clear();
+  }
+
+  /// The next row of the list, shown.
+  Item& CreateItem() {
+    if (pool.empty()) pool.emplace_back(Ref<Node>(Resources::Instantiate(m_original, m_parent))->Require<Item>());
+    Item& item = *pool.back();
+    pool.pop_back();
+    item.GetNode().SetActive(true);
+    item.GetNode().SetSiblingIndex(static_cast<int>(use.size()));
+    use.emplace_back(item);
+    return item;
+  }
+
+ private:
+  std::string m_original;
+  Ref<Node> m_parent;
+  std::vector<Ref<Item>> pool, use;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// The payment methods, as the server names them.
+namespace PaymentType {
+inline constexpr std::string_view kPaypal = "Paypal", kCashApp = "CashApp", kGiftCard = "giftcard-amazon";
+}  // namespace PaymentType
+
+/// One method in the form's pop-up.
+class PaymentTypeItem : public Component {
+ public:
+  [[nodiscard]] bool isOn() const;
+  void isOn(bool on);
+  [[nodiscard]] const SpritePtr& GetSprite() const;
+  [[nodiscard]] const std::string& GetPaymentType() const { return type; }
+  void SetSelectedAction(Callback<PaymentTypeItem&> selected) { action = std::move(selected); }
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void OnClicked();
+
+  Ref<Toggle> toggle;
+  Ref<Image> typeImage;
+  std::string type;
+  Callback<PaymentTypeItem&> action;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,48 @@
+#include "sdk/cashout/withdraw/QBWithdrawController.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "sdk/cashout/withdraw/BalancePanel.h"
+#include "sdk/cashout/withdraw/CoinPanel.h"
+#include "sdk/cashout/withdraw/ConditionPanel.h"
+#include "sdk/cashout/withdraw/HistoryPanel.h"
+#include "sdk/cashout/withdraw/MoneyPanel.h"
+#include "sdk/cashout/withdraw/QBBalanceView.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
+#include "sdk/core/Core.h"
+
+namespace Quobin::SDK {
+
+void QBWithdrawView::OnCreate() { innerView = GetNode().At<WithdrawInnerView>("WithdrawInnerView"); }
+
+QBWithdrawController::QBWithdrawController() : ViewController("QBViews/QBWithdrawView", ViewLayer::Middle) {
+  ComponentRegistry::Register<WithdrawInnerView, BalancePanel, MoneyPanel, CoinPanel, WithdrawItem, ConditionPanel,
+                              ConditionItem, HistoryPanel, HistoryItem, QBBalanceView>();
+}
+
+QBWithdrawController& QBWithdrawController::Inst() { return *Global::GetController<QBWithdrawController>(); }
+
+void QBWithdrawController::Show(int withdrawType, float amount, RequestDelegatePtr requestDelegate,
+                                const ViewDelegarePtr& /*viewDelegare*/) {
+  if (const auto view = Inst().Open()) view->innerView->Show(withdrawType, amount, std::move(requestDelegate));
+}
+
+void QBWithdrawController::CloseWindow() { Inst().Close(); }
+
+void QBWithdrawController::FetchLists(Callback<bool> done) {
+  const auto store = [done = std::move(done)](bool success, const auto&... lists) {
+    if (success) LoginUserInfo::SetWithdrawDatas(lists...);
+    done(success);
+  };
+  ServerNet::Inst().FetchAllWithdrawLimit(store, /*showLoading=*/true);
+}
+
+void QBWithdrawController::FetchList(eCurrencyType asset, Callback<bool> done) {
+  const auto store = [asset, done = std::move(done)](bool success, const BalanceOptions& list) {
+    if (success && asset == eCurrencyType::COIN) LoginUserInfo::SetCoinWithdrawDatas(list);
+    if (success && asset == eCurrencyType::CASH) LoginUserInfo::SetMoneyWithdrawDatas(list);
+    done(success);
+  };
+  ServerNet::Inst().WithdrawLimit(static_cast<int>(asset), store);
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawRequestView.h"
+
+namespace Quobin::SDK {
+
+class BalancePanel;
+class CoinPanel;
+class ConditionPanel;
+class HistoryPanel;
+class MoneyPanel;
+
+/// The content of the withdraw window: it picks the panel for the kind and for the lists that the server offers.
+class WithdrawInnerView : public Component {
+ public:
+  /// Empty while the window is closed.
+  static Ref<WithdrawInnerView>& Instance() { return engine::Instance<WithdrawInnerView>(); }
+
+  /// Starts afresh, also in a window that is open already.
+  void Show(int type, float amount, RequestDelegatePtr delegate);
+  static void ShowWithdrawList(float amount);
+  /// Closes the form and the window.
+  static void Remove();
+
+  [[nodiscard]] static int GetWithdrawType() { return Instance()->balanceType; }
+  /// The host's delegate, wrapped so that a prize's window closes once the prize is taken.
+  [[nodiscard]] RequestDelegatePtr GetRequestDelegate() const;
+
+  static void MailSupport(const std::string& body);
+  static void ToastUnlessFetched(bool success);
+
+  Ref<HistoryPanel> historyPanel;
+  Ref<ConditionPanel> conditionPanel;
+
+ private:
+  class PanelDelegateImp;
+  class WithdrawDelegateImp;
+
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void OnContactClicked();
+  void ChoosePanel(float amount);
+
+  Ref<MoneyPanel> moneyPanel;
+  Ref<CoinPanel> coinPanel;
+  Ref<BalancePanel> balancePanel;
+  Ref<Text> withdrawTxt, moneyTxt, coinTxt;
+  Ref<Button> contactBtn, cancelBtn;
+
+  RequestDelegatePtr requestDelegate;
+  int balanceType = WithdrawKind::TYPE_MONEY;
+  bool didHide = false;
+  /// Counts the calls of `Show`, so that the reply to an earlier one leaves the window alone.
+  int openings = 0;
+};
+
+}  // namespace Quobin::SDK

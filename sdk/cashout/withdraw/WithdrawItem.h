@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sdk/cashout/withdraw/ItemPool.h"
+#include "sdk/core/server/AccountRecords.h"
+
+namespace Quobin::SDK {
+
+/// The card of one option.
+class WithdrawItem : public Component {
+ public:
+  void SetData(WithdrawLimitInfo option);
+  /// A method without a wording of its own gets the template's.
+  void SetType(std::string_view paymentType);
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void OnClick();
+  /// Tells the player when the balance does not reach.
+  [[nodiscard]] bool CheckBalance() const;
+  void TrackClick(const char* reason = nullptr) const;
+
+  Ref<Text> amountText, tipsText, paymentText;
+  Ref<Image> commonPaymentImage;
+  SpritePtr paypalSprite, amazonSprite, plainSprite;
+  std::string plainText;
+  WithdrawLimitInfo data;
+};
+
+/// One list of cards.
+class WithdrawCards : public ItemPool<WithdrawItem> {
+ public:
+  /// Replaces the cards. The list decides which asset pays for them, whatever the server says of each.
+  void Layout(const WithdrawOptions& options, eCurrencyType asset);
+};
+
+}  // namespace Quobin::SDK
