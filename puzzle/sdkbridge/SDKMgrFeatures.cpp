@@ -28,9 +28,9 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::WithdrawCoin: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN);
     case SDKEntranceType::WithdrawMoney: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_CASH);
     case SDKEntranceType::SignIn: return Refuse(delegate);
-    case SDKEntranceType::Float: return Refuse(delegate);
+    case SDKEntranceType::Float: return QBSDK::FloatGame::Show(delegate);
     case SDKEntranceType::Multiple: return Refuse(delegate);
-    case SDKEntranceType::Auto: return Refuse(delegate);
+    case SDKEntranceType::Auto: return QBSDK::PopGame::Show(delegate);
     case SDKEntranceType::Fragment: return Refuse(delegate);
     case SDKEntranceType::Consume: return Refuse(delegate);
     case SDKEntranceType::Bubble:  // It needs a position.
@@ -40,14 +40,14 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
   }
 }
 
-void SDKMgr::Show(SDKEntranceType type, Vec2 /*pos*/, D_SDKViewDelegate callback) {
+void SDKMgr::Show(SDKEntranceType type, Vec2 pos, D_SDKViewDelegate callback) {
   if (type != SDKEntranceType::Bubble || !IsAvailable(type)) return;
-  Refuse(DelegateFor(std::move(callback)));
+  QBSDK::BubbleGame::Show(pos, DelegateFor(std::move(callback)));
 }
 
-void SDKMgr::Show(SDKEntranceType type, const std::string& /*id*/, D_SDKViewDelegate callback) {
+void SDKMgr::Show(SDKEntranceType type, const std::string& id, D_SDKViewDelegate callback) {
   if (type != SDKEntranceType::Pass || !IsAvailable(type)) return;
-  Refuse(DelegateFor(std::move(callback)));
+  QBSDK::Pass::Show(id, DelegateFor(std::move(callback)));
 }
 
 void SDKMgr::Show(int /*lasted*/, Callback<const AchievementBackData&> /*completedDelegate*/,
@@ -59,9 +59,13 @@ void SDKMgr::ScoreArchive(Callback<const AchievementConfig&> completedDelegate) 
   completedDelegate({.code = ResultType::ServerNo});
 }
 
-void SDKMgr::Remove(SDKEntranceType /*type*/) {}
+void SDKMgr::Remove(SDKEntranceType type) {
+  if (type == SDKEntranceType::Bubble) QBSDK::BubbleGame::Remove();
+  if (type == SDKEntranceType::Float) QBSDK::FloatGame::Remove();
+  if (type == SDKEntranceType::Auto) QBSDK::PopGame::Remove();
+}
 
-void SDKMgr::Float_SetMoveTime(float /*time*/) {}
+void SDKMgr::Float_SetMoveTime(float time) { QBSDK::FloatGame::SetMoveTime(time); }
 
 void SDKMgr::Social() {}
 

@@ -210,11 +210,10 @@ TEST_F(BoxRoundTest, AReusedDialogForgetsTheDoublingAndThePropOfTheRoundBefore) 
 
 TEST_F(BoxRoundTest, OddRepliesNeverTrapThePlayer) {
   Offer(R"({"coins": 1})", false);
-  const char* rounds[] = {
-      R"({"doubled": 1})",
-      R"({"doubled": 1e30, "rewards": [{"zichanleixing": 5, "currency": "GOLD", "total": "lots"}],
+  const char* rounds[] = {R"({"doubled": 1})",
+                          R"({"doubled": 1e30, "rewards": [{"zichanleixing": 5, "currency": "GOLD", "total": "lots"}],
           "balances": [{"zichanleixing": 0, "currency": "GOLD", "total": "NaN"}]})",
-      R"({"doubled": 1, "rewards": [{"zichanleixing": 8, "currency": "CNY", "total": "1"}],
+                          R"({"doubled": 1, "rewards": [{"zichanleixing": 8, "currency": "CNY", "total": "1"}],
           "balances": [{"zichanleixing": 8, "currency": "CNY", "total": "7.5"}, {"currency": "SHELLS", "total": "3"}]})"};
   for (const char* round : rounds) {
     Answer(kEnd, fmt::format(R"({{"adv": {}}})", round));

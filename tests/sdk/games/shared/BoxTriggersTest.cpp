@@ -97,7 +97,7 @@ TEST_F(BubbleTest, GuidesOnceComesBackWhenRefusedAndIsRemovedWithItsBox) {
   QBSDK::BubbleGame::Show(kSpot, host);
   Wait(.5);
   EXPECT_LT(glm::distance(Get("btn_bubble").ScreenPosition(), kSpot), 1);
-  Tap("quan");
+  Touch(PixelOf(Get("quan")) + Vec2(100, 0));
   Wait(3.1);
   EXPECT_FALSE(Sees("btn_bubble"));
   Tap("BoxGameView/btn_close");
