@@ -49,14 +49,15 @@ void Painter::Flush() {
 }
 
 Batch& Painter::BatchFor(const Rect& area) {
-  // A graphic can join an earlier batch as long as nothing drawn since then lies under it. The earliest such batch
-  // leaves the most room for what will lie on top of it.
+  // A graphic can join an earlier batch as long as nothing drawn since then lies under it. It joins the earliest, which
+  // leaves the most batches open to whatever is drawn over it.
+  const auto matches = [this](const Batch& batch) { return batch.state == m_state; };
+  const auto used = m_batches.begin() + static_cast<std::ptrdiff_t>(m_used);
+  const auto first = m_state.material ? used : std::find_if(m_batches.begin(), used, matches);
   Batch* earliest = nullptr;
-  for (std::size_t i = m_used; i-- > 0 && !m_state.material;) {
-    Batch& batch = m_batches[i];
-    if (batch.state == m_state) earliest = &batch;
-    // From the end, since a graphic mostly lies on what was drawn just before it.
-    if (std::any_of(batch.areas.rbegin(), batch.areas.rend(), [&](const Rect& r) { return r.Overlaps(area); })) break;
+  for (auto batch = used; batch != first;) {
+    if (matches(*--batch)) earliest = &*batch;
+    if (batch == first || std::ranges::any_of(batch->areas, [&](const Rect& drawn) { return drawn.Overlaps(area); })) break;
   }
   if (earliest) return *earliest;
 

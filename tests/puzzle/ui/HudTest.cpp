@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Image.h"
+#include "puzzle/ui/CoinTools.h"
+#include "puzzle/ui/MainView.h"
+#include "puzzle/ui/SDKView.h"
+#include "puzzle/ui/ScoreSlider.h"
+#include "sdk/core/facade/QBSDK.h"
+#include "sdk/framework/events/GameEventManager.h"
+#include "engine/storage/Preferences.h"
+#include "tests/puzzle/ui/ScreenTest.h"
+
+namespace test {
+namespace {
+
+using namespace HXGame;
+using testing::ElementsAre;
+
+class Hud : public ScreenTest {
+ protected:
+  static MainView& View() { return *GameRoot::Ins()->MainView; }
+
+  /// Announces that these SDK views, and no others, are open.
+  static void SDKViewsAre(std::initializer_list<const char*> names) {
+    ViewRegistry views;
+    for (const char* name : names) views[name] = nullptr;
+    GameEventManager::Dispatch(eventType::ViewUpdate, {&views});
+  }
+
+  [[nodiscard]] bool SitsOn(const char* icon, int marker) const {
+    return Sees(icon) && PixelOf(Get(icon)) == PixelOf(Get(fmt::format("Marker{}", marker)));
+  }
+};
+
+TEST_F(Hud, APropIsUsedUpThenRefilledByAVideo) {
+  GameJsonData save = SaveAtLevel(2);
+  save.jump = 1;
+  Play(save);
+  Tap("m_JumpOver");
+  EXPECT_EQ(TextOf("m_LvTxt"), "03");
+  EXPECT_TRUE(Sees("m_JumpOver/m_VideoIcon"));
+  for (const AdEnding ending : {AdEnding::fail, AdEnding::skip, AdEnding::reward}) {
+    EXPECT_EQ(Save().jump, 0);
+    SetAds(ending);
+    Tap("m_JumpOver");
+    Wait(kAdSeconds);
+  }
+  EXPECT_EQ(TextOf("m_JumpOver/m_Num"), "2");
+  EXPECT_EQ(ReadBoard().level, 3) << "a refill uses nothing";
+  EXPECT_FALSE(Paused());
+  EXPECT_THAT(TakeEventNames("Jumpover"),
+              ElementsAre("Jumpover__props_click", "Jumpover_props_use", "Jumpover__props_click", "Jumpover_ad_finish_fail",
+                          "Jumpover__props_failed", "Jumpover__props_click", "Jumpover__props_click",
+                          "Jumpover_ad_finish_succes", "Jumpover__props_suc"));
+
+  EXPECT_TRUE(Sees("m_Prompt/HandObj"));
+  for (const char* prop : {"m_Prompt", "m_Refresh", "m_Refresh", "m_Boom", "m_Boom", "m_Boom"}) Tap(prop);
+  EXPECT_FALSE(Sees("m_Prompt/HandObj"));
+  GameEventManager::Dispatch(eventType::LUCKY_SLOT, {5, 9});
+  EXPECT_EQ(std::tuple(Save().jump, Save().refresh, Save().boom, Save().prompt), std::tuple(2, 1, 0, 2));
+}
+
+TEST_F(Hud, OnlyHarmlessSDKViewsLetTimeRun) {
+  Play(2);
+  SDKViewsAre({"GameToastView", "BoxSettleView"});
+  EXPECT_TRUE(Paused());
+  SDKViewsAre({"GameToastView", "GameLoadingUI", "FloatGameView"});
+  EXPECT_FALSE(Paused());
+  SDKViewsAre({"BubbleGameView"});
+  EXPECT_TRUE(Paused());
+  Preferences::Inst().SetInt("GameBubblePlayFirst", 1);
+  SDKViewsAre({"BubbleGameView"});
+  EXPECT_FALSE(Paused());
+
+  Press("m_SettingBtn");
+  QBSDK::ShowToast("Hello");
+  Wait(3);
+  SDKViewsAre({});
+  EXPECT_TRUE(Paused()) << "the settings still hold it";
+}
+
+TEST_F(Hud, TheWithdrawSpotlightComesOnceAndNeverOverAPopUp) {
+  Offer(R"("WithdrawMoneyCanEnter": true)");
+  Play(2);
+  Press("m_DetailsBtn");
+  View().InitListener(eSDKAssetsType::Cash, .03);
+  SDKViewsAre({});
+  EXPECT_FALSE(Sees("CircleGuideView"));
+  Press("m_CloseBtn");
+  SDKViewsAre({});
+  Wait(1);
+  EXPECT_TRUE(Paused());
+  EXPECT_FALSE(CanTap("m_GoldBtn") || CanTap("m_Boom") || LinkOnePair());
+  Tap("m_CashBtn");
+  EXPECT_FALSE(Sees("CircleGuideView"));
+
+  Resume();
+  View().InitListener(eSDKAssetsType::Cash, .05);
+  SDKViewsAre({});
+  EXPECT_FALSE(Sees("CircleGuideView"));
+}
+
+TEST_F(Hud, TheSliderGoesOnPastRefusedBoxesAndKeepsTheRemainder) {
+  Offer(R"("ScoreArchivement": true)");
+  Refuse("/game/event/begin", "achievement");
+  Play(2);
+  const auto& slider = Get("m_Slider").Require<ScoreSlider>();
+  const auto configure = [](std::vector<int> points) {
+    GameDataMgr::Ins().ArchivementModel = std::make_shared<AchievementConfig>(ResultType::Unknown, points, 1);
+    View().InitSlider();
+  };
+  for (const auto& unusable : {std::vector{10, 20, 30}, {0, 0, 0, 0}}) {
+    configure(unusable);
+    View().AddSilderDotCount(12);
+    EXPECT_EQ(slider.Count(), 0);
+  }
+
+  configure({8, 20, 30, 40});
+  Refuse("/game/event/end", "achievement");
+  EXPECT_FLOAT_EQ(Get("m_Box0").LocalPosition().x, -114);
+  EXPECT_EQ(TextOf("m_Box3"), "40");
+  EXPECT_TRUE(Sees("m_Box3/m_Cash"));
+  View().AddSilderDotCount(12);
+  Wait(1);
+  EXPECT_FLOAT_EQ(Get("m_SilderFG").Require<Image>().GetFill(), .3f);
+  EXPECT_TRUE(Sees("m_Box0/m_Open") && Sees("m_Box1/m_Close"));
+  View().AddSilderDotCount(33);
+  Wait(1);
+  EXPECT_EQ(slider.Count(), 5);
+  EXPECT_FLOAT_EQ(Get("m_SilderFG").Require<Image>().GetFill(), .125f);
+  EXPECT_FALSE(Sees("m_Slider/m_Open"));
+}
+
+TEST_F(Hud, RewardsFlyToTheirCountersAndLeaveNothing) {
+  Play(2);
+  const Node& flights = Get("CoinTools");
+  CoinTools::ins()->ChangeType(120, kCoinAward, Get("Plaque"));
+  Wait(1.05);
+  EXPECT_EQ(flights.ChildCount(), 11);
+  EXPECT_EQ(TextOf("CoinTools"), "+120.00");
+  Wait(1);
+  CoinTools::ins()->ChangeType(3, kPropAward, Get("Plaque"));
+  Wait(.95);
+  ASSERT_EQ(flights.ChildCount(), 1);
+  EXPECT_LT(Length(PixelOf(flights.Child(0)) - PixelOf(Get("m_Refresh"))), 10);
+  Wait(.1);
+  EXPECT_EQ(flights.ChildCount(), 0);
+}
+
+TEST_F(Hud, MiniGamesAreUnveiledOneByOneAndLandEvenWhenTheyFailToOpen) {
+  Offer(R"("Consume": true, "Invite": true, "Scratcher": true, "Turntable": true)");
+  Play(2);
+  Refuse("/game/event/begin");
+  EXPECT_TRUE(SitsOn("m_Raffle", 0) && SitsOn("m_Invite", 1));
+  LinkOnePair();
+  EXPECT_FALSE(Sees("m_NewFunctionView"));
+  LinkOnePair();
+  Press("NewCard");
+  Tap("NewCard");
+  Wait(1.5);
+  EXPECT_TRUE(SitsOn("m_Card", 2));
+  GameRoot::Ins()->SDKView->ShowNew(2);
+  EXPECT_FALSE(Sees("m_NewFunctionView")) << "the wheel is not due, and the slot machine is closed";
+
+  GameRoot::Ins()->SDKView->ShowNew(3);
+  EXPECT_TRUE(Sees("NewWheel"));
+  Resume();
+  EXPECT_TRUE(SitsOn("m_Card", 1) && SitsOn("m_Wheel", 2) && SitsOn("m_Invite", 3));
+}
+
+}  // namespace
+}  // namespace test
