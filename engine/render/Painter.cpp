@@ -57,7 +57,8 @@ Batch& Painter::BatchFor(const Rect& area) {
   Batch* earliest = nullptr;
   for (auto batch = used; batch != first;) {
     if (matches(*--batch)) earliest = &*batch;
-    if (batch == first || std::ranges::any_of(batch->areas, [&](const Rect& drawn) { return drawn.Overlaps(area); })) break;
+    if (batch == first || std::ranges::any_of(batch->areas, [&](const Rect& drawn) { return drawn.Overlaps(area); }))
+      break;
   }
   if (earliest) return *earliest;
 

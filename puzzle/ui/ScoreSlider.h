@@ -17,6 +17,7 @@ class ScoreSlider : public Component {
   void InitSlider();
   /// Ignored while the bar is hidden or not laid out.
   void AddSilderDotCount(int count);
+  /// Ends a running fill at its goal, so that the bar still agrees with the count.
   void StopFill() { m_SliderTweener.Complete(); }
   [[nodiscard]] int Count() const { return m_CurDotCount; }
 

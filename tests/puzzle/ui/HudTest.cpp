@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "puzzle/ui/CoinTools.h"
 #include "puzzle/ui/MainView.h"
@@ -7,7 +8,6 @@
 #include "puzzle/ui/ScoreSlider.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/framework/events/GameEventManager.h"
-#include "engine/storage/Preferences.h"
 #include "tests/puzzle/ui/ScreenTest.h"
 
 namespace test {
@@ -49,9 +49,9 @@ TEST_F(Hud, APropIsUsedUpThenRefilledByAVideo) {
   EXPECT_EQ(ReadBoard().level, 3) << "a refill uses nothing";
   EXPECT_FALSE(Paused());
   EXPECT_THAT(TakeEventNames("Jumpover"),
-              ElementsAre("Jumpover__props_click", "Jumpover_props_use", "Jumpover__props_click", "Jumpover_ad_finish_fail",
-                          "Jumpover__props_failed", "Jumpover__props_click", "Jumpover__props_click",
-                          "Jumpover_ad_finish_succes", "Jumpover__props_suc"));
+              ElementsAre("Jumpover__props_click", "Jumpover_props_use", "Jumpover__props_click",
+                          "Jumpover_ad_finish_fail", "Jumpover__props_failed", "Jumpover__props_click",
+                          "Jumpover__props_click", "Jumpover_ad_finish_succes", "Jumpover__props_suc"));
 
   EXPECT_TRUE(Sees("m_Prompt/HandObj"));
   for (const char* prop : {"m_Prompt", "m_Refresh", "m_Refresh", "m_Boom", "m_Boom", "m_Boom"}) Tap(prop);

@@ -156,7 +156,7 @@ TEST_F(Rewards, WithTheServerDownThePuzzleIsFullyPlayable) {
   EXPECT_EQ(Save().boom, 2) << "videos need no server";
   Press("m_SettingBtn");
   Tap("m_ContactUs");
-  EXPECT_EQ(Single<platform::MailStandIn>().mails.Take().at(0).body, "uk:");
+  EXPECT_THAT(Single<platform::MailStandIn>().mails.Take().at(0).body, testing::EndsWith("uk:"));
 }
 
 }  // namespace

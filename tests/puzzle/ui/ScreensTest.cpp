@@ -19,8 +19,14 @@ using testing::HasSubstr;
 using Screens = ScreenTest;
 
 TEST(Amounts, AreShortenedWithinStrictBounds) {
-  for (const auto& [amount, text] : {std::pair{9999., "9999"}, {1e4, "10000"}, {10001, "10.00K"}, {1e6, "1000000"},
-                                     {2.5e6, "2.50M"}, {1e8, "100000000"}, {1.5e8, "1.50B"}, {12.5, "12.5"}}) {
+  for (const auto& [amount, text] : {std::pair{9999., "9999"},
+                                     {1e4, "10000"},
+                                     {10001, "10.00K"},
+                                     {1e6, "1000000"},
+                                     {2.5e6, "2.50M"},
+                                     {1e8, "100000000"},
+                                     {1.5e8, "1.50B"},
+                                     {12.5, "12.5"}}) {
     EXPECT_EQ(CoinText(amount), text);
   }
   EXPECT_EQ(CashText(3.456), "3.46");
@@ -111,9 +117,10 @@ TEST_F(Screens, ReviveSurvivesFailedAndSkippedVideosAndTakesOneTapAtATime) {
   Tap("m_Continue");
   Get("m_Continue").Require<Button>().onClick();
   Wait(kAdSeconds);
-  EXPECT_THAT(TakeEventNames("Failed_"),
-              ElementsAre("Failed_restart_click", "Failed_ad_finish_fail", "Failed_restart_failed", "Failed_restart_click",
-                          "Failed_restart_click", "Failed_ad_finish_succes", "Failed_restart_suc"));
+  EXPECT_THAT(
+      TakeEventNames("Failed_"),
+      ElementsAre("Failed_restart_click", "Failed_ad_finish_fail", "Failed_restart_failed", "Failed_restart_click",
+                  "Failed_restart_click", "Failed_ad_finish_succes", "Failed_restart_suc"));
   EXPECT_FALSE(Sees("ReviveView") || Paused());
   EXPECT_EQ(TilesLeft(), 40);
 }
