@@ -73,7 +73,7 @@ void SDKMgr::RegeistSignInComplete(Callback<bool> /*act*/) {}
 
 bool SDKMgr::HasSignInToday() { return false; }
 
-void SDKMgr::StatFriendTask(const std::string& /*type*/) {}
+void SDKMgr::StatFriendTask(const std::string& type) { QBSDK::InviteTask::StatTask(type); }
 
 void SDKMgr::AllowAutoOpen() {}
 
