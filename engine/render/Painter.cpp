@@ -41,11 +41,22 @@ void Painter::Flush() {
     area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
 
   if (area.Overlaps(m_state.clip)) {
+    if (HidesAllBatches()) Clear();
     Batch& batch = BatchFor(area);
     batch.vertices.insert(batch.vertices.end(), m_pending.begin(), m_pending.end());
     batch.areas.push_back(area);
   }
   m_pending.clear();
+}
+
+bool Painter::HidesAllBatches() const {
+  if (!m_state.opaque) return false;
+  // The first quad, if it is upright. Edges that round to the clip's own count as reaching it.
+  constexpr float kSlack = .25f;
+  const Vec2 first = m_pending[0].position, next = m_pending[1].position, opposite = m_pending[2].position;
+  if (next != Vec2(opposite.x, first.y)) return false;
+  const Rect hidden = Rect{first - kSlack, opposite + kSlack}.Intersection(m_state.clip);
+  return std::ranges::all_of(Batches(), [&](const Batch& b) { return hidden.Intersection(b.state.clip) == b.state.clip; });
 }
 
 Batch& Painter::BatchFor(const Rect& area) {

@@ -73,6 +73,8 @@ class Painter {
   void Clear();
 
  private:
+  /// Whether the pending graphic is opaque wherever anything can have been drawn, so that none of that need be.
+  [[nodiscard]] bool HidesAllBatches() const;
   Batch& BatchFor(const Rect& area);
 
   std::vector<Batch> m_batches;

@@ -23,7 +23,7 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
   const ViewDelegarePtr delegate = DelegateFor(std::move(callback));
   switch (type) {
     case SDKEntranceType::Turntable: return Refuse(delegate);
-    case SDKEntranceType::Scratcher: return Refuse(delegate);
+    case SDKEntranceType::Scratcher: return QBSDK::Scratch::Show(delegate);
     case SDKEntranceType::Slot: return Refuse(delegate);
     case SDKEntranceType::WithdrawCoin: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN);
     case SDKEntranceType::WithdrawMoney: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_CASH);

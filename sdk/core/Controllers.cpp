@@ -11,6 +11,7 @@
 #include "sdk/games/floating/FloatGameController.h"
 #include "sdk/games/pass/PassGameController.h"
 #include "sdk/games/pop/PopGameController.h"
+#include "sdk/games/scratch/ScratchGameController.h"
 #include "sdk/games/shared/BoxGameController.h"
 #include "sdk/games/shared/BoxSettleController.h"
 
@@ -23,6 +24,7 @@ void QuobinSDK::InitController() {
   Global::RegistController<PopGameController>();
   Global::RegistController<PassGameController>();
   Global::RegistController<BubbleGameController>();
+  Global::RegistController<ScratchGameController>();
   Global::RegistController<BoxGameController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();

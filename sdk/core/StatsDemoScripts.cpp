@@ -39,6 +39,7 @@ void StatsDemoScripts::AddButtons() {
   AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
   AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
   AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });
+  AddButton("ScratchCard", [] { QBSDK::Scratch::Show(Logging()); });
   AddButton("ShowInterstitial", &ShowInterstitial);
   AddButton("ShowVidoe", &ShowVidoe);
   AddButton("ShowAchieveReward", {});

@@ -1,0 +1,12 @@
+#include "sdk/core/facade/QBSDK.h"
+#include "sdk/games/scratch/ScratchGameController.h"
+
+namespace QBSDK {
+
+void Scratch::Show(const ViewDelegarePtr& viewImp) {
+  Global::GetController<ScratchGameController>()->Show(TransferViewDelegare::Wrap(viewImp));
+}
+
+void Scratch::Remove() { Global::GetController<ScratchGameController>()->Remove(eGameCode::scratch); }
+
+}  // namespace QBSDK

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sdk/games/shared/SeriesController.h"
+
+namespace Quobin::SDK {
+
+class ScratchGameView;
+
+/// What a round says of its card.
+struct Scratch {
+  Balances reward;
+  ENGINE_RECORD(reward)
+};
+
+class ScratchGameModel : public SeriesModel<ScratchGameModel> {};
+
+/// The scratch card: card after card in one window. Its activity listeners run as each card's award is claimed.
+class ScratchGameController : public SeriesControllerOf<ScratchGameView, ScratchGameModel> {
+ public:
+  ScratchGameController();
+
+  /// Settles the card that has been scratched.
+  void ScratchComlete(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed) {
+    SendGameEnd(std::move(act), std::move(failed));
+  }
+  /// Stops the front card from being scratched, for a window that opens over it.
+  void SetPause(bool pause);
+};
+
+}  // namespace Quobin::SDK
