@@ -56,7 +56,8 @@ bool Painter::HidesAllBatches() const {
   const Vec2 first = m_pending[0].position, next = m_pending[1].position, opposite = m_pending[2].position;
   if (next != Vec2(opposite.x, first.y)) return false;
   const Rect hidden = Rect{first - kSlack, opposite + kSlack}.Intersection(m_state.clip);
-  return std::ranges::all_of(Batches(), [&](const Batch& b) { return hidden.Intersection(b.state.clip) == b.state.clip; });
+  return std::ranges::all_of(Batches(),
+                             [&](const Batch& b) { return hidden.Intersection(b.state.clip) == b.state.clip; });
 }
 
 Batch& Painter::BatchFor(const Rect& area) {

@@ -10,7 +10,9 @@ namespace {
 constexpr SeriesGame kGame{
     .code = eGameCode::scratch,
     .path = VPath::ScratchGamePath,
-    .gate = {.entrance = EntranceType::Scratcher, .touchOff = "scratcher_touchoff", .closed = "不是激励用户或者强制隐藏"},
+    .gate = {.entrance = EntranceType::Scratcher,
+             .touchOff = "scratcher_touchoff",
+             .closed = "不是激励用户或者强制隐藏"},
     .family = "scratcher",
     .page = "scratchpage",
     .videoId = AdScene::SCRATCH_VIDEO,
@@ -24,6 +26,8 @@ constexpr SeriesGame kGame{
 ScratchGameController::ScratchGameController() : SeriesControllerOf(kGame) {
   ComponentRegistry::Register<ScratchCard, EraseProgress, ScratchEffect>();
 }
+
+ScratchGameController::~ScratchGameController() = default;
 
 void ScratchGameController::SetPause(bool pause) {
   if (const auto view = GetView()) view->SetPause(pause);

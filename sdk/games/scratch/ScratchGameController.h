@@ -18,6 +18,7 @@ class ScratchGameModel : public SeriesModel<ScratchGameModel> {};
 class ScratchGameController : public SeriesControllerOf<ScratchGameView, ScratchGameModel> {
  public:
   ScratchGameController();
+  ~ScratchGameController() override;
 
   /// Settles the card that has been scratched.
   void ScratchComlete(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed) {

@@ -150,7 +150,9 @@ void ScratchGameView::ScratchComplete() {
   scratchstart = false;
   rewards.Card->Pause(true);
   rewards.Card->FillInstantly();
-  const auto award = [this] { QBAudio::Ins().PlaySound(QBAudioRes::GameAward(), WhileAlive(&ScratchGameView::SendCard)); };
+  const auto award = [this] {
+    QBAudio::Ins().PlaySound(QBAudioRes::GameAward(), WhileAlive(&ScratchGameView::SendCard));
+  };
   QBAudio::Ins().Play2DSound(QBAudioRes::GameScratchComplete(), WhileAlive(award));
 }
 
