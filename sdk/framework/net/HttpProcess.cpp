@@ -108,12 +108,14 @@ void HttpProcess::Send(Call call) {
 
 void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {
   if (call.showloading || call.method != "POST") Announce(eventType::ShowLoading, {false});
-  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(data));
+  // A refusal may quote the receiving account in its message, where no key gives it away.
+  std::string shown = GameUtils::ReplaceAll(data, call.req["shoukuanzhanghao"].Text(), "***");
+  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(shown));
 
   const Answer answer = call.read(data);
   const bool reportsFirst = call.method == "GET";
   if (!reportsFirst) Guarded(answer.deliver);
-  SaveQBNetWorkAssets(request, *answer.res, startTime, call.req.Dump(), data);
+  SaveQBNetWorkAssets(request, *answer.res, startTime, call.req.Dump(), std::move(shown));
   if (reportsFirst) Guarded(answer.deliver);
 }
 

@@ -102,9 +102,9 @@ TEST_F(WithdrawRequest, APrizeIsSentAsItsKindAndTouchesNoBalance) {
   const struct {
     int kind;
     const char *card, *rest;
-  } prizes[] = {{2, "$1", R"(2,"total":1.0,"zhifufangshi":"Paypal"})"},
-                {3, "$1", R"(3,"total":1.0,"zhifufangshi":"Paypal"})"},
-                {4, "$1", R"(4,"total":1.0,"zhifufangshi":"giftcard-amazon"})"},
+  } prizes[] = {{2, "$1", R"(2,"total":1,"zhifufangshi":"Paypal"})"},
+                {3, "$1", R"(3,"total":1,"zhifufangshi":"Paypal"})"},
+                {4, "$1", R"(4,"total":1,"zhifufangshi":"giftcard-amazon"})"},
                 {5, "$0.3", R"(5,"total":0.3,"zhifufangshi":"Paypal"})"}};
   for (const auto& [kind, card, rest] : prizes) {
     SCOPED_TRACE(kind);

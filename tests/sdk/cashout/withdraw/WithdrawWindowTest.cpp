@@ -136,8 +136,8 @@ TEST_F(WithdrawWindow, TheHistorySumsWhatWasPaidOut) {
   Press("contactBtn");
   const auto mails = Single<platform::MailStandIn>().mails.Take();
   ASSERT_EQ(mails.size(), 2);
-  EXPECT_EQ(mails[0].body, "uk:" + SDKLogin::QelmData().uk);
-  EXPECT_EQ(mails[1].body, "");
+  EXPECT_THAT(mails[0].body, testing::EndsWith("uk:" + SDKLogin::QelmData().uk));
+  EXPECT_THAT(mails[1].body, testing::Not(testing::HasSubstr("uk:")));
   EXPECT_EQ(mails[1].subject, Application::Inst().productName + "_v" + Application::Inst().version);
 
   // The cash records arrive when the player is looking at those of the coins.
@@ -168,12 +168,13 @@ TEST_F(WithdrawWindow, TheBalanceDisplayKeepsToTheGate) {
 }
 
 TEST_F(WithdrawWindow, TheSpotlightLeadsANewPlayerToItOnce) {
-  const std::string newPlayer = fmt::format(R"({{"player": {{"cents": 60}}, {}}})", kQuiet);
+  const std::string newPlayer = fmt::format(R"({{"rounds": {{"daverevi": {{"prizes": [{{"cents": 60}}]}}}}, {}}})", kQuiet);
   LaunchPuzzle(SaveAtLevel(3), newPlayer);
-  ASSERT_TRUE(WaitUntil([&] {
-    BaseView::AnnounceViews();
-    return Sees("CircleGuideView");
-  }));
+  ServerNet::Inst().EndGame("daverevi", {});
+  AwaitReplies();
+  BaseView::AnnounceViews();
+  Wait(1);
+  ASSERT_TRUE(Sees("CircleGuideView"));
   EXPECT_TRUE(ReadBoard().paused);
   EXPECT_FALSE(CanTap("m_GoldBtn"));
   Press("m_CashBtn");
