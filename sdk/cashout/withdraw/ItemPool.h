@@ -15,12 +15,14 @@ class ItemPool {
   void Bind(Fields& fields, std::string_view original, std::string_view parent) {
     fields(original, m_original);
     fields(parent, m_parent);
+    fields.Optional("filler", m_filler);
   }
 
   void ResetLayout() {
     for (const Ref<Item>& item : use) item->GetNode().SetActive(false);
     pool.insert(pool.end(), use.begin(), use.end());
     use.clear();
+    if (m_filler) m_filler->SetActive(true);
   }
 
   /// The next row of the list, shown.
@@ -31,12 +33,15 @@ class ItemPool {
     item.GetNode().SetActive(true);
     item.GetNode().SetSiblingIndex(static_cast<int>(use.size()));
     use.emplace_back(item);
+    if (m_filler) m_filler->SetActive(use.size() == 1);
     return item;
   }
 
  private:
   std::string m_original;
   Ref<Node> m_parent;
+  /// A picture for the room that one row, or none, leaves empty; not every list has one.
+  Ref<Node> m_filler;
   std::vector<Ref<Item>> pool, use;
 };
 

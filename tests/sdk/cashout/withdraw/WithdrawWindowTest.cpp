@@ -168,7 +168,8 @@ TEST_F(WithdrawWindow, TheBalanceDisplayKeepsToTheGate) {
 }
 
 TEST_F(WithdrawWindow, TheSpotlightLeadsANewPlayerToItOnce) {
-  const std::string newPlayer = fmt::format(R"({{"rounds": {{"daverevi": {{"prizes": [{{"cents": 60}}]}}}}, {}}})", kQuiet);
+  const std::string newPlayer =
+      fmt::format(R"({{"rounds": {{"daverevi": {{"prizes": [{{"cents": 60}}]}}}}, {}}})", kQuiet);
   LaunchPuzzle(SaveAtLevel(3), newPlayer);
   ServerNet::Inst().EndGame("daverevi", {});
   AwaitReplies();
