@@ -31,7 +31,7 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::Float: return QBSDK::FloatGame::Show(delegate);
     case SDKEntranceType::Multiple: return Refuse(delegate);
     case SDKEntranceType::Auto: return QBSDK::PopGame::Show(delegate);
-    case SDKEntranceType::Fragment: return Refuse(delegate);
+    case SDKEntranceType::Fragment: return QBSDK::Fragment::Show(delegate);
     case SDKEntranceType::Consume: return Refuse(delegate);
     case SDKEntranceType::Bubble:  // It needs a position.
       return;
@@ -75,7 +75,7 @@ bool SDKMgr::HasSignInToday() { return false; }
 
 void SDKMgr::StatFriendTask(const std::string& type) { QBSDK::InviteTask::StatTask(type); }
 
-void SDKMgr::AllowAutoOpen() {}
+void SDKMgr::AllowAutoOpen() { QBSDK::Fragment::SetAutoOpenState(true); }
 
 void SDKMgr::NoviceUpdateTaskProgress(const std::string& /*taskId*/, int /*value*/) {}
 

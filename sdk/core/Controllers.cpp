@@ -1,5 +1,7 @@
 // The one place where the root object knows of the features.
 
+#include "sdk/activities/fragment/QBFragmentBubbleController.h"
+#include "sdk/activities/fragment/QBFragmentController.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/QuobinSDK.h"
@@ -30,6 +32,8 @@ void QuobinSDK::InitController() {
   Global::RegistController<GameToastController>();
   Global::RegistController<QBWithdrawController>();
   Global::RegistController<QBWithdrawRequestController>();
+  Global::RegistController<QBFragmentController>();
+  Global::RegistController<QBFragmentBubbleController>();
   Global::RegistController<RuleController>();
 
   FloatGameModel::Inst().movePath = MovePath();

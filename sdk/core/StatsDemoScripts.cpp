@@ -36,6 +36,7 @@ void StatsDemoScripts::AddButtons() {
   AddButton("BeginGame", [] { QBSDK::FloatGame::Show(Logging()); });
   AddButton("EndGame", [] { QBSDK::BubbleGame::Show(WorldOriginOnScreen(), Logging()); });
   AddButton("DoubleReward", [] { QBSDK::PopGame::Show(Logging()); });
+  AddButton("ShowFragment", [] { QBSDK::Fragment::Show(Logging()); });
   AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
   AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
   AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sdk/activities/fragment/FragmentPanel.h"
+
+namespace Quobin::SDK {
+
+/// A prize, and how many of its pieces the player has.
+class MyPrizeItem : public FragmentPanel {
+ public:
+  void Bind(Fields& fields) override;
+  void _Init() override;
+  void _RefreshData(const IData& data) override;
+
+ private:
+  void ClickHundler();
+
+  Ref<Image> m_Image, m_Slider;
+  Ref<Text> m_ItemName, m_CurrentCount, m_MaxCount;
+  MyPrizeItemData m_MyPrizeItemData;
+};
+
+/// The page's list of prizes.
+class MyPrizeItemView : public FragmentPanel {
+ public:
+  void Bind(Fields& fields) override;
+  void _RefreshData(const IData& data) override;
+
+ private:
+  void RefreshView();
+
+  /// The template of a row.
+  std::string m_Item;
+  Ref<Node> m_content;
+  MyPrizeData m_MyPrizeData;
+  std::vector<Ref<MyPrizeItem>> m_Items;
+};
+
+/// The reminder that a prize takes more pieces.
+class GetPrizeItemView : public FragmentPanel {
+ public:
+  void Bind(Fields& fields) override;
+  void _Init() override;
+  void _RefreshData(const IData& data) override;
+
+ private:
+  Ref<Text> m_Text;
+  Ref<Image> m_Image;
+  Ref<Node> m_Ok;
+  MyPrizeItemData m_MyPrizeItemData;
+};
+
+}  // namespace Quobin::SDK

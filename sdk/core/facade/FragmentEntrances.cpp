@@ -1,0 +1,26 @@
+#include "sdk/activities/fragment/QBFragmentBubbleController.h"
+#include "sdk/activities/fragment/QBFragmentController.h"
+#include "sdk/core/facade/QBLib.h"
+#include "sdk/core/facade/QBSDK.h"
+
+namespace Quobin::SDK {
+
+void QBLib::ShowFragmentView(const ViewDelegarePtr& viewDelegare) {
+  Global::GetController<QBFragmentController>()->Show(viewDelegare);
+}
+
+void QBLib::SetAutoOpenState(bool state) {
+  if (const auto bubbles = Global::GetController<QBFragmentBubbleController>()) bubbles->SetAutoOpenState(state);
+}
+
+}  // namespace Quobin::SDK
+
+namespace QBSDK {
+
+void Fragment::Show(const ViewDelegarePtr& viewDelegare) {
+  QBLib::Instance().ShowFragmentView(TransferViewDelegare::Wrap(viewDelegare));
+}
+
+void Fragment::SetAutoOpenState(bool state) { QBLib::Instance().SetAutoOpenState(state); }
+
+}  // namespace QBSDK
