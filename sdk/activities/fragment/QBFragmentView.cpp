@@ -27,7 +27,9 @@ void DBActivity::ShowView(ViewType viewType, const IData* data) {
   }
 }
 
-void DBActivity::ShowPage() { ShowView(ViewType::WinBigPrizesView, DebrisDataManager::ins().GetWinBigPrizesData(true)); }
+void DBActivity::ShowPage() {
+  ShowView(ViewType::WinBigPrizesView, DebrisDataManager::ins().GetWinBigPrizesData(true));
+}
 
 void DBActivity::CloseAllView() {
   m_IconView->_Close();

@@ -15,7 +15,8 @@ namespace {
 /// Nothing for a refusal, and for a success that lacks the record.
 std::optional<QBFragmentActiveModel> RecordOf(const ExcitationRewardRes& res) {
   if (!res.Succeeded()) return std::nullopt;
-  return SDKMiniJson::Deserialize<QBFragmentActiveModel>(res.data.adv.extensions[QBFragmentWebRequestManager::gameCode]);
+  return SDKMiniJson::Deserialize<QBFragmentActiveModel>(
+      res.data.adv.extensions[QBFragmentWebRequestManager::gameCode]);
 }
 
 float AmountOf(const Balances& reward) {
