@@ -22,9 +22,9 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
   if (!IsAvailable(type)) return;
   const ViewDelegarePtr delegate = DelegateFor(std::move(callback));
   switch (type) {
-    case SDKEntranceType::Turntable: return Refuse(delegate);
+    case SDKEntranceType::Turntable: return QBSDK::Turntable::Show(delegate);
     case SDKEntranceType::Scratcher: return QBSDK::Scratch::Show(delegate);
-    case SDKEntranceType::Slot: return Refuse(delegate);
+    case SDKEntranceType::Slot: return QBSDK::Slot::Show(delegate);
     case SDKEntranceType::WithdrawCoin: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN);
     case SDKEntranceType::WithdrawMoney: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_CASH);
     case SDKEntranceType::SignIn: return Refuse(delegate);

@@ -16,6 +16,8 @@
 #include "sdk/games/scratch/ScratchGameController.h"
 #include "sdk/games/shared/BoxGameController.h"
 #include "sdk/games/shared/BoxSettleController.h"
+#include "sdk/games/slot/GameSlotController.h"
+#include "sdk/games/wheel/GameWheelController.h"
 
 namespace Quobin::SDK {
 
@@ -28,6 +30,8 @@ void QuobinSDK::InitController() {
   Global::RegistController<BubbleGameController>();
   Global::RegistController<ScratchGameController>();
   Global::RegistController<BoxGameController>();
+  Global::RegistController<GameSlotController>();
+  Global::RegistController<GameWheelController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();
   Global::RegistController<QBWithdrawController>();

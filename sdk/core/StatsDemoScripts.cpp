@@ -41,6 +41,8 @@ void StatsDemoScripts::AddButtons() {
   AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
   AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });
   AddButton("ScratchCard", [] { QBSDK::Scratch::Show(Logging()); });
+  AddButton("ShowSlot", [] { QBSDK::Slot::Show(Logging()); });
+  AddButton("ShowLuckyWheel", [] { QBSDK::Turntable::Show(Logging()); });
   AddButton("ShowInterstitial", &ShowInterstitial);
   AddButton("ShowVidoe", &ShowVidoe);
   AddButton("ShowAchieveReward", {});

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/time/Tween.h"
+#include "sdk/framework/view/BaseWidget.h"
+#include "sdk/games/slot/ReelRules.h"
+
+namespace Quobin::SDK {
+
+/// One reel. Its image shows a strip of symbols, which the material's "_Number" scrolls.
+class SlotItem : public View::BaseWidget {
+ public:
+  /// Starts on a random symbol.
+  void Init(SpritePtr tex, const ReelRules::Positions& position);
+  /// Turns at full speed, from `delay` seconds on.
+  void LoopScroll(float delay);
+  /// From `delay` seconds on, slows down onto symbol `num`, counted from 1.
+  void ScorllSlot(int num, float delay, Action callBack);
+  /// Halts on the next symbol.
+  void KillTween();
+
+  void LateUpdate() override;
+
+ private:
+  [[nodiscard]] float Offset() const;
+  /// Takes the place of the motion under way or about to start.
+  Tween ScrollTo(float offset, float seconds);
+
+  MaterialPtr imgScrollMatrial;
+  ReelRules::Positions iconPositions{};
+  Tween tween;
+  RoutineHandle m_loopStart;
+  float m_drawnOffset = 0;
+};
+
+}  // namespace Quobin::SDK
