@@ -20,11 +20,12 @@ BenchRun::~BenchRun() {
   std::filesystem::remove_all(application.dataFolder, ignored);
 }
 
-void MeasureFrames(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, const engine::Action& beforeEach) {
   engine::Driver driver;
   engine::Driver::FrameCost cost = driver.Frames(5);
   double updateMs = 0;
   for ([[maybe_unused]] auto _ : state) {
+    beforeEach();
     cost = driver.Frames(1);
     updateMs += cost.updateMs;
     state.SetIterationTime(cost.frameMs / 1000);

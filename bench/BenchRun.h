@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Callback.h"
 
 namespace bench {
 
@@ -18,6 +19,6 @@ class BenchRun {
 };
 
 /// Times whole frames of the current runtime, and reports the update's share and the draw calls.
-void MeasureFrames(benchmark::State& state);
+void MeasureFrames(benchmark::State& state, const engine::Action& beforeEach = {});
 
 }  // namespace bench

@@ -47,6 +47,7 @@ void ScratchGameView::OnCreate() {
     InitScratch(ticket);
     DealNextTheme(ticket);
   }
+  rewards1.SetFaceShown(false);
 
   BindControls(page.At("btnclose"), page.At("btnrule"));
   btnunlock->onClick.Add(WhileAlive(&ScratchGameView::OnUnlockBoxBtnClick));
@@ -186,6 +187,7 @@ void ScratchGameView::OnClaimed() {
 }
 
 void ScratchGameView::TurnAway() {
+  rewards1.SetFaceShown(true);
   TurnBy(*rewards.root, kTurnDegrees).OnComplete([this] { ChangeCards(); });
 }
 
@@ -197,7 +199,9 @@ void ScratchGameView::ChangeCards() {
   Tween::LocalMove(front, rewardsoriginPos, kTurnSeconds);
   Tween::Scale(back, kBackScale, kTurnSeconds);
   Tween::LocalMove(back, rewards1originPos, kTurnSeconds);
-  TurnBy(back, -kTurnDegrees);
+  TurnBy(back, -kTurnDegrees).OnComplete([this] {
+    if (!scratchComlete) rewards1.SetFaceShown(false);
+  });
 
   rewards1.SetMaskEnabled(false);
   DealNextTheme(rewards1);

@@ -73,6 +73,10 @@ void ScratchTicket::ShowReward(const Balances& reward, const std::string& gameCo
   RewardDisplay::SetIcon(mdTips.At("cashicon").GetOrAdd<QBCurrencyIconConfig>(), reward, gameCode);
 }
 
+void ScratchTicket::SetFaceShown(bool shown) const {
+  for (Node* part : root->Children()) part->SetActive(shown);
+}
+
 void ScratchTicket::SetMaskEnabled(bool enabled) const {
   Card->SetEnabled(enabled);
   Progress->SetEnabled(enabled);

@@ -20,6 +20,8 @@ struct ScratchTicket {
   /// A prop is the one remembered for `gameCode`.
   void ShowReward(const Balances& reward, const std::string& gameCode) const;
   void SetMaskEnabled(bool enabled) const;
+  /// Of the waiting card only the rim can be seen, so the rest need not be drawn.
+  void SetFaceShown(bool shown) const;
 
   Ref<Node> root;
   Ref<Image> coverIcon;

@@ -26,6 +26,19 @@ class Drawing : public EngineTest {
   Color Seen(int x, int y) { return Capture().At(375 + x, 667 - y); }
 };
 
+TEST_F(Drawing, OnlyAnOpaquePictureOverEverythingSavesDrawingWhatIsBehindIt) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"(anchor="fill" size="0")", true},
+      {R"(anchor="fill" size="0" color="#0000ff80")", false},
+      {R"(anchor="fill" inset="0,0,0,2")", false},
+      {R"(size="1000" rotation="45")", false},
+  };
+  for (const auto& [attributes, hides] : cases) {
+    Stage(fmt::format(R"(<Text name="t" text="I"/><Image name="over" style="blue" {}/>)", attributes));
+    EXPECT_EQ(Frames(1).drawCalls == 1, hides) << attributes;
+  }
+}
+
 TEST_F(Drawing, EachFeaturePutsTheRightColourInTheRightPlace) {
   const std::tuple<const char*, int, int, unsigned> cases[] = {
       {R"(<Image name="a" style="red" order="1"/><Image name="b" style="blue"/>)", 0, 0, 0xff0000},
