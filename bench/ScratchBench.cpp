@@ -37,7 +37,8 @@ void ScratchingFrame(benchmark::State& state) {
 
   using Quobin::SDK::EraseProgress;
   const float scratched = cover.Require<EraseProgress>().GetProgress();
-  if (scratched <= 0 || scratched >= EraseProgress::kCompleteAt) state.SkipWithError("the card was not being scratched");
+  if (scratched <= 0 || scratched >= EraseProgress::kCompleteAt)
+    state.SkipWithError("the card was not being scratched");
 }
 BENCHMARK(ScratchingFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 

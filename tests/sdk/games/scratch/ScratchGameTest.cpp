@@ -119,6 +119,25 @@ TEST_F(ScratchGameTest, TenCardsHaveTenThemesAndEachPaysThePropThatItShows) {
   EXPECT_EQ(themes.size(), 10);
 }
 
+TEST_F(ScratchGameTest, ARoundOfTheDispatcherCountsItsOwnCardsAndKeepsItsOwnProp) {
+  LaunchDemo(R"({"everyRound": {"video": false},
+                 "rounds": {"multiple": {"scenes": ["scratch"], "playsPerScene": 2}, "scratch": {"prizes": [{"props": 1}]}}})");
+  ServerNet::Inst().BeginGame("multiple", [&](const ExcitationRewardRes& res) {
+    Controller().Show(std::make_shared<BIDataSource>("multiple"), res.data.adv, host);
+  });
+  Wait(1);
+  EXPECT_FALSE(Sees("btnclose"));
+  EXPECT_EQ(TextOf("buttomTip/left"), "2");
+  ASSERT_TRUE(QBPropConfig::Instance().getDic.contains("multiple"));
+  const int shown = QBPropConfig::Instance().GetRandomPropInfo("multiple", false).id;
+  Win();
+  Claim();
+  EXPECT_THAT(props, ElementsAre(Pair(shown, 1)));
+  EXPECT_EQ(TextOf("buttomTip/left"), "1");
+  QBSDK::Scratch::Remove();
+  EXPECT_TRUE(CanTap("btnclose")) << "only the dispatcher removes its round";
+}
+
 TEST_F(ScratchGameTest, ARefusalOpensNothing) {
   LaunchDemo(R"({"entrances": {"Scratcher": false}})");
   Open();
