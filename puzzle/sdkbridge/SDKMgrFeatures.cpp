@@ -36,7 +36,7 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::Bubble:  // It needs a position.
       return;
     default:  // The invite page.
-      return Refuse(delegate);
+      return QBSDK::InviteTask::Show(delegate);
   }
 }
 

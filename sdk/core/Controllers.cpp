@@ -2,6 +2,7 @@
 
 #include "sdk/activities/fragment/QBFragmentBubbleController.h"
 #include "sdk/activities/fragment/QBFragmentController.h"
+#include "sdk/activities/invite/GameInviteController.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/QuobinSDK.h"
@@ -34,6 +35,7 @@ void QuobinSDK::InitController() {
   Global::RegistController<GameWheelController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();
+  Global::RegistController<GameInviteController>();
   Global::RegistController<QBWithdrawController>();
   Global::RegistController<QBWithdrawRequestController>();
   Global::RegistController<QBFragmentController>();

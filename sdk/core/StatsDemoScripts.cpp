@@ -39,6 +39,7 @@ void StatsDemoScripts::AddButtons() {
   AddButton("ShowFragment", [] { QBSDK::Fragment::Show(Logging()); });
   AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
   AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
+  AddButton("ShowInvite", [] { QBSDK::InviteTask::Show(Logging()); });
   AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });
   AddButton("ScratchCard", [] { QBSDK::Scratch::Show(Logging()); });
   AddButton("ShowSlot", [] { QBSDK::Slot::Show(Logging()); });

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sdk/core/Core.h"
+
+namespace Quobin::SDK {
+
+/// The invited friends with their tasks, and the way to the next cash-out.
+class GameInviteView : public BaseView {
+ public:
+  /// Replaces whatever the page showed.
+  void Layout(InvitationData record, const ViewDelegarePtr& host);
+
+ private:
+  class QiafanDelegateImp;
+
+  void OnCreate() override;
+  void ListFriends();
+  void ShowProgress();
+  void OnInviteClicked();
+  void OnQiafanClicked();
+  void OnCloseClicked();
+
+  Ref<Text> targetText, rewardText, m_count;
+  /// What the template has in the first two texts; "{0}" stands for the number.
+  std::string m_targetFormat, m_rewardFormat;
+  Ref<Node> progressBar, parent, tipsObj;
+  Ref<Button> qiafanBtn, inviteBtn;
+
+  ViewDelegarePtr viewDelegare;
+  InvitationData data;
+};
+
+}  // namespace Quobin::SDK

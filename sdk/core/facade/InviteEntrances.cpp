@@ -1,0 +1,19 @@
+#include "sdk/activities/invite/GameInviteController.h"
+#include "sdk/core/facade/QBLib.h"
+#include "sdk/core/facade/QBSDK.h"
+
+namespace Quobin::SDK {
+
+void QBLib::ShowInviteView(const ViewDelegarePtr& viewDelegare) {
+  Global::GetController<GameInviteController>()->Show(viewDelegare);
+}
+
+}  // namespace Quobin::SDK
+
+namespace QBSDK {
+
+void InviteTask::Show(const ViewDelegarePtr& viewDelegare) {
+  QBLib::Instance().ShowInviteView(TransferViewDelegare::Wrap(viewDelegare));
+}
+
+}  // namespace QBSDK
