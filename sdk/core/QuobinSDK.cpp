@@ -18,6 +18,9 @@
 #include "sdk/core/tracking/AppsFlyerTrackerCallbacks.h"
 #include "sdk/framework/Framework.h"
 #include "sdk/framework/net/HttpProcess.h"
+#include "sdk/games/entry/QBScratchView.h"
+#include "sdk/games/entry/QBSlotView.h"
+#include "sdk/games/entry/QBWheelView.h"
 
 namespace Quobin::SDK {
 namespace {
@@ -60,7 +63,7 @@ void ForwardToAttribution(const EventArgs& args) {
 
 void QuobinSDK::Load() {
   RegisterFrameworkComponents();
-  ComponentRegistry::Register<QuobinSDK>();
+  ComponentRegistry::Register<QuobinSDK, QBScratchView, QBSlotView, QBWheelView>();
   if (!Resources::Instantiate("Scenes/QuobinSDK")) throw std::runtime_error("the SDK's scene cannot be made");
 }
 

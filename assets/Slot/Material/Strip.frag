@@ -6,6 +6,7 @@ uniform float _Smear;
 const float kStripAspect = 7.5;  // its length over its width
 const float kSeam = 1.0 / 16.0;  // the strip's ends meet half a symbol from offset 0
 const float kCurve = 0.85;       // the sine of the drum's angle at the rectangle's edge
+const float kShutter = 0.5;      // how much of a frame's way is smeared
 const int kTaps = 6;
 
 vec4 Shade() {
@@ -15,7 +16,7 @@ vec4 Shade() {
 
   vec4 symbol = vec4(0.0);
   for (int i = 0; i < kTaps; ++i) {
-    symbol += Sample(_MainTex, _MainTex_Rect, vec2(vRect.x, fract(along - _Smear * float(i) / float(kTaps))));
+    symbol += Sample(_MainTex, _MainTex_Rect, vec2(vRect.x, fract(along - kShutter * _Smear * float(i) / float(kTaps))));
   }
   symbol /= float(kTaps);
 

@@ -6,8 +6,6 @@
 
 namespace QBSDK {
 
-using namespace ::Quobin::SDK;
-
 void Slot::Show(const ViewDelegarePtr& viewImp) {
   Global::GetController<GameSlotController>()->Show(TransferViewDelegare::Wrap(viewImp));
 }

@@ -52,6 +52,7 @@ void GameWheelItem::LayOut(int index, int total) {
 
   const float half = kTurn / 2 / total;
   GetNode().SetRotation(half - kTurn * index / total);
+  GetNode().At("farSpoke").SetRotation(-kTurn / total);
   // The template has these on the wedge's first edge, straight below the hub. They are upright under the pointer.
   const float radians = std::numbers::pi_v<float> / total;
   const Vec2 outwards{-std::sin(radians), -std::cos(radians)};

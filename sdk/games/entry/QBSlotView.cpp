@@ -1,0 +1,37 @@
+#include "sdk/games/entry/QBSlotView.h"
+
+#include "engine/render/Material.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "sdk/core/facade/QBSDK.h"
+
+namespace Quobin::SDK {
+namespace {
+
+constexpr const char* kOffset = "_Number";
+constexpr float kRestSeconds = 1, kStepSeconds = .5f, kStep = .25f;
+
+}  // namespace
+
+void QBSlotView::Bind(Fields& fields) { ENGINE_BIND(fields, mOpenBtn, mNum, value); }
+
+void QBSlotView::OnCreate() {
+  mOpenBtn->onClick.Add(WhileAlive(&QBSlotView::OnOpenBtnClick));
+  startDoScroll();
+}
+
+void QBSlotView::OnOpenBtnClick() { QBSDK::Slot::Show(std::make_shared<ViewImp>()); }
+
+void QBSlotView::startDoScroll() {
+  const auto scroll = [this](float offset) { mNum->material->SetFloat(kOffset, offset); };
+  Tween::Value(*this, mNum->material->GetFloat(kOffset), value, kStepSeconds, scroll)
+      .SetDelay(kRestSeconds)
+      .SetEase(Ease::OutQuint)
+      .OnComplete([this] {
+        value += kStep;
+        startDoScroll();
+      });
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// An icon that opens the slot machine, with a small reel that keeps stepping: the template "Entry/QBSlotView".
+class QBSlotView : public Component {
+ public:
+  void OnOpenBtnClick();
+  void startDoScroll();
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+
+  Ref<Button> mOpenBtn;
+  Ref<Image> mNum;
+  /// Where the reel goes next, in strip lengths.
+  float value = 0;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,121 @@
+#include <cmath>
+
+#include <fmt/ranges.h>
+
+#include "engine/ui/Image.h"
+#include "sdk/games/wheel/GameWheelItem.h"
+#include "sdk/games/wheel/WheelRules.h"
+#include "tests/sdk/games/shared/SpinTest.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+std::string Coins(std::string_view id, int amount) {
+  return fmt::format(R"({{"id": "{}", "currency": "GOLD", "total": "{}"}})", id, amount);
+}
+
+/// The member of a round that describes a wheel of these slices.
+std::string Wheel(std::string_view slices) {
+  return fmt::format(R"(, "extensions": {{"roulette": {{"rewards": [{}]}}}})", slices);
+}
+
+class GameWheelTest : public SpinTest {
+ protected:
+  void Open(std::string_view round) {
+    Answer(kBegin, fmt::format(R"({{"adv": {{"total": 9 {}}}}})", round));
+    QBSDK::Turntable::Show(host);
+    Wait(.6);
+  }
+  /// The text that stands upright below the pointer; empty when none does.
+  [[nodiscard]] std::string UnderPointer() const {
+    const Vec2 hub = PixelOf(Get("turnTable"));
+    for (int i = 0; i < Get("turnTable").ChildCount(); ++i) {
+      const std::string label = fmt::format("turnTable/num[{}]", i);
+      const Vec2 at = PixelOf(Get(label));
+      const bool upright = Get(label).ToScreen()(Vec2(0, 10)).y > Get(label).ScreenPosition().y;
+      if (std::abs(at.x - hub.x) < 1 && at.y < hub.y && upright) return TextOf(label);
+    }
+    return {};
+  }
+};
+
+TEST(WheelRules, ASpinLastsAboutFiveSecondsAndEndsOnWholeTurns) {
+  const struct {
+    float elapsed, duration, turns;
+  } kCases[] = {{.5f, 4.5f, 9}, {1.75f, 3.25f, 6}, {2.75f, 3, 6}};
+  for (const auto [elapsed, duration, turns] : kCases) {
+    const auto landing = WheelRules::LandOn(WheelRules::SliceAngle(2, 8), WheelRules::SecondsLeft(elapsed));
+    EXPECT_FLOAT_EQ(landing.angle, 90 + 360 * turns);
+    EXPECT_FLOAT_EQ(landing.seconds, duration + .125f);
+  }
+  EXPECT_EQ(WheelRules::EdgesPassed(202, 8), 0);
+  EXPECT_EQ(WheelRules::EdgesPassed(203, 8), 1);
+}
+
+TEST_F(GameWheelTest, ThePointerRestsOnTheServersSliceInThePictureToo) {
+  const std::string slices[] = {Coins("a", 10), Coins("b", 20), Coins("c", 30), Coins("b", 40),
+                                R"({"id": "3", "zichanleixing": 2, "currency": "LUCKY_SLOT", "total": "1"})"};
+  const std::string wheel = Wheel(fmt::format("{}", fmt::join(slices, ",")));
+  const char* labels[] = {"10", "20", "30", "40", "Bomb"};
+  LaunchDemo();
+  Open(wheel);
+  for (const int won : {3, 0, 4, 1, 2}) {
+    Grant(slices[won], wheel);
+    Tap("btnspin");
+    const Image& background = Get("turnTable").Child(won).Require<GameWheelItem>().BgImage();
+    ASSERT_TRUE(WaitUntil([&] { return background.GetColor().b < .03f; }));
+    EXPECT_EQ(UnderPointer(), labels[won]);
+
+    const Picture picture = Capture();
+    const Vec2 hub = PixelOf(Get("turnTable"));
+    const auto isYellow = [&](int dx, int dy) {
+      const Color color = picture.At(hub.x + dx, hub.y + dy);
+      return color.r > .9f && color.b < .3f;
+    };
+    EXPECT_TRUE(isYellow(-110, -200) && isYellow(110, -200)) << "the flashing slice lies on both sides of the pointer";
+    EXPECT_FALSE(isYellow(-190, -160) || isYellow(190, -160));
+    Claim();
+  }
+  EXPECT_THAT(props, ElementsAre(Pair(3, 1)));
+}
+
+TEST_F(GameWheelTest, AnOddRoundNeverTrapsThePlayer) {
+  const std::string wheel = Wheel(Coins("a", 10) + "," + Coins("b", 20));
+  const struct {
+    std::string round, reward;
+    const char* firstCall;
+  } kCases[] = {{wheel, Coins("z", 5), "OnShow"},
+                {wheel, "", "OnShow"},
+                {"", Coins("a", 5), "OnShow"},
+                {R"(, "extensions": {"roulette": "{broken"})", Coins("a", 5), "OnFailed(Unknown)"}};
+  LaunchDemo();
+  for (const auto& [round, reward, firstCall] : kCases) {
+    SCOPED_TRACE(round + reward);
+    host->calls.clear();
+    Open(round);
+    EXPECT_EQ(host->calls.front(), firstCall);
+    Grant(reward, round);
+    Tap("btnspin");
+    Wait(10);
+    EXPECT_THAT(UnderPointer(), IsEmpty());
+    EXPECT_EQ(Sees("BoxSettleView"), !reward.empty());
+    if (!reward.empty()) Claim();
+    Tap("btnclose");
+    EXPECT_EQ(host->calls.back(), "OnDestroy(UserClose)");
+  }
+}
+
+TEST_F(GameWheelTest, ItDoesNotOpenWithTheDaysSpinsUsedUp) {
+  LaunchDemo();
+  Open(R"(, "level": 9)");
+  EXPECT_FALSE(Sees("GameWheelView"));
+  EXPECT_THAT(host->calls, ElementsAre("OnFailed(MaxLimit)"));
+  EXPECT_THAT(Tracked("Turntable_touchoff"), ElementsAre(StringMap{{"result", "0"}, {"reason", "达到最大次数"}}));
+}
+
+}  // namespace
+}  // namespace test
