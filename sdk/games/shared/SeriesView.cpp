@@ -59,7 +59,6 @@ void SeriesView::TrackPage(std::string_view name, const TrackArgs& args) const {
 }
 
 void SeriesView::SettlePlay(Action claimed, const TrackArgs& displayed) {
-  // Told of the award, the host may remove the window.
   const std::string event = fmt::format("{}_settleui_uidisplay", Controller().Game().family);
   Settle(std::move(claimed));
   dataSource->Track(event, displayed);

@@ -11,7 +11,9 @@ using EntryIcons = SdkTest;
 
 TEST_F(EntryIcons, EachOpensItsGame) {
   LaunchDemo();
-  for (const auto& [icon, view] : {std::pair{"QBScratchView", "ScratchGameView"}, {"QBSlotView", "GameSlotView"}, {"QBWheelView", "GameWheelView"}}) {
+  for (const auto& [icon, view] : {std::pair{"QBScratchView", "ScratchGameView"},
+                                   {"QBSlotView", "GameSlotView"},
+                                   {"QBWheelView", "GameWheelView"}}) {
     Tap(fmt::format("{}/mOpenBtn", icon));
     Wait(1);
     Tap(fmt::format("{}/btnclose", view));

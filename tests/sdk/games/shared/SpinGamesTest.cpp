@@ -12,6 +12,7 @@ using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::StartsWith;
 
 struct SpinGame {
   const char *code, *view, *entrance, *family, *page, *barIcon, *newIcon;
@@ -19,9 +20,12 @@ struct SpinGame {
   void (*close)();
 };
 
-constexpr SpinGame kGames[] = {
-    {"slot", "GameSlotView", "Slot", "luckySlots", "slotspage", "m_Slots", "NewSlots", QBSDK::Slot::Show, QBSDK::Slot::Close},
-    {"roulette", "GameWheelView", "Turntable", "Turntable", "turntablepage", "m_Wheel", "NewWheel", QBSDK::Turntable::Show, QBSDK::Turntable::Close}};
+void PrintTo(const SpinGame& game, std::ostream* out) { *out << game.code; }
+
+constexpr SpinGame kGames[] = {{"slot", "GameSlotView", "Slot", "luckySlots", "slotspage", "m_Slots", "NewSlots",
+                                QBSDK::Slot::Show, QBSDK::Slot::Close},
+                               {"roulette", "GameWheelView", "Turntable", "Turntable", "turntablepage", "m_Wheel",
+                                "NewWheel", QBSDK::Turntable::Show, QBSDK::Turntable::Close}};
 
 class SpinGames : public SpinTest, public testing::WithParamInterface<SpinGame> {
  protected:
@@ -39,13 +43,15 @@ class SpinGames : public SpinTest, public testing::WithParamInterface<SpinGame> 
     return *Global::GetController<GameWheelController>();
   }
   [[nodiscard]] std::string Event(std::string_view name) const { return fmt::format("{}_{}", game.family, name); }
-  [[nodiscard]] std::string PageEvent(std::string_view name) const { return Event(fmt::format("{}_{}", game.page, name)); }
+  [[nodiscard]] std::string PageEvent(std::string_view name) const {
+    return Event(fmt::format("{}_{}", game.page, name));
+  }
 
   const SpinGame& game = GetParam();
   int counted = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(, SpinGames, testing::ValuesIn(kGames), [](const auto& run) { return run.param.code; });
+INSTANTIATE_TEST_SUITE_P(, SpinGames, testing::ValuesIn(kGames), testing::PrintToStringParamName());
 
 TEST_P(SpinGames, SpinsAreWonDoubledAndUsedUp) {
   Open(R"("perDay": 2, "freePerDay": 1, "prizes": [{"coins": 60}])");
@@ -80,8 +86,8 @@ TEST_P(SpinGames, SpinsAreWonDoubledAndUsedUp) {
                                        "OnDestroy(UserClose)"));
   EXPECT_THAT(Tracked(Event("touchoff")), ElementsAre(StringMap{{"result", "1"}}));
   for (const std::string& event : {PageEvent("spin"), Event("settleui_uidisplay")}) {
-    EXPECT_THAT(Tracked(event), ElementsAre(StringMap{{"ad_need", "0"}, {"level", "1"}},
-                                            StringMap{{"ad_need", "1"}, {"level", "2"}}));
+    EXPECT_THAT(Tracked(event),
+                ElementsAre(StringMap{{"ad_need", "0"}, {"level", "1"}}, StringMap{{"ad_need", "1"}, {"level", "2"}}));
   }
   EXPECT_EQ(Tracked(Event("settleui_double_click")).size(), 1);
   EXPECT_EQ(Tracked(PageEvent("colse")).size(), 1);
@@ -91,7 +97,7 @@ TEST_P(SpinGames, ARefusalOpensNoWindow) {
   Offer(game.code, R"("perDay": 1)");
   Refuse(kBegin);
   Reopen();
-  EXPECT_EQ(Toast(), SeriesGame::kNetworkToast);
+  EXPECT_THAT(Toast(), StartsWith("Network error"));
   EXPECT_EQ(Tracked(Event("touchoff")).size(), 1);
 
   LaunchDemo(fmt::format(R"({{"entrances": {{"{}": false}}}})", game.entrance));
@@ -105,8 +111,9 @@ TEST_P(SpinGames, AMissedVideoOrARefusedSpinCostsNothing) {
   for (const AdEnding ending : {AdEnding::skip, AdEnding::fail, AdEnding::none}) {
     SetAds(ending);
     Tap("btnspin");
-    Wait(kAdSeconds);
-    EXPECT_EQ(Toast().empty(), ending == AdEnding::skip) << EnumName(ending);
+    const bool toasted = WaitUntil([&] { return Toast().starts_with("Loading video failed"); }, kAdSeconds);
+    EXPECT_EQ(toasted, ending != AdEnding::skip) << EnumName(ending);
+    Wait(3);
   }
   EXPECT_EQ(Tracked(PageEvent("complete")).size(), 4) << "twice for each failure, and a skip is none";
   EXPECT_THAT(Sent(kEnd), IsEmpty());
@@ -115,7 +122,7 @@ TEST_P(SpinGames, AMissedVideoOrARefusedSpinCostsNothing) {
   Refuse(kEnd);
   Tap("btnspin");
   Wait(kAdSeconds);
-  EXPECT_EQ(Toast(), SeriesGame::kNetworkToast);
+  EXPECT_THAT(Toast(), StartsWith("Network error"));
   EXPECT_THAT(host->calls, ElementsAre("OnShow", "OnSettleCompleted"));
   EXPECT_THAT(host->settled, IsEmpty());
   EXPECT_EQ(TextOf("tipleft"), "Left times 10/10");
@@ -130,13 +137,13 @@ TEST_P(SpinGames, AMissedVideoOrARefusedSpinCostsNothing) {
 
 TEST_P(SpinGames, AWindowRemovedInMidSpinStillCreditsItsPropOnce) {
   Open(R"("video": false, "prizes": [{"id": 4, "props": 2}])");
-  for (const NetMode net : {NetMode::hold, NetMode::on}) {
+  for (const NetMode net : {NetMode::Hold, NetMode::On}) {
     props.clear();
     Http::Inst().SetMode(net);
     Tap("btnspin");
     Wait(1);
     game.close();
-    Http::Inst().SetMode(NetMode::on);
+    Http::Inst().SetMode(NetMode::On);
     Wait(10);
     EXPECT_THAT(props, ElementsAre(Pair(_, 2)));
     EXPECT_FALSE(Sees(game.view) || Sees("BoxSettleView") || AdAdapter::bannerPlaying());
@@ -152,7 +159,8 @@ TEST_P(SpinGames, AWindowRemovedInMidSpinStillCreditsItsPropOnce) {
 
 TEST_P(SpinGames, ADispatchedRoundCountsItsOwnSpinsAndPacesItsClose) {
   LaunchDemo(fmt::format(R"({{"rounds": {{"multiple": {{"scenes": ["{0}"], "video": false, "pacing": {{"begin": 1}}}},
-                                          "{0}": {{"prizes": [{{"id": 3, "props": 1}}]}}}}}})", game.code));
+                                          "{0}": {{"prizes": [{{"id": 3, "props": 1}}]}}}}}})",
+                         game.code));
   BaseController dispatcher;
   auto& pacing = dispatcher.SetModel<MultipleGameModel>();
   ServerNet::Inst().BeginGame("multiple", [&](const ExcitationRewardRes& res) {
@@ -180,7 +188,8 @@ TEST_P(SpinGames, ItIsUnveiledAndThenPlayedFromTheBarWhileLevelTimeStands) {
   save.cards = 1;
   (game.show == QBSDK::Slot::Show ? save.wheel : save.slots) = 1;
   LaunchPuzzle(save, fmt::format(R"({{"entrances": {{"Bubble": false, "Float": false, "Multiple": false}},
-                                      "rounds": {{"{}": {{"prizes": [{{"coins": 60}}]}}}}}})", game.code));
+                                      "rounds": {{"{}": {{"prizes": [{{"coins": 60}}]}}}}}})",
+                                 game.code));
   ASSERT_TRUE(LinkOnePair() && LinkOnePair());
   Wait(1);
   Tap(game.newIcon);

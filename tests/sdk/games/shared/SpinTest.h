@@ -13,7 +13,8 @@ class SpinTest : public SdkTest {
 
   /// Starts the demo panel, with `rules` as the members of that round's scenario.
   void Offer(std::string_view code, std::string_view rules) {
-    LaunchDemo(fmt::format(R"({{"player": {{"coins": 0}}, "rounds": {{"{}": {{"interstitialEvery": 0, {}}}}}}})", code, rules));
+    LaunchDemo(fmt::format(R"({{"player": {{"coins": 0}}, "rounds": {{"{}": {{"interstitialEvery": 0, {}}}}}}})", code,
+                           rules));
     TakeEvents();
   }
   /// From now on each spin is answered with these `rewards`, and `more` members of the round.

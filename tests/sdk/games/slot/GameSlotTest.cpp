@@ -42,9 +42,9 @@ TEST_F(GameSlotTest, TheReelsRestOnTheServersSymbolInThePictureToo) {
     int symbol;
     Vec2 spot;
     Color color;
-  } kSpins[] = {{"1", 1, {0, -2}, {1, .96f, .72f}},    {"2", 2, {28, 38}, {.95f, .33f, .3f}},
-                {"3", 3, {-22, 22}, {.35f, .7f, .2f}}, {"4", 4, {25, 38}, {.65f, .42f, .94f}},
-                {"5", 5, {0, 39}, {.88f, .5f, .07f}},  {"6", 6, {0, 10}, {.58f, .88f, 1}},
+  } kSpins[] = {{"1", 1, {0, -2}, {1, .96f, .72f}},     {"2", 2, {28, 38}, {.95f, .33f, .3f}},
+                {"3", 3, {-22, 22}, {.35f, .7f, .2f}},  {"4", 4, {25, 38}, {.65f, .42f, .94f}},
+                {"5", 5, {0, 39}, {.88f, .5f, .07f}},   {"6", 6, {0, 10}, {.58f, .88f, 1}},
                 {"12", 7, {-5, 34}, {.95f, .33f, .3f}}, {"none", 1, {0, -2}, {1, .96f, .72f}}};
   Open();
   for (const auto& [id, symbol, spot, color] : kSpins) {
@@ -93,10 +93,10 @@ TEST_F(GameSlotTest, ARefusedSpinLeavesEveryReelOnASymbolWheneverItComes) {
   Open();
   Refuse(kEnd);
   for (int frames = 0; frames < 40; ++frames) {
-    Http::Inst().SetMode(NetMode::hold);
+    Http::Inst().SetMode(NetMode::Hold);
     Tap("btnspin");
     Wait(frames * kFrameSeconds);
-    Http::Inst().SetMode(NetMode::on);
+    Http::Inst().SetMode(NetMode::On);
     Wait(.7);
     ASSERT_THAT(Symbols(), Each(testing::Gt(0))) << frames;
   }

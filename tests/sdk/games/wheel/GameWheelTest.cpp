@@ -44,9 +44,7 @@ class GameWheelTest : public SpinTest {
 };
 
 TEST(WheelRules, ASpinLastsAboutFiveSecondsAndEndsOnWholeTurns) {
-  const struct {
-    float elapsed, duration, turns;
-  } kCases[] = {{.5f, 4.5f, 9}, {1.75f, 3.25f, 6}, {2.75f, 3, 6}};
+  const struct { float elapsed, duration, turns; } kCases[] = {{.5f, 4.5f, 9}, {1.75f, 3.25f, 6}, {2.75f, 3, 6}};
   for (const auto [elapsed, duration, turns] : kCases) {
     const auto landing = WheelRules::LandOn(WheelRules::SliceAngle(2, 8), WheelRules::SecondsLeft(elapsed));
     EXPECT_FLOAT_EQ(landing.angle, 90 + 360 * turns);
@@ -72,12 +70,17 @@ TEST_F(GameWheelTest, ThePointerRestsOnTheServersSliceInThePictureToo) {
 
     const Picture picture = Capture();
     const Vec2 hub = PixelOf(Get("turnTable"));
-    const auto isYellow = [&](int dx, int dy) {
-      const Color color = picture.At(hub.x + dx, hub.y + dy);
-      return color.r > .9f && color.b < .3f;
+    // By majority along a radius, since a sparkle may fly over any one pixel.
+    const auto isYellow = [&](float radians) {
+      int yellow = 0;
+      for (float radius = 110; radius < 250; radius += 10) {
+        const Color color = picture.At(hub.x + radius * std::sin(radians), hub.y - radius * std::cos(radians));
+        yellow += color.r > .9f && color.b < .3f;
+      }
+      return yellow > 7;
     };
-    EXPECT_TRUE(isYellow(-110, -200) && isYellow(110, -200)) << "the flashing slice lies on both sides of the pointer";
-    EXPECT_FALSE(isYellow(-190, -160) || isYellow(190, -160));
+    EXPECT_TRUE(isYellow(-.55f) && isYellow(.55f)) << "the flashing slice lies on both sides of the pointer";
+    EXPECT_FALSE(isYellow(-.7f) || isYellow(.7f));
     Claim();
   }
   EXPECT_THAT(props, ElementsAre(Pair(3, 1)));
