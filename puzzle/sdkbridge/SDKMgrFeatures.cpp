@@ -29,7 +29,7 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::WithdrawMoney: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_CASH);
     case SDKEntranceType::SignIn: return Refuse(delegate);
     case SDKEntranceType::Float: return QBSDK::FloatGame::Show(delegate);
-    case SDKEntranceType::Multiple: return Refuse(delegate);
+    case SDKEntranceType::Multiple: return QBSDK::Multiple::Show(delegate);
     case SDKEntranceType::Auto: return QBSDK::PopGame::Show(delegate);
     case SDKEntranceType::Fragment: return QBSDK::Fragment::Show(delegate);
     case SDKEntranceType::Consume: return Refuse(delegate);

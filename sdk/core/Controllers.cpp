@@ -11,8 +11,12 @@
 #include "sdk/core/views/RuleView.h"
 #include "sdk/framework/view/Global.h"
 #include "sdk/games/bubble/BubbleGameController.h"
+#include "sdk/games/card/CardGameController.h"
 #include "sdk/games/floating/FloatGameController.h"
+#include "sdk/games/multiple/MultipleGameController.h"
+#include "sdk/games/offline/OfflineGameController.h"
 #include "sdk/games/pass/PassGameController.h"
+#include "sdk/games/pickone/PickOneGameController.h"
 #include "sdk/games/pop/PopGameController.h"
 #include "sdk/games/scratch/ScratchGameController.h"
 #include "sdk/games/shared/BoxGameController.h"
@@ -24,6 +28,7 @@ namespace Quobin::SDK {
 
 // Controllers that subscribe to an event when they are made hear it in this order.
 void QuobinSDK::InitController() {
+  Global::RegistController<MultipleGameController>();
   Global::RegistController<FloatGameController>();
   Global::RegistController<BoxSettleController>();
   Global::RegistController<PopGameController>();
@@ -35,6 +40,9 @@ void QuobinSDK::InitController() {
   Global::RegistController<GameWheelController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();
+  Global::RegistController<PickOneGameController>();
+  Global::RegistController<CardGameController>();
+  Global::RegistController<OfflineGameController>();
   Global::RegistController<GameInviteController>();
   Global::RegistController<QBWithdrawController>();
   Global::RegistController<QBWithdrawRequestController>();

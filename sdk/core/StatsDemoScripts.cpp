@@ -37,6 +37,7 @@ void StatsDemoScripts::AddButtons() {
   AddButton("EndGame", [] { QBSDK::BubbleGame::Show(WorldOriginOnScreen(), Logging()); });
   AddButton("DoubleReward", [] { QBSDK::PopGame::Show(Logging()); });
   AddButton("ShowFragment", [] { QBSDK::Fragment::Show(Logging()); });
+  AddButton("ShowMultiple", [] { QBSDK::Multiple::Show("multiple", Logging()); });
   AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
   AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
   AddButton("ShowInvite", [] { QBSDK::InviteTask::Show(Logging()); });

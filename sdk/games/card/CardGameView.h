@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/time/Animator.h"
+#include "sdk/games/shared/OfferView.h"
+
+namespace Quobin::SDK {
+
+class CardGameView : public OfferView {
+ public:
+  /// Does nothing while an opening is under way.
+  void OnOpenBtn_Click();
+
+ private:
+  void OnCreate() override;
+  void ShowVideoMarks(bool shown) override;
+
+  Ref<Node> mBoxBtn, mOpenBtn;
+  Ref<Animator> m_motion;
+};
+
+}  // namespace Quobin::SDK
