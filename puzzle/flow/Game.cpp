@@ -20,8 +20,8 @@
 namespace HXGame {
 namespace {
 
-constexpr std::array<std::string_view, 6> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",
-                                                            "FloatGameView", "CommentView",   "QBFragmentBubbleView"};
+constexpr std::array<std::string_view, 7> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",
+                                                            "FloatGameView", "CommentView",   "QBFragmentBubbleView", "QBRecruitView"};
 
 }  // namespace
 

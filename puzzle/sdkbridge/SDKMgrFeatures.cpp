@@ -27,7 +27,7 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::Slot: return QBSDK::Slot::Show(delegate);
     case SDKEntranceType::WithdrawCoin: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN);
     case SDKEntranceType::WithdrawMoney: return QBSDK::Withdraw::Show(QBEnum::WITHDRAW_CASH);
-    case SDKEntranceType::SignIn: return Refuse(delegate);
+    case SDKEntranceType::SignIn: return QBSDK::SignIn::Show(delegate);
     case SDKEntranceType::Float: return QBSDK::FloatGame::Show(delegate);
     case SDKEntranceType::Multiple: return QBSDK::Multiple::Show(delegate);
     case SDKEntranceType::Auto: return QBSDK::PopGame::Show(delegate);
@@ -69,9 +69,9 @@ void SDKMgr::Float_SetMoveTime(float time) { QBSDK::FloatGame::SetMoveTime(time)
 
 void SDKMgr::Social() {}
 
-void SDKMgr::RegeistSignInComplete(Callback<bool> /*act*/) {}
+void SDKMgr::RegeistSignInComplete(Callback<bool> act) { QBSDK::SignIn::RegeistSignInComplete(std::move(act)); }
 
-bool SDKMgr::HasSignInToday() { return false; }
+bool SDKMgr::HasSignInToday() { return QBSDK::SignIn::HasSignInToday(); }
 
 void SDKMgr::StatFriendTask(const std::string& type) { QBSDK::InviteTask::StatTask(type); }
 

@@ -41,6 +41,8 @@ void OpenWithdraw(SDKEntranceType gate, SDKEntranceType window) {
 bool HoldsLevelTime(const std::string& sdkView) {
   // The bubble explains itself the first time, and that must be read in peace.
   if (sdkView == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
+  // Closing this one only hides it.
+  if (sdkView == "QBRecruitDetailView") return Quobin::SDK::BaseView::CheckView(sdkView);
   return !Game::IsHarmlessSDKView(sdkView);
 }
 

@@ -3,6 +3,9 @@
 #include "sdk/activities/fragment/QBFragmentBubbleController.h"
 #include "sdk/activities/fragment/QBFragmentController.h"
 #include "sdk/activities/invite/GameInviteController.h"
+#include "sdk/activities/signin/GameSignInController.h"
+#include "sdk/activities/recruit/QBRecruitController.h"
+#include "sdk/activities/recruit/QBRecruitDetailController.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/QuobinSDK.h"
@@ -37,6 +40,7 @@ void QuobinSDK::InitController() {
   Global::RegistController<ScratchGameController>();
   Global::RegistController<BoxGameController>();
   Global::RegistController<GameSlotController>();
+  Global::RegistController<GameSignInController>();
   Global::RegistController<GameWheelController>();
   Global::RegistController<GameLoadingController>();
   Global::RegistController<GameToastController>();
@@ -48,6 +52,8 @@ void QuobinSDK::InitController() {
   Global::RegistController<QBWithdrawRequestController>();
   Global::RegistController<QBFragmentController>();
   Global::RegistController<QBFragmentBubbleController>();
+  Global::RegistController<QBRecruitController>();
+  Global::RegistController<QBRecruitDetailController>();
   Global::RegistController<RuleController>();
 
   FloatGameModel::Inst().movePath = MovePath();

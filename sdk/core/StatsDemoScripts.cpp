@@ -41,6 +41,7 @@ void StatsDemoScripts::AddButtons() {
   AddButton("ShowPassBox", [] { QBSDK::Pass::Show("Awards", Logging()); });
   AddButton("ShowUGUI", [] { QBSDK::Withdraw::Show(QBEnum::WITHDRAW_COIN); });
   AddButton("ShowInvite", [] { QBSDK::InviteTask::Show(Logging()); });
+  AddButton("ShowCheckIN", [] { QBSDK::SignIn::Show(Logging()); });
   AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });
   AddButton("ScratchCard", [] { QBSDK::Scratch::Show(Logging()); });
   AddButton("ShowSlot", [] { QBSDK::Slot::Show(Logging()); });

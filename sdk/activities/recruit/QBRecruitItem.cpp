@@ -1,0 +1,95 @@
+#include "sdk/activities/recruit/QBRecruitItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <ranges>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "sdk/activities/recruit/QBRecruitController.h"
+
+namespace Quobin::SDK {
+namespace {
+
+constexpr float kPictureSeconds = 1, kToastSeconds = 3;
+/// Whatever the server's picture, the icon can be tapped and leaves the board in view.
+constexpr float kLeastSide = 72, kGreatestSide = 200;
+
+float Bounced(float speed, float position, float low, float high) {
+  if (position < low) return std::abs(speed);
+  return position > high ? -std::abs(speed) : speed;
+}
+
+}  // namespace
+
+void QBRecruitItem::SetData(const RecruitData& data, const Boundary& bound) {
+  mData = data;
+  mIcon->onClick.Add(WhileAlive(&QBRecruitItem::OnClick));
+  PlaceWithin(bound);
+  LoadPictures();
+}
+
+void QBRecruitItem::PlaceWithin(const Boundary& bound) {
+  const Camera& camera = Global::UIRoot().Require<Camera>();
+  m_bounds = {camera.ScreenToWorld({bound.left, bound.bottom}),
+              camera.ScreenToWorld(Screen::Size() - Vec2(bound.right, bound.top))};
+  GetNode().SetPosition(m_bounds.At({Random::Inst().Value(), Random::Inst().Value()}));
+}
+
+void QBRecruitItem::LoadPictures() {
+  for (bool first = true; const auto url : std::views::split(mData.icon, ',')) {
+    const auto arrived = [this, leads = std::exchange(first, false)](const SpritePtr& picture) {
+      if (!picture) return;
+      spList.push_back(picture);
+      if (leads) Appear(picture);
+    };
+    Assets::LoadFromWWW(std::string(url.begin(), url.end()), WhileAlive(arrived));
+  }
+}
+
+void QBRecruitItem::Appear(const SpritePtr& picture) {
+  Node& icon = mIcon->GetNode();
+  icon.Require<Image>().SetSprite(picture);
+  icon.SetSize({std::clamp(picture->size.x, kLeastSide, kGreatestSide),
+                std::clamp(picture->size.y, kLeastSide, kGreatestSide)});
+  Show();
+
+  const float angle = static_cast<float>(Random::Inst().Range(30, 80)) / std::numbers::pi_v<float>;
+  move = {std::cos(angle), std::sin(angle)};
+  WMDebug::LogFormat("move speed:({}, {}) angle:{}", move.x, move.y, angle);
+  ChangeIcon();
+}
+
+void QBRecruitItem::ChangeIcon() {
+  DelayRun(kPictureSeconds, [this] {
+    ChangeIcon();
+    Image& image = mIcon->GetNode().Require<Image>();
+    const auto shown = std::ranges::find(spList, image.GetSprite());
+    if (shown != spList.end()) image.SetSprite(shown + 1 == spList.end() ? spList.front() : shown[1]);
+  });
+}
+
+void QBRecruitItem::Update() {
+  const Vec2 position = GetNode().Position() + move * Clock::Inst().DeltaTime();
+  GetNode().SetPosition(position);
+  move = {Bounced(move.x, position.x, m_bounds.min.x, m_bounds.max.x),
+          Bounced(move.y, position.y, m_bounds.min.y, m_bounds.max.y)};
+}
+
+void QBRecruitItem::OnClick() {
+  QBRecruitController::Track(mData.game, "entrance_click");
+  Hide();
+  const auto failed = [this](const std::string& error) {
+    if (!error.empty()) Global::GetController<GameToastController>()->ShowMidTip("Network error.", kToastSeconds);
+    Show();
+  };
+  // A failed try brings the icon back, and the next one may still succeed.
+  Global::GetController<QBRecruitController>()->OnIconClick(mData, WhileAlive([this] { Hide(); }), WhileAlive(failed));
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,64 @@
+#include "sdk/activities/recruit/QBRecruitView.h"
+
+#include <algorithm>
+
+#include "sdk/activities/recruit/QBRecruitDetailController.h"
+
+namespace Quobin::SDK {
+namespace {
+
+bool Misses(std::string_view requirement, double balance) {
+  const double needed = GameUtils::ParseDouble(requirement).value_or(0);
+  return needed > 0 && needed > balance;
+}
+
+bool Qualifies(const RecruitData& game) {
+  return !Misses(game.condition.coin_balance, LoginUserInfo::Coins()) &&
+         !Misses(game.condition.cash_balance, LoginUserInfo::Cash());
+}
+
+}  // namespace
+
+void QBRecruitView::Bind(Fields& fields) {
+  ENGINE_BIND(fields, mItem);
+  fields.Each("left, right, top, bottom", mBound.left, mBound.right, mBound.top, mBound.bottom);
+}
+
+void QBRecruitView::OnCreate() {
+  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&QBRecruitView::onListenAccountChange));
+}
+
+void QBRecruitView::SetData(const std::vector<RecruitData>& data) {
+  mList.clear();
+  for (const RecruitData& game : data) Qualifies(game) ? ShowIcon(game) : mList.push_back(game);
+}
+
+void QBRecruitView::onListenAccountChange() {
+  for (auto i = std::ssize(mList) - 1; i >= 0; --i) {
+    if (!Qualifies(mList[i])) continue;
+    ShowIcon(mList[i]);
+    mList.erase(mList.begin() + i);
+  }
+}
+
+void QBRecruitView::ShowIcon(const RecruitData& game) {
+  Ref<Node>(Resources::Instantiate(mItem, &GetNode()))->Require<QBRecruitItem>().SetData(game, mBound);
+  mShowList.push_back(game);
+}
+
+void QBRecruitView::OnClickItem(const std::string& gameCode, const RecruitDetailData& data, Callback<int> act) {
+  const auto detail = Global::GetController<QBRecruitDetailController>()->Open();
+  if (!detail) return act(QBRecruitDetailView::kNotJoined);
+  detail->OnClickItem(gameCode, data, WhileAlive([this, gameCode, act](int code) {
+    act(code);
+    if (code == QBRecruitDetailView::kJoined) OnJoined(gameCode);
+  }));
+}
+
+void QBRecruitView::OnJoined(const std::string& gameCode) {
+  const auto joined = std::ranges::find(mShowList, gameCode, &RecruitData::game);
+  if (joined != mShowList.end()) mShowList.erase(joined);
+  if (mShowList.empty()) Close();
+}
+
+}  // namespace Quobin::SDK

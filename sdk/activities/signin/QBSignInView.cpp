@@ -1,0 +1,28 @@
+#include "sdk/activities/signin/QBSignInView.h"
+
+#include "engine/ui/Button.h"
+#include "sdk/core/Core.h"
+#include "sdk/core/facade/QBSDK.h"
+
+namespace Quobin::SDK {
+
+void QBSignInView::OnCreate() {
+  mPoint->SetActive(false);
+  GetNode().SetActive(false);
+  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBSignInView::OnLogin));
+}
+
+void QBSignInView::OnStart() {
+  mBtn->onClick.Add([] { QBSDK::SignIn::Show(std::make_shared<ViewImp>()); });
+}
+
+void QBSignInView::OnLogin() {
+  if (!QBEntrance::Available()[EntranceType::SignIn]) return;
+  QBSDK::SignIn::RegeistSignInComplete(WhileAlive([this](bool complete) {
+    GetNode().SetActive(!complete);
+    mPoint->SetActive(!QBSDK::SignIn::HasSignInToday());
+  }));
+  QBSDK::SignIn::RegeistTodayFinish(WhileAlive([this] { mPoint->SetActive(false); }));
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// The SDK's own way into the sign-in, for a host to place before the login: the template "QBViews/QBSignInView".
+class QBSignInView : public Component {
+  void Bind(Fields& fields) override { ENGINE_BIND(fields, mBtn, mPoint); }
+  void OnCreate() override;
+  void OnStart() override;
+  void OnLogin();
+
+  Ref<Button> mBtn;
+  Ref<Node> mPoint;
+};
+
+}  // namespace Quobin::SDK
