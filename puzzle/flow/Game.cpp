@@ -21,7 +21,8 @@ namespace HXGame {
 namespace {
 
 constexpr std::array<std::string_view, 7> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",
-                                                            "FloatGameView", "CommentView",   "QBFragmentBubbleView", "QBRecruitView"};
+                                                            "FloatGameView", "CommentView",   "QBFragmentBubbleView",
+                                                            "QBRecruitView"};
 
 }  // namespace
 

@@ -69,8 +69,8 @@ void QBRecruitDetailView::OnClickItem(const std::string& game, const RecruitDeta
   mTopTxt->SetText(data.content_top);
   mBottomTxt->SetText(data.content_bottom);
   Assets::LoadFromWWW(data.img, WhileAlive([this, game](SpritePtr poster) {
-    if (IsFor(game)) OnPoster(std::move(poster));
-  }));
+                        if (IsFor(game)) OnPoster(std::move(poster));
+                      }));
   QBRecruitController::Track(game, "pageshow_touchoff");
 }
 

@@ -10,7 +10,8 @@ class QBRecruitDetailView : public BaseView {
  public:
   static constexpr int kJoined = 0, kNotJoined = 1;
 
-  /// Appears once the poster has arrived. `act` hears `kNotJoined` for each close or failure, and `kJoined` at most once.
+  /// Appears once the poster has arrived. `act` hears `kNotJoined` for each close or failure, and `kJoined` at most
+  /// once.
   void OnClickItem(const std::string& game, const RecruitDetailData& data, Callback<int> act);
   [[nodiscard]] bool IsFor(std::string_view game) const { return game == gameCode; }
 

@@ -27,6 +27,8 @@ float Bounced(float speed, float position, float low, float high) {
 
 }  // namespace
 
+void QBRecruitItem::Bind(Fields& fields) { ENGINE_BIND(fields, mIcon); }
+
 void QBRecruitItem::SetData(const RecruitData& data, const Boundary& bound) {
   mData = data;
   mIcon->onClick.Add(WhileAlive(&QBRecruitItem::OnClick));
@@ -55,8 +57,8 @@ void QBRecruitItem::LoadPictures() {
 void QBRecruitItem::Appear(const SpritePtr& picture) {
   Node& icon = mIcon->GetNode();
   icon.Require<Image>().SetSprite(picture);
-  icon.SetSize({std::clamp(picture->size.x, kLeastSide, kGreatestSide),
-                std::clamp(picture->size.y, kLeastSide, kGreatestSide)});
+  icon.SetSize(
+      {std::clamp(picture->size.x, kLeastSide, kGreatestSide), std::clamp(picture->size.y, kLeastSide, kGreatestSide)});
   Show();
 
   const float angle = static_cast<float>(Random::Inst().Range(30, 80)) / std::numbers::pi_v<float>;

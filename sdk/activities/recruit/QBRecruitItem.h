@@ -16,7 +16,7 @@ class QBRecruitItem : public View::BaseWidget {
   void SetData(const RecruitData& data, const Boundary& bound);
 
  private:
-  void Bind(Fields& fields) override { ENGINE_BIND(fields, mIcon); }
+  void Bind(Fields& fields) override;
   void Update() override;
 
   void PlaceWithin(const Boundary& bound);

@@ -50,9 +50,9 @@ void QBRecruitView::OnClickItem(const std::string& gameCode, const RecruitDetail
   const auto detail = Global::GetController<QBRecruitDetailController>()->Open();
   if (!detail) return act(QBRecruitDetailView::kNotJoined);
   detail->OnClickItem(gameCode, data, WhileAlive([this, gameCode, act](int code) {
-    act(code);
-    if (code == QBRecruitDetailView::kJoined) OnJoined(gameCode);
-  }));
+                        act(code);
+                        if (code == QBRecruitDetailView::kJoined) OnJoined(gameCode);
+                      }));
 }
 
 void QBRecruitView::OnJoined(const std::string& gameCode) {

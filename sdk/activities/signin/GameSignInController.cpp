@@ -70,10 +70,11 @@ void GameSignInController::SendGetBeginData(Callback<const Adv*> act) {
   // A copy, since whoever is told may refresh the cache.
   if (const auto cached = GameSignInModel::Inst().beginData) return act(&*cached);
   ServerNet::Inst().BeginGame(GameCode(), WhileAlive([act](const ExcitationRewardRes& res) {
-    const bool begun = res.Succeeded() && GameSignInModel::Inst().Cache(res.data.adv);
-    act(begun ? &res.data.adv : nullptr);
-    AppsFlyerEventTracker::Track(begun ? eventGameTrack::Checkin_beginsucceed : eventGameTrack::Checkin_beginfailed);
-  }));
+                                const bool begun = res.Succeeded() && GameSignInModel::Inst().Cache(res.data.adv);
+                                act(begun ? &res.data.adv : nullptr);
+                                AppsFlyerEventTracker::Track(begun ? eventGameTrack::Checkin_beginsucceed
+                                                                   : eventGameTrack::Checkin_beginfailed);
+                              }));
 }
 
 void GameSignInController::Claim(const DataSourcePtr& dataSource, const CheckInfo& shown,

@@ -91,7 +91,9 @@ void GameSignInView::SetItemInfo(Node& cell, const Balances& award, int index) {
   const bool claimable = isToday && !claimed;
 
   cell.SetActive(true);
-  cell.Require<Image>().SetSprite(Assets::Load<Sprite>(claimed ? "Kit/CardGreen" : claimable ? "Kit/CardGold" : "Kit/Card"));
+  cell.Require<Image>().SetSprite(Assets::Load<Sprite>(claimed     ? "Kit/CardGreen"
+                                                       : claimable ? "Kit/CardGold"
+                                                                   : "Kit/Card"));
   cell.At<Text>("cash").SetText(FormatAward(award.Amount()));
   RewardDisplay::SetIcon(cell.At<QBCurrencyIconConfig>("icon"), award, dataSource->GetGameCode());
   ShowAtNativeSize(cell.At<Image>("lutip"), claimed ? weekends.back() : weekends[index]);

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+void QBSignInView::Bind(Fields& fields) { ENGINE_BIND(fields, mBtn, mPoint); }
+
 void QBSignInView::OnCreate() {
   mPoint->SetActive(false);
   GetNode().SetActive(false);

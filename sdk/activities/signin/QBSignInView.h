@@ -6,7 +6,7 @@ namespace Quobin::SDK {
 
 /// The SDK's own way into the sign-in, for a host to place before the login: the template "QBViews/QBSignInView".
 class QBSignInView : public Component {
-  void Bind(Fields& fields) override { ENGINE_BIND(fields, mBtn, mPoint); }
+  void Bind(Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
   void OnLogin();

@@ -26,7 +26,7 @@ TEST(InviteRulesTest, ProgressCountsOnlyInvitesThatNoCashOutHasUsed) {
     int targets, completed, cashOuts;
     float progress;
     bool canCashOut;
-  } cases[] = {{5, 12, 1, 1, true},  {5, 7, 1, .4f, false}, {5, 4, 0, .8f, false},      {5, 5, 0, 1, true},
+  } cases[] = {{5, 12, 1, 1, true}, {5, 7, 1, .4f, false}, {5, 4, 0, .8f, false},      {5, 5, 0, 1, true},
                {5, 3, 2, 0, false}, {0, 0, 0, 1, true},    {kHuge, kHuge, 3, 0, false}};
   for (const auto& each : cases) {
     const InvitationData data{"", each.targets, each.completed, {}, each.cashOuts};
@@ -65,7 +65,7 @@ TEST_F(InviteTest, EnoughFriendsPayOneCashOutWhichTheHistoryRemembers) {
   Wait(.7);
   EXPECT_FLOAT_EQ(BarWidth(), 322);
   Press("withdrawSction/withdrawBtn");
-  Press("QBWithdrawView/withdrawBtn");
+  Press("CashCard");
   Fill(kMail, kMail);
   Press("QBWithdrawRequestView/withdrawBtn");
   Wait(.5);

@@ -4,6 +4,7 @@
 #include "platform/standin/DeviceStandIn.h"
 #include "platform/standin/LinkStandIn.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/framework/util/GameUtils.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
@@ -86,10 +87,13 @@ TEST_F(RecruitTest, AnIconWaitsForItsBalanceThenCyclesAndDriftsWithinItsMargins)
   EXPECT_EQ(picture(), first);
 
   constexpr float kStep = 3;
-  EXPECT_FALSE(WaitUntil([&] {
-    const Vec2 near = Get(kIcon).ScreenPosition() + kStep, far = Screen::Size() - Get(kIcon).ScreenPosition() + kStep;
-    return near.x < 150 || near.y < 220 || far.x < 150 || far.y < 300;
-  }, 30));
+  EXPECT_FALSE(WaitUntil(
+      [&] {
+        const Vec2 near = Get(kIcon).ScreenPosition() + kStep,
+                   far = Screen::Size() - Get(kIcon).ScreenPosition() + kStep;
+        return near.x < 150 || near.y < 220 || far.x < 150 || far.y < 300;
+      },
+      30));
 }
 
 TEST_F(RecruitTest, ARefusedJoinCanBeRepeatedAndItsLateSuccessStillTakesTheIconAway) {
@@ -111,6 +115,18 @@ TEST_F(RecruitTest, ARefusedJoinCanBeRepeatedAndItsLateSuccessStillTakesTheIconA
   EXPECT_EQ(Sent("/game/recruit", "comet").size(), 2u);
   EXPECT_THAT(TakeLinks(), ElementsAre("https://example.com/comet-dash"));
   EXPECT_EQ(Icons(), 1);
+}
+
+TEST_F(RecruitTest, OfTwoIconsTappedTogetherNeitherIsLost) {
+  StartWithPartners(false);
+  SetCoins(500);
+  Http::Inst().SetMode(NetMode::Hold);
+  Tap("QBRecruitItem[1]");
+  Tap(kIcon);
+  Http::Inst().SetMode(NetMode::On);
+  Wait(.6);
+  Press("mCloseBtn");
+  EXPECT_EQ(Icons(), 2);
 }
 
 TEST_F(RecruitTest, NoLinkIsOpenedWithoutTheMessengerOrWhenItIsNoWebAddress) {

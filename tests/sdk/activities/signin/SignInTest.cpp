@@ -39,7 +39,7 @@ class SignInTest : public SdkTest {
       Press("btn_claim");
       EXPECT_FALSE(Sees("btnGet") || Sees("days/light") || Sees("QBSignInView/mPoint")) << day;
       EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), day);
-      LaunchDemo({}, kDay);
+      LaunchDemo(kScenario, kDay);
     }
   }
 };
@@ -64,7 +64,7 @@ TEST_F(SignInTest, SevenDaysEndInABoxAndThenTheButtonIsGoneForGood) {
   EXPECT_TRUE(Sees("allDone"));
   EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 7);
 
-  LaunchDemo({}, kDay);
+  LaunchDemo(kScenario, kDay);
   EXPECT_FALSE(Sees("QBSignInView"));
   EXPECT_TRUE(Sent("/game/event/begin", "checkin").empty());
 }
