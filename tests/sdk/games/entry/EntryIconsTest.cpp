@@ -27,9 +27,9 @@ TEST_F(EntryIcons, TheReelStepsAndTheNeedleTurns) {
   Wait(1.8);
   EXPECT_EQ(reel.GetFloat("_Number"), .5f);
 
-  const float before = Get("mPoint").Rotation();
+  const float before = Get("QBWheelView/mPoint").Rotation();
   Wait(.25);
-  EXPECT_NEAR(std::remainder(Get("mPoint").Rotation() - before, 360.f), -90, 7);
+  EXPECT_NEAR(std::remainder(Get("QBWheelView/mPoint").Rotation() - before, 360.f), -90, 7);
 }
 
 }  // namespace
