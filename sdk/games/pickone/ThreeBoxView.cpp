@@ -10,6 +10,11 @@ namespace {
 constexpr float kVanishSeconds = .1f, kGlideSeconds = .3f, kFadeSeconds = .5f, kPopSeconds = .2f, kLookSeconds = 1;
 constexpr float kPassedOverAlpha = .45f;
 
+void StopRattling(Node& box) {
+  box.Require<Animator>().SetEnabled(false);
+  Tween::Rotate(box, 0.f, kVanishSeconds);
+}
+
 }  // namespace
 
 void ThreeBoxView::OnCreate() {
@@ -35,7 +40,9 @@ void ThreeBoxView::OnBoxBtn_Click(Button& btn) {
   if (!dataSource || IsOpening()) return;
   for (const auto& box : boxbtns) {
     box->interactable = false;
-    if (box.Get() != &btn) Tween::Fade(box->GetNode().Require<CanvasGroup>(), kPassedOverAlpha, kPopSeconds);
+    if (box.Get() == &btn) continue;
+    StopRattling(box->GetNode());
+    Tween::Fade(box->GetNode().Require<CanvasGroup>(), kPassedOverAlpha, kPopSeconds);
   }
   const Ref<Button> picked = &btn;
   TakeOffer([this, picked](const Adv& data) { ShowAnimation(*picked, data, [this] { HandOver(); }); },
@@ -48,10 +55,8 @@ void ThreeBoxView::ShowAnimation(Button& btn, const Adv& adv, Action back) {
     // A wobble would bring a vanished box back to its full size.
     box->StopShaking();
     box->SetEnabled(false);
-    Node& node = box->GetNode();
-    node.Require<Animator>().SetEnabled(false);
-    Tween::Rotate(node, 0.f, kVanishSeconds);
-    Tween::Scale(node, box.Get() == &btn ? 1.f : 0.f, kVanishSeconds);
+    StopRattling(box->GetNode());
+    Tween::Scale(box->GetNode(), box.Get() == &btn ? 1.f : 0.f, kVanishSeconds);
   }
   DrawOpenBox(btn, adv.FirstReward());
 
