@@ -44,7 +44,9 @@ TEST_F(QuobinSDKTest, ReportsEachMilestoneOfPlayTimeOnceAnInstall) {
 }
 
 TEST_F(QuobinSDKTest, BooksTheTimeAwayButNotTheTimeInAnAd) {
-  LaunchDemo();
+  // The offline gift would use up the time away.
+  const std::string noGift = R"({"entrances": {"Offline": false}})";
+  LaunchDemo(noGift);
   EXPECT_EQ(TimeAway(), "0");
   int returns = 0;
   GameEventManager::AddEvent(eventType::ApplicationFront, [&] { ++returns; });
@@ -61,10 +63,10 @@ TEST_F(QuobinSDKTest, BooksTheTimeAwayButNotTheTimeInAnAd) {
   EXPECT_THAT(*Tracked("app_exit").at(0).Find("event_info"), HasSubstr(R"("entry_time":"17724528000)"));
 
   beforeSdk = [] { GameEventManager::AddEvent(eventType::ApplicationFront, [] { EXPECT_EQ(TimeAway(), "3600"); }); };
-  LaunchDemo({}, 3600);
+  LaunchDemo(noGift, 3600);
   // What a run leaves behind when it is killed in front.
   beforeSdk = [] { Preferences::Inst().SetString(SaveKey::OFFLINE_TIME, "500"); };
-  LaunchDemo();
+  LaunchDemo(noGift);
   EXPECT_EQ(TimeAway(), "0");
 }
 

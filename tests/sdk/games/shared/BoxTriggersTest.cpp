@@ -11,7 +11,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kNoWaiting = R"({"everyRound": {"beginCountdown": 0, "playCountdown": 0, "freePerDay": 0}})";
+constexpr const char* kNoWaiting =
+    R"({"entrances": {"Offline": false}, "everyRound": {"beginCountdown": 0, "playCountdown": 0, "freePerDay": 0}})";
 constexpr Vec2 kSpot{300, 400};
 
 struct Trigger {
