@@ -21,8 +21,9 @@ BenchRun::~BenchRun() {
 }
 
 void MeasureFrames(benchmark::State& state, const engine::Action& beforeEach) {
+  constexpr int kWarmUpFrames = 30;
   engine::Driver driver;
-  engine::Driver::FrameCost cost = driver.Frames(5);
+  engine::Driver::FrameCost cost = driver.Frames(kWarmUpFrames);
   double updateMs = 0;
   for ([[maybe_unused]] auto _ : state) {
     beforeEach();

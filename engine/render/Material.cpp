@@ -26,6 +26,7 @@ Material Material::Parse(std::string_view xml, const std::string& file) {
   Material material;
   fields("shader", material.shader);
   fields("blend", material.blend);
+  fields("offscreen", material.offscreen);
   fields.RejectUnread();
   if (!material.shader.empty() && !Resources::ReadText(material.shader + ".frag")) {
     root.Fail("there is no shader " + material.shader);

@@ -34,6 +34,8 @@ class Material {
   /// The resource path of the shader; empty for the plain one.
   std::string shader;
   Blend blend = Blend::Alpha;
+  /// It is meant for render targets, not for the screen.
+  bool offscreen = false;
   Table<float> floats;
   Table<Vec4> vectors;
   Table<SpritePtr> textures;

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WarmUp.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ResourceCache.h"
@@ -72,6 +73,9 @@ Renderer::~Renderer() {
 Renderer& Renderer::Inst() { return Single<Renderer>(); }
 
 void Renderer::DrawScene() {
+  // The very first frame is on screen as early as it can be.
+  if (m_drawCalls > 0) Single<WarmUp>().Step();
+
   DrawOrder::Collect(m_items);
   for (const auto& [graphic, context] : m_items) {
     const Node& node = graphic->GetNode();

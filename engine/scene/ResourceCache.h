@@ -22,6 +22,9 @@ class ResourceCache {
   ResourceCache();
   static ResourceCache& Inst();
 
+  /// The resource path of every file with this extension, in order.
+  [[nodiscard]] static std::vector<std::string> PathsOf(std::string_view extension);
+
   /// Frees the memory of the atlases that have not been drawn for a while; they come back when they are.
   void EvictIdleAtlases();
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,17 @@ ResourceCache::ResourceCache() {
 }
 
 ResourceCache& ResourceCache::Inst() { return Single<ResourceCache>(); }
+
+std::vector<std::string> ResourceCache::PathsOf(std::string_view extension) {
+  const std::filesystem::path root = Application::Inst().resourceFolder;
+  std::vector<std::string> paths;
+  std::error_code unreadable;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root, unreadable)) {
+    if (file.path().extension() == extension) paths.push_back(file.path().lexically_relative(root).replace_extension());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
 
 void ResourceCache::EvictIdleAtlases() {
   for (const auto& atlas : m_atlases) atlas->EvictIfIdle(kAtlasIdleSeconds);
