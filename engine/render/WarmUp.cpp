@@ -21,7 +21,8 @@ constexpr Rect kUnit{{0, 0}, {1, 1}};
 WarmUp::WarmUp() {
   const auto atlas = std::make_shared<Texture>(kOddSide, kOddSide);
   const auto picture = std::make_shared<Texture>(kEvenSide, kEvenSide);
-  const auto glyphs = std::make_shared<Texture>(kEvenSide, kEvenSide, std::vector<std::uint8_t>(), Texture::Format::Coverage);
+  const auto glyphs =
+      std::make_shared<Texture>(kEvenSide, kEvenSide, std::vector<std::uint8_t>(), Texture::Format::Coverage);
   const SpritePtr blank = std::make_shared<Sprite>(Sprite{.texture = atlas, .uv = kUnit});
 
   for (const std::string& path : ResourceCache::PathsOf(".mat")) {

@@ -198,4 +198,6 @@ double Window::TakeElapsed() {
 extern "C" int dlclose(void*) { return 0; }
 // Nor does the desktop bus, which SDL connects to, free all that it has.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// GCC 12's runtime guesses the size of a loaded library's thread-local block, and a wrong guess crashes the leak check.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
