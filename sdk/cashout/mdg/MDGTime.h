@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "sdk/framework/Quobin.h"
+#include "sdk/framework/util/DateTime.h"
+
+namespace Quobin::SDK {
+
+/// The three-day gift's clock. It starts from the server's time at each login and runs only while the app does, so
+/// that setting the device's clock gains nothing.
+class MDGTime : public Component {
+ public:
+  static MDGTime& Inst();
+
+  /// Lets the next login start the clock.
+  void Init();
+  /// Told the time at the start, and then each second.
+  void AddListener(Callback<DateTime> cb) { m_TimeListener.Add(std::move(cb)); }
+  void Close() { m_Interval.Stop(); }
+
+  /// Nothing until the clock has started.
+  std::optional<DateTime> CurTime;
+
+ private:
+  void ServerTimeCallback();
+  Routine Tick();
+
+  Signal<DateTime> m_TimeListener;
+  RoutineHandle m_Interval;
+};
+
+/// Such as "71:05:09". What is left of a time that has passed is "0:00:00".
+[[nodiscard]] std::string CountdownText(double seconds);
+
+}  // namespace Quobin::SDK

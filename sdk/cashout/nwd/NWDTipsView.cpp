@@ -1,0 +1,23 @@
+#include "sdk/cashout/nwd/NWDTipsView.h"
+
+#include "engine/ui/Button.h"
+#include "sdk/core/VPath.h"
+
+namespace Quobin::SDK {
+
+void NWDTipsView::Bind(Fields& fields) { ENGINE_BIND(fields, mContiueBtn); }
+
+void NWDTipsView::OnCreate() {
+  mContiueBtn->onClick.Add(WhileAlive([this] {
+    Close();
+    mViewImp->OnDestroy(DismissReason::UserClose);
+  }));
+}
+
+NWDTipsController::NWDTipsController() : ViewController(VPath::NWDTipsView, ViewLayer::Middle) {}
+
+void NWDTipsController::Show(const ViewDelegarePtr& viewImp) {
+  if (const auto view = Open()) view->Show(viewImp);
+}
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,29 @@
+#include "sdk/cashout/nwd/QBNWDView.h"
+
+#include "engine/ui/Button.h"
+#include "sdk/cashout/nwd/NWDController.h"
+#include "sdk/core/facade/QBSDK.h"
+
+using Quobin::SDK::NWDController;
+using Quobin::SDK::NWDModel;
+
+void QBNWDView::OnCreate() {
+  openBtn = GetNode().At("open_btn");
+  mPoint = openBtn->Child(0);
+  openBtn->Require<engine::Button>().onClick.Add(&OnOpenBtn_Click);
+  openBtn->SetActive(false);
+  mPoint->SetActive(false);
+}
+
+void QBNWDView::OnStart() {
+  QBSDK::Novice::AddStateListener(WhileAlive([this](bool show) { openBtn->SetActive(show); }));
+  QBSDK::Novice::AddDoneListener(WhileAlive([this] { openBtn->SetActive(false); }));
+  NWDController::Inst().AddTaskFinish(WhileAlive([this](bool allDone) { mPoint->SetActive(allDone); }));
+  if (!NWDModel::Inst().isInit) return;
+  openBtn->SetActive(true);
+  mPoint->SetActive(NWDModel::Inst().IsAllDone());
+  // A host may first show this button when the player closes the list, which must then stay closed.
+  if (!NWDController::Inst().HasComeUp()) OnOpenBtn_Click();
+}
+
+void QBNWDView::OnOpenBtn_Click() { QBSDK::Novice::show(std::make_shared<Quobin::SDK::ViewImp>()); }
