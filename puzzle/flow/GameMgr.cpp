@@ -53,6 +53,7 @@ void GameMgr::NextLevel() {
   SDKMgr::Track(SDKEventConfig::Game_Play_level);
   GameDataMgr::Ins().NextLevel();
   ResetGame();
+  SDKMgr::AllowThreeDayGift();
 }
 
 void GameMgr::GameOver(bool isBoom) {

@@ -116,6 +116,11 @@ class SDKMgr {
   static void AddNoviceDoneListener(Action action);
   static void AddNoviceStateListener(Callback<bool> action);
   static void NoviceClose();
+
+  /// Lets the three-day gift start. It waits for the second level: a new player's first belongs to the new-user tasks.
+  static void AllowThreeDayGift();
+  static void ThreeDayRegisterPlayAction(const std::string& taskId, Action act);
+  static void AddThreeDayDoneListener(Action action);
 };
 
 }  // namespace HXGame

@@ -75,20 +75,35 @@ bool SDKMgr::HasSignInToday() { return QBSDK::SignIn::HasSignInToday(); }
 
 void SDKMgr::StatFriendTask(const std::string& type) { QBSDK::InviteTask::StatTask(type); }
 
-void SDKMgr::AllowAutoOpen() { QBSDK::Fragment::SetAutoOpenState(true); }
+void SDKMgr::AllowAutoOpen() {
+  QBSDK::Novice::SetAutoOpenState(true);
+  QBSDK::Fragment::SetAutoOpenState(true);
+}
 
-void SDKMgr::NoviceUpdateTaskProgress(const std::string& /*taskId*/, int /*value*/) {}
+void SDKMgr::AllowThreeDayGift() { QBSDK::MDG::SetAutoOpenState(true); }
 
-void SDKMgr::NoviceRegisterPlayAction(const std::string& /*taskId*/, Action /*act*/) {}
+void SDKMgr::ThreeDayRegisterPlayAction(const std::string& taskId, Action act) {
+  QBSDK::MDG::RegisterPlayAction(taskId, std::move(act));
+}
 
-void SDKMgr::NoviceTurnOn(const std::string& /*taskId*/) {}
+void SDKMgr::AddThreeDayDoneListener(Action action) { QBSDK::MDG::AddMDGDoneListener(std::move(action)); }
 
-void SDKMgr::NoviceTurnOff(const std::string& /*taskId*/) {}
+void SDKMgr::NoviceUpdateTaskProgress(const std::string& taskId, int value) {
+  QBSDK::Novice::UpdateProgress(taskId, value);
+}
 
-void SDKMgr::AddNoviceDoneListener(Action /*action*/) {}
+void SDKMgr::NoviceRegisterPlayAction(const std::string& taskId, Action act) {
+  QBSDK::Novice::RegisterPlayAction(taskId, std::move(act));
+}
 
-void SDKMgr::AddNoviceStateListener(Callback<bool> /*action*/) {}
+void SDKMgr::NoviceTurnOn(const std::string& taskId) { QBSDK::Novice::TurnOn(taskId); }
 
-void SDKMgr::NoviceClose() {}
+void SDKMgr::NoviceTurnOff(const std::string& taskId) { QBSDK::Novice::TurnOff(taskId); }
+
+void SDKMgr::AddNoviceDoneListener(Action action) { QBSDK::Novice::AddDoneListener(std::move(action)); }
+
+void SDKMgr::AddNoviceStateListener(Callback<bool> action) { QBSDK::Novice::AddStateListener(std::move(action)); }
+
+void SDKMgr::NoviceClose() { QBSDK::Novice::Close(); }
 
 }  // namespace HXGame

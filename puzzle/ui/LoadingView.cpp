@@ -50,6 +50,7 @@ void LoadingView::StartPlay() {
   m_HomeView->Show();
   m_HomeView->ShowTopBtn();
   SDKMgr::AllowAutoOpen();
+  if (GameDataMgr::Ins().GetGameJsonData().level > 1) SDKMgr::AllowThreeDayGift();
 }
 
 }  // namespace HXGame

@@ -13,17 +13,26 @@ namespace {
 
 using enum SDKEntranceType;
 
-constexpr auto kSlotsTask = "Slots", kScratchTask = "Scratch";
+constexpr auto kSlotsTask = "Slots", kScratchTask = "Scratch", kWheelTask = "Wheel";
 
 Action Opener(SDKEntranceType type) {
   return [type] { SDKMgr::Show(type, &HoldLevelTime); };
+}
+
+/// Makes the button of that task, in both lists, do what the icon does, once the icon is there.
+void LeadTaskTo(const char* task, Node& icon, SDKEntranceType type) {
+  const Action play = icon.WhileAlive([&icon, open = Opener(type)] {
+    if (icon.ActiveSelf()) open();
+  });
+  SDKMgr::NoviceRegisterPlayAction(task, play);
+  SDKMgr::ThreeDayRegisterPlayAction(task, play);
 }
 
 }  // namespace
 
 void SDKView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_Shop, m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle, m_Novice);
-  ENGINE_BIND(fields, m_RedDot, m_NewFunctionView, m_Pos);
+  ENGINE_BIND(fields, m_ThreeDayGift, m_RedDot, m_NewFunctionView, m_Pos);
 }
 
 void SDKView::OnCreate() {
@@ -32,6 +41,7 @@ void SDKView::OnCreate() {
   for (Node* icon : {m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle}) icon->SetActive(false);
   SDKMgr::AddNoviceDoneListener(WhileAlive([this] { m_Novice->SetActive(false); }));
   SDKMgr::AddNoviceStateListener(WhileAlive([this](bool open) { m_Novice->SetActive(open); }));
+  SDKMgr::AddThreeDayDoneListener(WhileAlive([this] { m_ThreeDayGift->SetActive(false); }));
 }
 
 void SDKView::ConnectIcons() {
@@ -53,8 +63,9 @@ void SDKView::ConnectIcons() {
 void SDKView::InitView() {
   if (!SDKInitSuc || !LoadingViewEnd) return;
   GetNode().SetActive(true);
-  SDKMgr::NoviceRegisterPlayAction(kScratchTask, Opener(Scratcher));
-  SDKMgr::NoviceRegisterPlayAction(kSlotsTask, Opener(Slot));
+  LeadTaskTo(kScratchTask, *m_Card, Scratcher);
+  LeadTaskTo(kSlotsTask, *m_Slots, Slot);
+  LeadTaskTo(kWheelTask, *m_Wheel, Turntable);
   if (SDKMgr::IsAvailable(SignIn)) {
     SDKMgr::RegeistSignInComplete(WhileAlive([this](bool done) { m_7Days->SetActive(!done); }));
   }

@@ -33,7 +33,7 @@ class SDKView : public Component {
   /// Shows the icon on the next free marker, or hides it; the new-user task of that name follows it.
   void Place(Node& icon, bool shown, const char* noviceTask = nullptr);
 
-  Ref<Node> m_Shop, m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle, m_Novice;
+  Ref<Node> m_Shop, m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle, m_Novice, m_ThreeDayGift;
   Ref<RedDot> m_RedDot;
   Ref<NewFunctionView> m_NewFunctionView;
   std::vector<Ref<Node>> m_Pos;

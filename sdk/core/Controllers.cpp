@@ -6,6 +6,8 @@
 #include "sdk/activities/recruit/QBRecruitController.h"
 #include "sdk/activities/recruit/QBRecruitDetailController.h"
 #include "sdk/activities/signin/GameSignInController.h"
+#include "sdk/cashout/mdg/MDGController.h"
+#include "sdk/cashout/nwd/NWDController.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/QuobinSDK.h"
@@ -55,6 +57,9 @@ void QuobinSDK::InitController() {
   Global::RegistController<QBRecruitController>();
   Global::RegistController<QBRecruitDetailController>();
   Global::RegistController<RuleController>();
+  // These two listen to the games and the invites.
+  Global::RegistController<NWDController>();
+  Global::RegistController<MDGController>();
 
   FloatGameModel::Inst().movePath = MovePath();
 }

@@ -45,6 +45,7 @@ void StatsDemoScripts::AddButtons() {
   AddButton("SmallWithdraw", [] { QBSDK::Withdraw::ShowMicro(8); });
   AddButton("ScratchCard", [] { QBSDK::Scratch::Show(Logging()); });
   AddButton("ShowSlot", [] { QBSDK::Slot::Show(Logging()); });
+  AddButton("ShowMDG", [] { QBSDK::MDG::show(Logging()); });
   AddButton("ShowLuckyWheel", [] { QBSDK::Turntable::Show(Logging()); });
   AddButton("ShowInterstitial", &ShowInterstitial);
   AddButton("ShowVidoe", &ShowVidoe);

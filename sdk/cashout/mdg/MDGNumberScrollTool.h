@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/time/Tween.h"
 #include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Scene.h"
+#include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::View {
 
@@ -21,6 +22,7 @@ BaseController* Global::Find(std::string_view name) {
 }
 
 BaseController& Global::Add(std::string_view name, std::unique_ptr<BaseController> controller) {
+  WMDebug::LogFormat("Registered {}", name);
   return *(Inst().controllDic[name] = std::move(controller));
 }
 
