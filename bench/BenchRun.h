@@ -7,6 +7,9 @@
 
 namespace bench {
 
+/// A scenario in which no start window opens over what is being measured.
+inline constexpr const char* kNoTaskActivities = R"({"entrances": {"NoviceWithdraw": false, "ThreeDayGift": false}})";
+
 /// The facts of a seeded run off screen, with a data folder that goes when this does.
 class BenchRun {
  public:

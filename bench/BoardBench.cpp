@@ -72,7 +72,7 @@ struct LargestBoard {
   LargestBoard() {
     const GameJsonData save{.level = kLargestBoardLevel, .guide = 1};
     Files::Replace(run.application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save));
-    game.emplace(app::Options{.application = run.application},
+    game.emplace(app::Options{.application = run.application, .scenario = kNoTaskActivities},
                  [](app::App&) { Log::Inst().SetEcho(LogType::Exception); });
     Driver().Wait(kLoadingSeconds);
   }

@@ -17,7 +17,7 @@ void MDGTime::Init() { GameEventManager::AddEvent(eventType::ServerTime, WhileAl
 
 void MDGTime::ServerTimeCallback() {
   const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
-  if (!now) return Log::Warning("MDGTime: the server's time cannot be read: {}", LoginUserInfo::loginDateTime());
+  if (!now) return Log::Error("MDGTime: the server's time cannot be read: {}", LoginUserInfo::loginDateTime());
   CurTime = now;
   Close();
   // Started first, so that a listener can stop it.
