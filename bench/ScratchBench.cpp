@@ -21,7 +21,8 @@ void ScratchingFrame(benchmark::State& state) {
   const BenchRun run;
   const HXGame::GameJsonData save{.level = 8, .guide = 1, .slots = 1, .cards = 1, .wheel = 1};
   Files::Replace(run.application.dataFolder + "/" + HXGame::GameDataSys::kFileName, ToJson(save));
-  const app::App game({.application = run.application, .scenario = kNoTaskActivities}, [](app::App&) { Log::Inst().SetEcho(LogType::Exception); });
+  const app::App game({.application = run.application, .scenario = kNoTaskActivities},
+                      [](app::App&) { Log::Inst().SetEcho(LogType::Exception); });
   Driver driver;
   driver.Wait(3);
   QBSDK::Scratch::Show(nullptr);

@@ -216,7 +216,7 @@ void MDGController::InitMDGTime() {
 void MDGController::TimeCallback(DateTime curTime) {
   if (!LoginUserInfo::IsLoggedIn() || !m_CanDoTask) return;
   const auto start = MDGModel::StartDateTime(), end = MDGModel::EndDateTime();
-  start && end ? UpdateSeconds(curTime, *start, *end) : UpdateSecondsByNoStart();
+  start&& end ? UpdateSeconds(curTime, *start, *end) : UpdateSecondsByNoStart();
 }
 
 void MDGController::UpdateSeconds(DateTime curTime, DateTime startTime, DateTime endTime) {

@@ -41,7 +41,8 @@ class MDGController : public BaseController {
   MDGController();
   [[nodiscard]] static MDGController& Inst() { return *Global::GetController<MDGController>(); }
 
-  /// Opens whichever window is due. Before the gift is initialised it only runs the start-up check, and reports nothing.
+  /// Opens whichever window is due. Before the gift is initialised it only runs the start-up check, and reports
+  /// nothing.
   void Show(const ViewDelegarePtr& viewImp);
   /// Closes every window of the gift.
   void Close() override;

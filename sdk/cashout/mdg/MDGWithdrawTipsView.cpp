@@ -52,12 +52,14 @@ void MDGWithdrawTipsView::SetAmout(float amount) {
   GetNode()
       .At<Text>("DefultCoreUser/Lable")
       .SetText("Unfortunately, you are a step slower. The prize pool has been divided.\r\n\r\nBut you got " +
-               GroupedAmount(amount) + " dollars in the prize pool.\r\n\r\nIt will be deposited into the cash balance.");
+               GroupedAmount(amount) +
+               " dollars in the prize pool.\r\n\r\nIt will be deposited into the cash balance.");
 }
 
 void MDGWithdrawTipsView::OfferClose() { GetNode().At("DefultCoreUser/close").SetActive(true); }
 
-MDGWithdrawTipsController::MDGWithdrawTipsController() : ViewController(VPath::MDGWithdrawTipsView, ViewLayer::Middle) {}
+MDGWithdrawTipsController::MDGWithdrawTipsController()
+    : ViewController(VPath::MDGWithdrawTipsView, ViewLayer::Middle) {}
 
 void MDGWithdrawTipsController::Show(bool isWithdraw) {
   const auto view = Open();

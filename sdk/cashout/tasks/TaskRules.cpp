@@ -37,7 +37,8 @@ std::string Normalize(const std::string& taskId) {
 }
 
 int Add(int count, int step, int target) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + step, std::numeric_limits<int>::min(), target));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{count} + step, std::numeric_limits<int>::min(), target));
 }
 
 int Raise(int count, int value, int target) { return std::min(std::max(count, value), target); }

@@ -85,8 +85,7 @@ TEST_F(NewUserWithdrawalTest, RepeatedChecksAndFillingsCountAndPlayOnce) {
 
   int played = 0;
   QBSDK::Novice::RegisterPlayAction("slots", [&] { ++played; });
-  Reach("Content/Slots/Button");
-  EXPECT_EQ(played, 0);
+  EXPECT_FALSE(CanTap("Content/Slots/Button"));
   QBSDK::Novice::TurnOn("Slots");
   QBSDK::Novice::show(host);
   Reach("Content/Slots/Button");

@@ -21,7 +21,8 @@ class TasksTest : public WithdrawTest {
     SetReplyHook([key, tasks](const sandbox::Exchange& exchange) -> std::optional<std::string> {
       if (exchange.path != "/ab") return std::nullopt;
       const std::string value = JsonValue(JsonValue::Kind::String, tasks).Dump();
-      const auto strategy = fmt::format(R"({{"biz": "cashout", "fields": [{{"fkey": "{}", "fvalue": {}}}]}},)", key, value);
+      const auto strategy =
+          fmt::format(R"({{"biz": "cashout", "fields": [{{"fkey": "{}", "fvalue": {}}}]}},)", key, value);
       return std::string(exchange.reply).insert(exchange.reply.find('[') + 1, strategy);
     });
   }
