@@ -1,6 +1,9 @@
 // The bridge's routes to the SDK's reward features.
 
+#include "engine/core/Application.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
+#include "sdk/activities/comment/CommentController.h"
+#include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/facade/QBSDK.h"
 
 namespace HXGame {
@@ -32,7 +35,7 @@ void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {
     case SDKEntranceType::Multiple: return QBSDK::Multiple::Show(delegate);
     case SDKEntranceType::Auto: return QBSDK::PopGame::Show(delegate);
     case SDKEntranceType::Fragment: return QBSDK::Fragment::Show(delegate);
-    case SDKEntranceType::Consume: return Refuse(delegate);
+    case SDKEntranceType::Consume: return QBSDK::Raffle::Show(delegate);
     case SDKEntranceType::Bubble:  // It needs a position.
       return;
     default:  // The invite page.
@@ -50,13 +53,12 @@ void SDKMgr::Show(SDKEntranceType type, const std::string& id, D_SDKViewDelegate
   QBSDK::Pass::Show(id, DelegateFor(std::move(callback)));
 }
 
-void SDKMgr::Show(int /*lasted*/, Callback<const AchievementBackData&> /*completedDelegate*/,
-                  D_SDKViewDelegate callback) {
-  Refuse(DelegateFor(std::move(callback)));
+void SDKMgr::Show(int lasted, Callback<const AchievementBackData&> completedDelegate, D_SDKViewDelegate callback) {
+  QBSDK::Achievement::Show(lasted, std::move(completedDelegate), DelegateFor(std::move(callback)));
 }
 
 void SDKMgr::ScoreArchive(Callback<const AchievementConfig&> completedDelegate) {
-  completedDelegate({.code = ResultType::ServerNo});
+  QBSDK::Achievement::GetRewardLevel(std::move(completedDelegate));
 }
 
 void SDKMgr::Remove(SDKEntranceType type) {
@@ -67,7 +69,10 @@ void SDKMgr::Remove(SDKEntranceType type) {
 
 void SDKMgr::Float_SetMoveTime(float time) { QBSDK::FloatGame::SetMoveTime(time); }
 
-void SDKMgr::Social() {}
+void SDKMgr::Social() {
+  if (Application::Inst().platform == Platform::IPhone) return Quobin::SDK::PhoneInfoWrapper::ShowAppReview();
+  Quobin::SDK::Global::GetController<Quobin::SDK::CommentController>()->OpenWindow();
+}
 
 void SDKMgr::RegeistSignInComplete(Callback<bool> act) { QBSDK::SignIn::RegeistSignInComplete(std::move(act)); }
 

@@ -1,5 +1,8 @@
 // The one place where the root object knows of the features.
 
+#include "sdk/activities/achievements/GameAchievementsController.h"
+#include "sdk/activities/comment/CommentController.h"
+#include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/fragment/QBFragmentBubbleController.h"
 #include "sdk/activities/fragment/QBFragmentController.h"
 #include "sdk/activities/invite/GameInviteController.h"
@@ -42,9 +45,11 @@ void QuobinSDK::InitController() {
   Global::RegistController<ScratchGameController>();
   Global::RegistController<BoxGameController>();
   Global::RegistController<GameSlotController>();
+  Global::RegistController<CommentController>();
   Global::RegistController<GameSignInController>();
   Global::RegistController<GameWheelController>();
   Global::RegistController<GameLoadingController>();
+  Global::RegistController<GameAchievementsController>();
   Global::RegistController<GameToastController>();
   Global::RegistController<PickOneGameController>();
   Global::RegistController<CardGameController>();
@@ -54,6 +59,7 @@ void QuobinSDK::InitController() {
   Global::RegistController<QBWithdrawRequestController>();
   Global::RegistController<QBFragmentController>();
   Global::RegistController<QBFragmentBubbleController>();
+  Global::RegistController<QBRaffleController>();
   Global::RegistController<QBRecruitController>();
   Global::RegistController<QBRecruitDetailController>();
   Global::RegistController<RuleController>();

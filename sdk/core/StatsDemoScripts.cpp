@@ -30,6 +30,10 @@ void ShowVidoe() {
   AdAdapter::ShowVideo(AdSource(), Logs("激励视频播放成功"), Logs("激励视频播放失败"), Logs("下发激励奖励"));
 }
 
+void RegeistRewardLevel() {
+  QBSDK::Achievement::GetRewardLevel([](const AchievementConfig& config) { WMDebug::LogFormat("奖励图标：{}", config.rewardIcon); });
+}
+
 }  // namespace
 
 void StatsDemoScripts::AddButtons() {
@@ -50,6 +54,8 @@ void StatsDemoScripts::AddButtons() {
   AddButton("ShowInterstitial", &ShowInterstitial);
   AddButton("ShowVidoe", &ShowVidoe);
   AddButton("ShowAchieveReward", {});
+  AddButton("RegeistRewardLevel", &RegeistRewardLevel);
+  AddButton("ShowRaffle", [] { QBSDK::Raffle::Show(Logging()); });
   AddButton("Mute", WhileAlive(&StatsDemoScripts::Mute));
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "sdk/activities/comment/CommnetInfo.h"
+
+namespace Quobin::SDK {
+
+/// The five stars. Four or five lead to the store; fewer are only thanked for.
+class CommentView : public BaseView {
+ public:
+  /// Keeps the banner off the screen while the window is open, and brings it back unless its owner has gone.
+  void ShowBanner(const DataSourcePtr& source);
+
+ private:
+  static constexpr int kStars = 5;
+
+  void OnCreate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnClosed() override;
+
+  void OnStarBtnClick(const Button& btn);
+  void OnCommitBtn_Click();
+  void OnLaterBtn_Click();
+  void LightStars(int count);
+  void saveData();
+  void ThankAndClose();
+  void CloseView();
+
+  /// Lit, and unlit.
+  std::array<SpritePtr, 2> mStarSp;
+  std::array<SpritePtr, kStars> commentSp;
+  std::array<Ref<Image>, kStars> mStars;
+  std::array<Ref<Button>, kStars> mStarBtn;
+  Ref<Image> mResult;
+  Ref<Node> mCommitBtn, m_question;
+
+  CommnetInfo mInfo;
+  DataSourcePtr dataSource;
+  bool bannerIsShow = false;
+  int m_bannerRemovals = 0;
+  /// The rating is stored and the store's page has been opened.
+  bool isDone = false;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sdk/framework/Quobin.h"
+
+namespace Quobin::SDK {
+
+/// A countdown in six pictures of digits. It goes no higher than 99:59:59.
+class LeaveTimeTool : public Component {
+ public:
+  void UpdateTime(int totalSecond, bool roll);
+
+ private:
+  void Bind(Fields& fields) override;
+  void ShowPair(Image& tens, Image& units, int value) const;
+
+  Ref<Image> mHour_0, mHour_1, mMinute_0, mMinute_1, mSecond_0, mSecond_1;
+  /// The colon, then the digits from 9 down to 0.
+  std::vector<SpritePtr> mNumSps;
+};
+
+}  // namespace Quobin::SDK

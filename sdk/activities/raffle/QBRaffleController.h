@@ -1,0 +1,41 @@
+#pragma once
+
+#include <set>
+
+#include "sdk/core/Core.h"
+
+namespace Quobin::SDK {
+
+class QBRaffleView;
+
+class QBRaffleModel : public SharedModel<QBRaffleModel> {};
+
+/// The page on which cash buys tickets for timed draws, and spins. The server decides every outcome.
+class QBRaffleController : public ViewController<QBRaffleView> {
+ public:
+  QBRaffleController();
+
+  void Show(const ViewDelegarePtr& viewImp);
+  /// Reports nothing.
+  void Close() override;
+
+  /// Fetches the draws and the spin side by side. `act` runs when both are in, `failed` for each that fails.
+  void Begin(Callback<const Adv&, const Adv&> act, Action failed, bool showloading);
+  static void SendBegin(eGameCode gameCode, Callback<const Adv&> act, Action failed, bool showLoading);
+  static void SendEnd(eGameCode gameCode, const std::string& id, Callback<const Adv&> act, Action failed);
+  static void SendGetRecord(Callback<const std::vector<RecordData>&> act);
+  static void SendDouble(eGameCode gameCode, Callback<const DoubledAwardInfo&> act, Action failed = {});
+
+  /// Does nothing while a ticket for that draw is on its way, even from a page that has closed since.
+  void BuyTicket(int id, float cost, Callback<const Adv&> act);
+  /// Tells the player when the balance does not cover `cost`.
+  [[nodiscard]] static bool CheckCash(float cost);
+  /// Adds to the page's cash figure, and redraws it.
+  void ShowCach(double cash);
+
+ private:
+  ViewDelegarePtr mViewImp;
+  std::set<int> m_ticketsUnderWay;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sdk/activities/raffle/RaffleBetWidget.h"
+#include "sdk/activities/raffle/RaffleRecordWidget.h"
+#include "sdk/activities/raffle/RaffleRuleWidget.h"
+#include "sdk/activities/raffle/RaffleSpinWidget.h"
+
+namespace Quobin::SDK {
+
+/// The raffle's page: the paid spin above the draws, with the records and the rules as pop-ups.
+class QBRaffleView : public BaseView {
+ public:
+  using BaseView::Show;
+  void Show(const Adv& raffle, const Adv& spin, const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp);
+  /// Nothing else redraws the figure, so that a prize does not show in it before the light has stopped.
+  void UpdateCash(double cash);
+
+ private:
+  void OnCreate() override;
+  void OnClosed() override;
+  void OnBackBtn_Click();
+  void OnRulesBtn_Click();
+  void OnRecordBtn_Click();
+
+  Ref<Text> mCash;
+  Ref<Image> mCashIcon;
+  Ref<Button> mBackBtn, mRulesBtn, mRecordBtn;
+  Ref<RaffleBetWidget> mBetWidget;
+  Ref<RaffleSpinWidget> mSpinWidget;
+  Ref<RaffleRecordWidget> mRecordWidget;
+  Ref<RaffleRuleWidget> mRuleWidget;
+
+  ViewDelegarePtr mViewImp;
+  double totalCash = 0;
+  DateTime mOpenTime;
+};
+
+}  // namespace Quobin::SDK

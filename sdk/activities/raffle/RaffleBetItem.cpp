@@ -1,0 +1,95 @@
+#include "sdk/activities/raffle/RaffleBetItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sdk/activities/raffle/QBRaffleController.h"
+#include "sdk/activities/shared/ServerPicture.h"
+
+namespace Quobin::SDK {
+namespace {
+
+constexpr double kServerUtcOffset = 8;
+constexpr int kMinute = 60;
+
+void PassOnDraw(const std::optional<RaffleBetData>& data, int id, const Callback<const RaffleBetItemData&>& to) {
+  if (!data) return;
+  const auto draw = std::ranges::find(data->raffles, id, &RaffleBetItemData::id);
+  if (draw != data->raffles.end()) to(*draw);
+}
+
+}  // namespace
+
+DateTime RaffleBetItem::Now() { return GameUtils::ConvertTimeToUtc(DateTime::Now(), kServerUtcOffset); }
+
+void RaffleBetItem::Bind(Fields& fields) {
+  ENGINE_BIND(fields, mRewardIcon, mRewardName, mGetBetBtn, mGetBetTxt, mShowBet, mMyBetNum, mBetJoinNum, mLeaveTime);
+}
+
+void RaffleBetItem::OnCreate() { mGetBetBtn->onClick.Add(WhileAlive(&RaffleBetItem::OnGetBetBtn_Click)); }
+
+void RaffleBetItem::Show(const RaffleBetItemData& data, DateTime received) {
+  // A draw that the server still calls expired must not ask for its refresh again and again.
+  if (data.id != mData.id) per = 0;
+  mData = data;
+  mStartTime = received;
+
+  mRewardName->SetText({});
+  ServerPicture::On(*mRewardIcon).Fetch(mData.icon, WhileAlive([this] { mRewardName->SetText(mData.title); }));
+  mGetBetBtn->GetNode().SetActive(mData.no.empty());
+  mGetBetTxt->SetText(fmt::format("{}", mData.cost));
+  mShowBet->SetActive(!mData.no.empty());
+  mMyBetNum->SetText(mData.no);
+
+  now = SecondsLeft();
+  mLeaveTime->UpdateTime(now, false);
+  ShowParticipants();
+}
+
+int RaffleBetItem::SecondsLeft() const {
+  const std::int64_t left = mData.ttl + GameUtils::ToSeconds(mStartTime) - GameUtils::ToSeconds(Now());
+  return static_cast<int>(std::clamp<std::int64_t>(left, -1, std::numeric_limits<int>::max()));
+}
+
+bool RaffleBetItem::HasJustBegun() const {
+  return std::nearbyint(mData.inteval * 3600) - static_cast<float>(now) < kMinute;
+}
+
+void RaffleBetItem::showLeaveTime() {
+  now = SecondsLeft();
+  const int before = std::exchange(per, now);
+  if (now == before) return;
+  mLeaveTime->UpdateTime(now, false);
+  if (now < 0) return Refresh();
+
+  // The figure moves on each whole minute, also on one that a long frame has skipped.
+  const bool minutePassed = (now - 1) / kMinute < (before - 1) / kMinute;
+  if (HasJustBegun() || minutePassed) ShowParticipants();
+}
+
+void RaffleBetItem::ShowParticipants() {
+  const float hoursLeft = static_cast<float>(now) / kMinute / (kMinute + 1);
+  const float count = HasJustBegun() ? 0 : (mData.inteval + 1 - hoursLeft) * static_cast<float>(mData.npc);
+  mBetJoinNum->SetText(fmt::format("{0:.0f} Participated", std::max(0.f, std::nearbyint(count))));
+}
+
+void RaffleBetItem::Refresh() {
+  const auto answered = [id = mData.id, to = updated](const Adv& adv) {
+    PassOnDraw(SDKMiniJson::Deserialize<RaffleBetData>(adv.extensions["raffle"]), id, to);
+  };
+  QBRaffleController::SendBegin(eGameCode::raffle, answered, {}, false);
+}
+
+void RaffleBetItem::OnGetBetBtn_Click() {
+  const auto bought = [id = mData.id, to = updated](const Adv& adv) {
+    QBAudio::Ins().Play2DSound(QBAudioRes::GameEnsure());
+    PassOnDraw(ReadRaffleExtension<RaffleBetData>(adv), id, to);
+  };
+  Global::GetController<QBRaffleController>()->BuyTicket(mData.id, mData.cost, bought);
+}
+
+}  // namespace Quobin::SDK

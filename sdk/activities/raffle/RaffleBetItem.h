@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sdk/activities/raffle/LeaveTimeTool.h"
+#include "sdk/activities/raffle/RaffleRecords.h"
+#include "sdk/core/Core.h"
+
+namespace Quobin::SDK {
+
+/// The row of one draw: its prize, its countdown, and the button that buys a ticket.
+class RaffleBetItem : public Component {
+ public:
+  /// The clock that a countdown runs on.
+  [[nodiscard]] static DateTime Now();
+
+  /// `data.ttl` counts from `received`.
+  void Show(const RaffleBetItemData& data, DateTime received = Now());
+  [[nodiscard]] int Id() const { return mData.id; }
+
+  /// Hears the server's new word on a draw that this row has asked about. The row may show another by then.
+  Callback<const RaffleBetItemData&> updated;
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void Update() override { showLeaveTime(); }
+
+  void showLeaveTime();
+  void ShowParticipants();
+  [[nodiscard]] int SecondsLeft() const;
+  [[nodiscard]] bool HasJustBegun() const;
+  void Refresh();
+  void OnGetBetBtn_Click();
+
+  Ref<Image> mRewardIcon;
+  Ref<Text> mRewardName, mGetBetTxt, mMyBetNum, mBetJoinNum;
+  Ref<Button> mGetBetBtn;
+  Ref<Node> mShowBet;
+  Ref<LeaveTimeTool> mLeaveTime;
+
+  RaffleBetItemData mData;
+  DateTime mStartTime;
+  /// The seconds left in this frame, and in the one before.
+  int now = 0, per = 0;
+};
+
+}  // namespace Quobin::SDK

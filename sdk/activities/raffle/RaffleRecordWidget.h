@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sdk/core/Core.h"
+#include "sdk/framework/view/BaseWidget.h"
+#include "sdk/framework/view/UIScrollView.h"
+
+namespace Quobin::SDK {
+
+class RaffleRecordItem : public Component {
+ public:
+  void Show(const RecordData& data);
+
+ private:
+  void Bind(Fields& fields) override;
+
+  Ref<Text> mPrizeName, mHistoryRound, mMyNumber, mWinNumber;
+  Ref<Node> m_won;
+  RecordData mData;
+};
+
+/// The draws that the player took part in, and how they fell.
+class RaffleRecordWidget : public BaseWidget {
+ public:
+  using BaseWidget::Show;
+  void Show(const std::vector<RecordData>& data);
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+  void onInitItem(const EventArgs& args);
+  void onUpdateItem(const EventArgs& args);
+  void OnCloseBtn_Clcik() { Hide(); }
+
+  Ref<UIScrollView> mScroll;
+  Ref<Button> mCloseBtn;
+  Ref<Node> m_empty;
+  std::string mItem;
+  std::vector<RecordData> mList;
+};
+
+}  // namespace Quobin::SDK

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sdk/activities/raffle/SpinSettleWidget.h"
+
+namespace Quobin::SDK {
+
+/// One cell of the ring.
+class RaffleSpinItem : public Component {
+ public:
+  void Show(const RaffleSpinItemData& data);
+  void SetLight(bool show) { mSelect->SetScale(show ? 1 : 0); }
+
+ private:
+  void Bind(Fields& fields) override;
+
+  Ref<Image> mIcon;
+  Ref<Node> mSelect;
+  Ref<Text> m_amount;
+  RaffleSpinItemData mData;
+};
+
+/// The paid spin: a light speeds up, runs five laps of the ring and slows down onto the prize that the server chose.
+/// It hides itself when there are no prizes.
+class RaffleSpinWidget : public BaseWidget {
+ public:
+  using BaseWidget::Show;
+  void Show(const Adv& adv, const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp);
+
+ private:
+  void Bind(Fields& fields) override;
+  void OnCreate() override;
+
+  void OnSpinBtn_Click();
+  void OnSpun(const Adv& adv);
+  void OnRefused();
+  /// Moves the light on from the cell `now`, and takes the next step after `delay` seconds.
+  void rollAni(int now, int end, float delay);
+  void Step(int now, int end, float delay);
+  void showReward();
+
+  Ref<Button> mSpinBtn;
+  Ref<Text> mCost;
+  std::vector<Ref<RaffleSpinItem>> mItemList;
+  Ref<SpinSettleWidget> mSettleWidget;
+
+  Adv mAdv;
+  RaffleSpinData mData;
+  ViewDelegarePtr mViewImp;
+  DataSourcePtr dataSource = std::make_shared<BIDataSource>(GameUtils::s(eGameCode::spin), "spin_video", "spin_double",
+                                                            "spin_ins", "spin_banner");
+  /// The cells that have a prize, and the one on which the light rests.
+  int m_cells = 0, id = 0;
+  bool isRoll = false;
+  /// The light is at full speed, from where it has `times` steps to go.
+  bool rollStart = false;
+  int times = -1;
+  /// What the page's cash figure is short of the balance while a spin waits for its reply.
+  double m_debit = 0;
+};
+
+}  // namespace Quobin::SDK

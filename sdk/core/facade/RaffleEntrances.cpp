@@ -1,0 +1,12 @@
+#include "sdk/activities/raffle/QBRaffleController.h"
+#include "sdk/core/facade/QBSDK.h"
+
+namespace QBSDK {
+
+void Raffle::Show(const ViewDelegarePtr& viewImp) {
+  Global::GetController<QBRaffleController>()->Show(TransferViewDelegare::Wrap(viewImp));
+}
+
+void Raffle::Remove() { Global::GetController<QBRaffleController>()->Close(); }
+
+}  // namespace QBSDK
