@@ -16,9 +16,6 @@ ViewDelegarePtr DelegateFor(D_SDKViewDelegate callback) {
   return std::make_shared<SDKViewDelegate>(std::move(callback));
 }
 
-/// The answer of a feature that the SDK does not have.
-void Refuse(const ViewDelegarePtr& delegate) { delegate->OnFailed(ResultType::ServerNo); }
-
 }  // namespace
 
 void SDKMgr::Show(SDKEntranceType type, D_SDKViewDelegate callback) {

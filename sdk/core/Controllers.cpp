@@ -2,10 +2,10 @@
 
 #include "sdk/activities/achievements/GameAchievementsController.h"
 #include "sdk/activities/comment/CommentController.h"
-#include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/fragment/QBFragmentBubbleController.h"
 #include "sdk/activities/fragment/QBFragmentController.h"
 #include "sdk/activities/invite/GameInviteController.h"
+#include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/recruit/QBRecruitController.h"
 #include "sdk/activities/recruit/QBRecruitDetailController.h"
 #include "sdk/activities/signin/GameSignInController.h"

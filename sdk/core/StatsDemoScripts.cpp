@@ -31,7 +31,8 @@ void ShowVidoe() {
 }
 
 void RegeistRewardLevel() {
-  QBSDK::Achievement::GetRewardLevel([](const AchievementConfig& config) { WMDebug::LogFormat("奖励图标：{}", config.rewardIcon); });
+  QBSDK::Achievement::GetRewardLevel(
+      [](const AchievementConfig& config) { WMDebug::LogFormat("奖励图标：{}", config.rewardIcon); });
 }
 
 }  // namespace

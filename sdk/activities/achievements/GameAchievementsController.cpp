@@ -46,8 +46,9 @@ void GameAchievementsController::Close() {
 void GameAchievementsController::GetRewards(int lasted, Callback<const AchievementBackData&> act) {
   // The next milestone may be asked for before this one is answered, so each request keeps its own delegate.
   const ViewDelegarePtr viewImp = mViewImp;
-  SendGameEnd(WhileAlive([this, lasted, act, viewImp](const Adv& adv) { OpenBox(lasted, adv, act, viewImp); }),
-              [viewImp](const std::string& msg) { ReportFailure(viewImp, msg); }, lasted);
+  SendGameEnd(
+      WhileAlive([this, lasted, act, viewImp](const Adv& adv) { OpenBox(lasted, adv, act, viewImp); }),
+      [viewImp](const std::string& msg) { ReportFailure(viewImp, msg); }, lasted);
 }
 
 void GameAchievementsController::SendGameEnd(Callback<const Adv&> act, Callback<const std::string&> failed,

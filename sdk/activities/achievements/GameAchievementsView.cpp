@@ -104,7 +104,8 @@ void GameAchievementsView::OnClaimClick() {
   QBAudio::Ins().Play2DSound(QBAudioRes::GameEnsure());
   if (m_box->adv.doubled <= 0) return OnCloseClick();
 
-  ShowVideo(m_box->dataSource, WhileAlive([this] { SendEndDouble(WhileAlive(&GameAchievementsView::ShowDoubleReward)); }));
+  ShowVideo(m_box->dataSource,
+            WhileAlive([this] { SendEndDouble(WhileAlive(&GameAchievementsView::ShowDoubleReward)); }));
   Track(m_box->dataSource, achievement_settleui_double_click);
 }
 

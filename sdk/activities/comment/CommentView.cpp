@@ -19,7 +19,9 @@ constexpr int kLeastStarsForStore = 4;
 /// Lets the claim that brought the window run to its end, which may lay out the next scratch card.
 constexpr float kPauseDelay = .2f;
 
-SpritePtr Picture(std::string_view name) { return Assets::Load<Sprite>(fmt::format("GameCommentView/Texture/{}", name)); }
+SpritePtr Picture(std::string_view name) {
+  return Assets::Load<Sprite>(fmt::format("GameCommentView/Texture/{}", name));
+}
 
 void ShowAtNativeSize(Image& image, const SpritePtr& sprite) {
   image.SetSprite(sprite);

@@ -11,7 +11,8 @@ constexpr EntranceGate kGate{
 
 void Achievement::Show(int lasted, Callback<const AchievementBackData&> act, const ViewDelegarePtr& viewImp) {
   if (!kGate.Admits(viewImp)) return;
-  Global::GetController<GameAchievementsController>()->Show(lasted, std::move(act), TransferViewDelegare::Wrap(viewImp));
+  Global::GetController<GameAchievementsController>()->Show(lasted, std::move(act),
+                                                            TransferViewDelegare::Wrap(viewImp));
 }
 
 void Achievement::GetRewardLevel(Callback<const AchievementConfig&> act) {

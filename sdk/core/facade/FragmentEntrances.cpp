@@ -1,15 +1,15 @@
 #include "sdk/activities/fragment/QBFragmentBubbleController.h"
 #include "sdk/activities/fragment/QBFragmentController.h"
-#include "sdk/core/facade/QBLib.h"
+#include "sdk/core/facade/QBImp.h"
 #include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
 
-void QBLib::ShowFragmentView(const ViewDelegarePtr& viewDelegare) {
+void QBImp::ShowFragmentView(const ViewDelegarePtr& viewDelegare) {
   Global::GetController<QBFragmentController>()->Show(viewDelegare);
 }
 
-void QBLib::SetAutoOpenState(bool state) {
+void QBImp::SetAutoOpenState(bool state) {
   if (const auto bubbles = Global::GetController<QBFragmentBubbleController>()) bubbles->SetAutoOpenState(state);
 }
 

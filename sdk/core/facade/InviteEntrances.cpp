@@ -1,10 +1,10 @@
 #include "sdk/activities/invite/GameInviteController.h"
-#include "sdk/core/facade/QBLib.h"
+#include "sdk/core/facade/QBImp.h"
 #include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
 
-void QBLib::ShowInviteView(const ViewDelegarePtr& viewDelegare) {
+void QBImp::ShowInviteView(const ViewDelegarePtr& viewDelegare) {
   Global::GetController<GameInviteController>()->Show(viewDelegare);
 }
 

@@ -9,6 +9,14 @@ class QBImp final : public QBLib {
   void ShowToastView(const std::string& content, float duration) override;
   void Share(const std::string& title, const std::string& content, const std::string& imagePath,
              QBComplete completeDelgate) override;
+
+  /// These lead to a feature, and are defined with that feature's entrances.
+  void ShowWithdrawView(int type) override;
+  void ShowSmallWithdrawView(int type, QBComplete completedDelegate, float amount) override;
+  void ShowFragmentView(const ViewDelegarePtr& viewDelegare) override;
+  void SetAutoOpenState(bool state) override;
+  void ShowInviteView(const ViewDelegarePtr& viewDelegare) override;
+
   [[nodiscard]] bool IsOrganic() const override;
   void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) override;
 

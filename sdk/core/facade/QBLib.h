@@ -18,12 +18,11 @@ class QBLib {
   virtual void Share(const std::string& title, const std::string& content, const std::string& imagePath,
                      QBComplete completeDelgate) = 0;
 
-  /// These lead to a feature, and are defined with that feature's entrances.
-  void ShowWithdrawView(int type);
-  void ShowSmallWithdrawView(int type, QBComplete completedDelegate = {}, float amount = 1);
-  void ShowFragmentView(const ViewDelegarePtr& viewDelegare);
-  void SetAutoOpenState(bool state);
-  void ShowInviteView(const ViewDelegarePtr& viewDelegare);
+  virtual void ShowWithdrawView(int type) = 0;
+  virtual void ShowSmallWithdrawView(int type, QBComplete completedDelegate = {}, float amount = 1) = 0;
+  virtual void ShowFragmentView(const ViewDelegarePtr& viewDelegare) = 0;
+  virtual void SetAutoOpenState(bool state) = 0;
+  virtual void ShowInviteView(const ViewDelegarePtr& viewDelegare) = 0;
 
   [[nodiscard]] virtual bool IsOrganic() const = 0;
   virtual void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) = 0;

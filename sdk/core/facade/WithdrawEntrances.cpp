@@ -1,7 +1,7 @@
 // The entrances of cash-out.
 
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/core/facade/QBLib.h"
+#include "sdk/core/facade/QBImp.h"
 #include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
@@ -21,9 +21,9 @@ class WithdrawDelegateImp final : public WithdrawRequestView::RequestDelegate {
 
 }  // namespace
 
-void QBLib::ShowWithdrawView(int type) { QBWithdrawController::Show(type, 1); }
+void QBImp::ShowWithdrawView(int type) { QBWithdrawController::Show(type, 1); }
 
-void QBLib::ShowSmallWithdrawView(int type, QBComplete completedDelegate, float amount) {
+void QBImp::ShowSmallWithdrawView(int type, QBComplete completedDelegate, float amount) {
   QBWithdrawController::Show(type, amount, std::make_shared<WithdrawDelegateImp>(std::move(completedDelegate)));
 }
 
