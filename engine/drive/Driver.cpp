@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/Runtime.h"
+#include "engine/drive/FrameProbe.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
@@ -98,7 +99,9 @@ long FramesIn(double seconds) { return std::lround(std::ceil(seconds / Driver::k
 
 void Driver::Step() {
   Http::Inst().Settle();
-  Runtime::Inst().Step(kFrameSeconds);
+  const auto step = [] { Runtime::Inst().Step(kFrameSeconds); };
+  const FrameProbe* probe = FindSingle<FrameProbe>();
+  probe ? probe->around(step) : step();
 }
 
 void Driver::Wait(double seconds) {

@@ -1,78 +1,8 @@
 #include "tests/support/PuzzleTest.h"
 
-#include <algorithm>
-
-#include "puzzle/board/BlockMgr.h"
-#include "puzzle/flow/GameDataSys.h"
-#include "puzzle/flow/GameMgr.h"
-
 namespace test {
 
-using namespace HXGame;
-
-namespace {
-
-/// From a link's second tap to the test for a dead or an empty board, and a little more.
-constexpr double kRemovalSeconds = 1.6;
-/// Until its slide has come to rest.
-constexpr double kSlideSeconds = .75;
-constexpr int kMostFailedLinks = 5;
-
-}  // namespace
-
-GameJsonData SaveAtLevel(int level) { return {.level = level, .guide = 1, .boomguide = 1}; }
-
-void WriteSave(const Application& application, const GameJsonData& save) {
-  Files::Replace(application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save), /*flush=*/false);
-}
-
-void AwaitBoard() {
-  if (!Driver().WaitUntil([] { return GameMgr::Current() && GameMgr::Current()->Board(); })) {
-    throw DriveError("no level was dealt");
-  }
-}
-
-int TilesLeft() {
-  return static_cast<int>(std::ranges::count_if(ReadBoard().faces, [](int face) { return face != kNoTile; }));
-}
-
-std::optional<Path> NextLink() {
-  const TileGrid faces = ReadBoard().faces;
-  std::vector<Cell> tiles = faces.Cells();
-  std::erase_if(tiles, [&](Cell cell) { return faces[cell] == kNoTile; });
-  return FindLinkablePair(faces, tiles);
-}
-
-bool LinkOnePair() {
-  const auto link = NextLink();
-  if (!link) return false;
-  const int before = TilesLeft();
-  TouchCell(link->front());
-  TouchCell(link->back());
-  return TilesLeft() < before;
-}
-
-void EmptyBoard(const std::function<void()>& beforeEachLink) {
-  const bool slides = !GameMgr::Current()->Level().expand.empty();
-  for (int failures = 0; TilesLeft() > 0;) {
-    if (beforeEachLink) beforeEachLink();
-    if (LinkOnePair()) {
-      failures = 0;
-      if (slides && TilesLeft() > 0) Driver().Wait(kSlideSeconds);
-    } else if (++failures <= kMostFailedLinks) {
-      Driver().Wait(kRemovalSeconds);
-    } else {
-      throw DriveError(fmt::format("play is stuck with {} tiles left, under {}", TilesLeft(), ActiveViews().back()));
-    }
-  }
-}
-
-void ClearLevel(const std::function<void()>& beforeEachLink) {
-  EmptyBoard(beforeEachLink);
-  Driver().Wait(kRemovalSeconds);
-}
-
-void PuzzleTest::Play(const GameJsonData& save) {
+void PuzzleTest::Play(const HXGame::GameJsonData& save) {
   Quit();
   WriteSave(application, save);
   Launch();

@@ -1,0 +1,161 @@
+#include <fmt/ranges.h>
+#include <malloc.h>
+
+#include <deque>
+
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
+#include "puzzle/flow/GameMgr.h"
+#include "sdk/core/login/LoginUserInfo.h"
+#include "tests/stress/Stress.h"
+#include "tests/support/SdkTest.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kBusyScenario = R"({
+    "player": {"coins": 9000, "cents": 1200},
+    "entrances": {"NoviceWithdraw": true, "ThreeDayGift": true},
+    "everyRound": {"beginCountdown": 10, "playCountdown": 45, "interstitialEvery": 3},
+    "rounds": {"multiple": {"scenes": ["daverevi__pickone", "slot", "daverevi__card", "scratch", "daverevi__autogame",
+                                       "roulette"]},
+               "achievement": {"points": [40, 90, 150, 220]}},
+    "partners": {"orchard": {"icons": ["/pictures/partner_orchard_a.png"], "image": "/pictures/partner_orchard.png",
+                             "top": "Join", "bottom": "us", "link": "https://example.com", "coins": 20000}}})";
+
+struct Habitat {
+  const char* name;
+  Platform platform;
+  bool demo;
+};
+
+class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
+ protected:
+  static constexpr double kSecondsBetweenChecks = 90;
+  static constexpr std::size_t kActionsRemembered = 25;
+
+  /// `what` is written down first, so that a failure can show the way to it.
+  void Note(std::string what) {
+    m_actions.push_back(std::move(what));
+    if (m_actions.size() > kActionsRemembered) m_actions.pop_front();
+  }
+  [[nodiscard]] std::string Trail() const { return fmt::format("after:\n  {}", fmt::join(m_actions, "\n  ")); }
+  [[nodiscard]] double Elapsed() const { return m_earlierRuns + Clock::Inst().Time(); }
+
+  void Act(float restartChance) {
+    const float draw = random.Value();
+    if (draw < restartChance) return Restart();
+    if (draw < .40f) return TapSomething();
+    if (draw < .72f) return LinkSomething();
+    if (draw < .78f) return Note("touch"), Touch(AnyPixel());
+    if (draw < .86f) return Note("drag"), Drag(AnyPixel(), AnyPixel(), random.Range(0.f, .5f));
+    if (draw < .93f) return FillInAForm();
+    if (draw < .96f) return ChangeTheAds();
+    if (draw < .985f) return ChangeTheNet();
+    if (draw < .997f) return Note("background"), Background(OneOf(std::array{1, 60, 2400, 30000}, random));
+    Capture();
+  }
+
+  void CheckInvariants() {
+    ASSERT_EQ(FindTheWayOut(random), "") << Trail();
+    Wait(1);
+    if (!LoginUserInfo::IsLoggedIn()) return;
+    const sandbox::Statement books = Server().Books();
+    ASSERT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), books.coins) << Trail();
+    ASSERT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents) << Trail();
+  }
+
+  const int seed = Knob("TWOTURN_SEED", 1);
+  Random random{static_cast<std::uint64_t>(seed) * 16 + static_cast<int>(GetParam().platform)};
+  int restarts = 0;
+
+ private:
+  Vec2 AnyPixel() { return Screen::Size() * Vec2(random.Value(), random.Value()); }
+
+  void TapSomething() {
+    const auto nodes = Tappables();
+    if (nodes.empty()) return;
+    const NodeInfo& node = OneOf(nodes, random);
+    Note("tap " + node.path);
+    TapOn(node);
+    if (random.Value() < .15f) TapOn(node);
+  }
+  void LinkSomething() {
+    if (!HXGame::GameMgr::Current() || !Sees("MainView") || ReadBoard().paused) return TapSomething();
+    Note("link");
+    for (int links = random.Range(1, 6); links > 0 && Sees("MainView") && LinkOnePair(); --links) Wait(.3);
+  }
+  void FillInAForm() {
+    const std::string text = OneOf(std::array{"robin@example.com", "$robin", "", "<b>\xff网络"}, random);
+    for (const char* input : {"accountInput", "confirmInput"}) {
+      if (!CanTap(input)) return TapSomething();
+      Note("type " + text);
+      Tap(input);
+      if (Input::Inst().Focus()) Type(text);
+    }
+  }
+  void ChangeTheAds() {
+    using enum AdEnding;
+    const AdEnding ending = OneOf(std::array{reward, reward, late, skip, fail, none}, random);
+    Note(fmt::format("ad {}", EnumName(ending)));
+    SetAds(ending);
+  }
+  void ChangeTheNet() {
+    const NetMode mode = OneOf(std::array{NetMode::On, NetMode::On, NetMode::Off, NetMode::Hold}, random);
+    Note(fmt::format("net {}", static_cast<int>(mode)));
+    Http::Inst().SetMode(mode);
+  }
+  void Restart() {
+    Note("restart");
+    ++restarts;
+    m_earlierRuns = Elapsed();
+    Launch(OneOf(std::array{5, 3600, 90000}, random));
+  }
+
+  std::deque<std::string> m_actions;
+  double m_earlierRuns = 0;
+};
+
+TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
+  const double seconds = Knob("TWOTURN_MINUTES", 8) * 60.;
+  application.platform = GetParam().platform;
+  application.seed = seed;
+  options = {.scenario = kBusyScenario, .demo = GetParam().demo};
+  Launch();
+
+  // Few restarts in a long run, since each would hide what has piled up.
+  const auto restartChance = static_cast<float>(std::min(.004, 8 / seconds));
+  double early = 0, late = 0;
+  int actions = 0;
+  for (double nextCheck = kSecondsBetweenChecks; Elapsed() < seconds; ++actions) {
+    Act(restartChance);
+    Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
+    ASSERT_FALSE(HasFailure()) << Trail();
+    if (Elapsed() < nextCheck) continue;
+
+    ASSERT_NO_FATAL_FAILURE(CheckInvariants());
+    nextCheck = Elapsed() + kSecondsBetweenChecks;
+    log.clear();
+    props.clear();
+    TakeEvents();
+    const auto heap = mallinfo2();
+    double& peak = Elapsed() < seconds / 2 ? early : late;
+    peak = std::max(peak, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+  }
+
+  fmt::print("{} actions, {} restarts; heap at most {:.1f} MB in the first half, {:.1f} MB in the second\n", actions,
+             restarts, early, late);
+  // A short run is still meeting windows for the first time.
+  if (seconds >= 2 * 3600) {
+    EXPECT_LT(late, early * 1.2);
+  }
+}
+
+constexpr Habitat kHabitats[] = {
+    {"Android", Platform::Android, false}, {"IPhone", Platform::IPhone, false}, {"EditorDemo", Platform::Editor, true}};
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(kHabitats), [](const auto& run) { return run.param.name; });
+
+}  // namespace
+}  // namespace test

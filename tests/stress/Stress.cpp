@@ -1,0 +1,77 @@
+#include "tests/stress/Stress.h"
+
+#include <fmt/ranges.h>
+#include <re2/re2.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
+#include "puzzle/flow/Game.h"
+#include "puzzle/flow/GameMgr.h"
+#include "tests/support/Phone.h"
+#include "tools/tour/Play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+constexpr int kMostTaps = 150;
+/// Longer than any request's timeout or any animation.
+constexpr double kPatienceSeconds = 15;
+
+bool IsCovered() {
+  const Driver driver;
+  const auto covers = [](const std::string& view) {
+    if (view == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
+    return view != "MainView" && view != "SDKView" && view != "QBRecruitView" && !HXGame::Game::IsHarmlessSDKView(view);
+  };
+  return std::ranges::any_of(app::ActiveViews(), covers) ||
+         std::ranges::any_of(std::array{"TestAd", "ShareSheet", "m_NewFunctionView", "CommentView"},
+                             [&](const char* name) { return driver.Sees(name); });
+}
+
+bool IsTimeRunning() { return !HXGame::GameMgr::Current() ? Driver().Sees("DemoPanel") : !app::ReadBoard().paused; }
+
+}  // namespace
+
+int Knob(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+std::vector<Driver::NodeInfo> Tappables() {
+  auto nodes = Driver().Tree();
+  std::erase_if(nodes, [](const Driver::NodeInfo& node) { return !node.tappable; });
+  return nodes;
+}
+
+void TapOn(const Driver::NodeInfo& node) {
+  Driver().Touch({node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2});
+}
+
+std::string FindTheWayOut(Random& random) {
+  Driver driver;
+  Http::Inst().SetMode(NetMode::On);
+  SetAds(AdEnding::reward);
+  const RE2 leaves("(?i)(close|back|leave|later|thanks|cancel|abandon|confirm$|mask)[^/]*$");
+
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    if (!driver.WaitUntil([] { return IsCovered() || IsTimeRunning(); }, kPatienceSeconds)) {
+      return fmt::format("level time stands still under {}", app::ActiveViews());
+    }
+    if (!IsCovered()) return {};
+
+    auto nodes = Tappables();
+    auto exits = nodes;
+    std::erase_if(exits, [&](const Driver::NodeInfo& node) { return !RE2::PartialMatch(node.path, leaves); });
+    if (!exits.empty() && random.Value() < .9f) nodes = exits;
+    nodes.empty() ? driver.Touch({20, 400}) : TapOn(OneOf(nodes, random));
+    driver.Wait(1.1);
+  }
+  return fmt::format("there is no way out of {}", app::ActiveViews());
+}
+
+}  // namespace test

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Writes a picture of every screen, at 3:4, 9:16 and 9:21, into a folder (default: build/tour).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+folder=${1:-$root/build/tour}
+
+"$root/tools/install-packages.sh"
+(
+  cd "$root"
+  [[ -f build/build.ninja ]] || cmake --preset release
+  cmake --build --preset release --target twoturn-tour
+)
+"$root/build/bin/twoturn-tour" "$folder"
+echo "The pictures are in $folder"
