@@ -1,3 +1,7 @@
+#include "platform/standin/LinkStandIn.h"
+#include "sdk/core/ads/AdAdapter.h"
+#include "sdk/core/facade/QBSDK.h"
+#include "sdk/framework/config/SDKConfigSetting.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/activities/comment/CommentController.h"
 #include "sdk/core/login/LoginUserInfo.h"
@@ -5,6 +9,14 @@
 
 namespace test {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kWindow = "CommentView";
+constexpr const char* kThanks = "Thanks for your feedback";
+constexpr double kHour = 3600;
 
 class CommentTest : public SdkTest {
  protected:
@@ -15,6 +27,16 @@ class CommentTest : public SdkTest {
     Global::GetController<CommentController>()->CheckComment(adv, nullptr);
   }
   static std::string Stored() { return Preferences::Inst().GetString("comment"); }
+  void LaunchRich() {
+    LaunchDemo(R"({"player": {"cents": 1000}, "everyRound": {"video": false, "doubled": 0, "interstitialEvery": 0},
+                   "rounds": {"daverevi__autogame": {"prizes": [{"cents": 100}]},
+                              "achievement": {"prizes": [{"cents": 100}, {"coins": 1}, {"coins": 1}, {"coins": 1}]}}})");
+  }
+  static std::string Record(std::string_view date, int result, int index) {
+    return fmt::format(R"({{"date":"{}","result":{},"index":{}}})", date, result, index);
+  }
+  static std::string Day(int offset) { return DateTime::Now().AddDays(offset).ToString("%F"); }
+  static platform::LinkStandIn& Links() { return Single<platform::LinkStandIn>(); }
 };
 
 TEST_F(CommentTest, AsksOnlyAWellRewardedPlayerWhoIsDue) {
@@ -75,6 +97,74 @@ TEST_F(CommentTest, AnIPhoneGetsTheStoresOwnPromptTwoDaysApart) {
   }
   EXPECT_FALSE(Sees("CommentView"));
   EXPECT_THAT(TakeEventNames("Rate_"), testing::ElementsAre("Rate_touchOff1", "Rate_touchOff2"));
+}
+
+TEST_F(CommentTest, ItNeedsARewardUserTheSwitchAndAnAward) {
+  LaunchRich();
+  for (bool* condition : {&LoginUserInfo::Identity(), &SDKConfigSetting::Instance().appReview}) {
+    *condition = false;
+    Check();
+    *condition = true;
+  }
+  Global::GetController<CommentController>()->CheckComment({}, nullptr);
+  EXPECT_FALSE(Sees(kWindow));
+  Check();
+  EXPECT_TRUE(Sees(kWindow));
+}
+
+TEST_F(CommentTest, AClaimAndAnAchievementBringItOnTwoDaysAndLeaveNoBannerBehind) {
+  LaunchRich();
+  QBSDK::PopGame::Show(host);
+  Wait(.6);
+  Tap("btn_free");
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("btn_claim"); }));
+  Tap("btn_claim");
+  Wait(.6);
+  EXPECT_FALSE(Sees("Commit_btn"));
+  Tap("StarBtn/5");
+  Tap("Later_btn");
+  EXPECT_EQ(Stored(), Record(Day(0), 0, 1));
+  EXPECT_FALSE(AdAdapter::bannerPlaying());
+
+  Launch(24 * kHour);
+  AwaitLogin();
+  QBSDK::Achievement::Show(0, {}, host);
+  Wait(.6);
+  Tap("GameAchievementsView/btn_unlock");
+  Wait(.6);
+  Tap("StarBtn/5");
+  Tap("StarBtn/3");
+  Tap("Commit_btn");
+  EXPECT_EQ(Toast(), kThanks);
+  EXPECT_EQ(Stored(), Record(Day(0), 3, 2));
+  EXPECT_THAT(TakeEventNames("Rate_"), ElementsAre("Rate_touchOff2", "Rate_rateStarUserSum", "Rate_rateStarUser3"));
+  EXPECT_THAT(Links().links.Take(), IsEmpty());
+  EXPECT_FALSE(Sees(kWindow) || AdAdapter::bannerPlaying());
+}
+
+TEST_F(CommentTest, AGoodRatingLeadsToTheStoreAndIsKeptHoweverTheWindowCloses) {
+  LaunchRich();
+  AdAdapter::ShowBanner(nullptr);
+  for (const std::string_view wayOut : {"return", "Later_btn", "Commit_btn", "no store"}) {
+    SCOPED_TRACE(wayOut);
+    Preferences::Inst().DeleteKey("comment");
+    Links().opens = wayOut != "no store";
+    Check();
+    Wait(.6);
+    EXPECT_FALSE(AdAdapter::bannerPlaying());
+    Tap("StarBtn/4");
+    Tap("Commit_btn");
+    EXPECT_EQ(Sees(kWindow), Links().opens);
+    if (wayOut == "return") Background(5);
+    if (wayOut.ends_with("_btn")) Tap(wayOut);
+    Wait(.1);
+    EXPECT_FALSE(Sees(kWindow));
+    EXPECT_EQ(Toast(), kThanks);
+    EXPECT_EQ(Stored(), Record(Day(0), 4, 1));
+    EXPECT_THAT(Links().links.Take(), SizeIs(1));
+    EXPECT_TRUE(AdAdapter::bannerPlaying()) << "its owner is still there";
+    Wait(3);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,23 @@
+#include <algorithm>
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "sdk/core/ads/AdAdapter.h"
+#include "sdk/core/login/LoginUserInfo.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 
 namespace test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
+using testing::SizeIs;
+
+constexpr const char* kBegin = "/game/event/begin";
+constexpr const char* kEnd = "/game/event/end";
+constexpr const char* kRaffle = R"("game":"raffle")";
+constexpr const char* kSpin = R"("game":"spin")";
+constexpr const char* kNoMoney = "Not enough money to play";
 
 class RaffleTest : public WithdrawTest {
  protected:
@@ -18,8 +32,39 @@ class RaffleTest : public WithdrawTest {
   }
   void Spin() {
     Tap("spinbtn");
+    AwaitPrize();
+  }
+
+  /// `spin` is further rules for the paid spin.
+  void LaunchWith(int cents, std::string_view spin = {}) {
+    LaunchDemo(Player(0, cents, fmt::format(R"("rounds": {{"spin": {{{}}}}})", spin)));
+  }
+  void OpenPage() {
+    QBSDK::Raffle::Show(host);
+    Wait(.3);
+  }
+  void AwaitPrize() {
     ASSERT_TRUE(WaitUntil([&] { return Sees("SettleWidget"); }));
     Wait(.6);
+  }
+  void AnswerRound(const char* path, const char* game, std::string_view extension, std::string_view more = {}) {
+    Answer(path, fmt::format(R"({{"adv": {{"total": 9, {} "extensions": {{"raffle": {}}}}}}})", more, extension), game);
+  }
+
+  [[nodiscard]] std::string Cash() const { return TextOf("MyCash/num"); }
+  [[nodiscard]] int LitCell() const {
+    const auto cells = Get("roll").Children();
+    return static_cast<int>(std::ranges::find_if(cells, [](Node* cell) { return cell->At("select").Scale().x > 0; }) -
+                            cells.begin());
+  }
+  /// The first row's, as "hhmmss".
+  [[nodiscard]] std::string Countdown() const {
+    const auto& sheet = Resources::LoadSprites("QBRaffleView/Texture/num");
+    std::string digits;
+    for (const char* name : {"h_0", "h_1", "m_0", "m_1", "s_0", "s_1"}) {
+      digits += std::to_string(10 - (std::ranges::find(sheet, Get(name).Require<Image>().GetSprite()) - sheet.begin()));
+    }
+    return digits;
   }
 };
 
@@ -98,6 +143,149 @@ TEST_F(RaffleTest, OpensFromTheIconBarAndHoldsLevelTimeOnlyWhileItIsUp) {
   EXPECT_TRUE(ReadBoard().paused);
   Press("back_btn");
   EXPECT_FALSE(ReadBoard().paused);
+}
+
+TEST_F(RaffleTest, APageThatCannotOpenSaysSoOnceAndLeavesNoOverlay) {
+  LaunchWith(0);
+  for (const char* refused : {kRaffle, kSpin, ""}) {
+    Refuse(kBegin, refused);
+    OpenPage();
+    EXPECT_THAT(std::exchange(host->calls, {}), ElementsAre("OnFailed(NetError)")) << refused;
+    EXPECT_FALSE(Sees("QBRaffleView") || Sees("GameLoadingUI")) << refused;
+  }
+  LaunchDemo(R"({"entrances": {"Consume": false}})");
+  OpenPage();
+  EXPECT_THAT(host->calls, ElementsAre("OnFailed(ServerNo)"));
+}
+
+TEST_F(RaffleTest, ABetUnderWayIsSentOnceAndARefusedOneMayBeRepeated) {
+  LaunchWith(100);
+  OpenPage();
+  Refuse(kEnd);
+  Press("betbtn");
+  EXPECT_THAT(Tracked("Lucky_Betting_prize1_click"), ElementsAre(Contains(Pair("result", "0"))));
+  EXPECT_EQ(Cash(), "$ 1.00");
+
+  SetReplyHook({});
+  SetNet(NetMode::Hold);
+  Tap("betbtn");
+  Tap("betbtn");
+  Tap("back_btn");
+  SetNet(NetMode::On);
+  AwaitReplies();
+  EXPECT_THAT(Sent(kEnd), SizeIs(2));
+  EXPECT_DOUBLE_EQ(LoginUserInfo::Cash(), .95);
+}
+
+TEST_F(RaffleTest, ARowCountsDownAndAsksForItsRefreshOnce) {
+  LaunchWith(0);
+  AnswerRound(kBegin, kRaffle, R"({"raffles": [{"id": 7, "title": "Kite", "inteval": 2, "npc": 100, "ttl": 7200}]})");
+  OpenPage();
+  EXPECT_EQ(TextOf("RaffleBetItem/name"), "Kite") << "a row without a picture still shows";
+  Background(50);
+  Wait(.1);
+  EXPECT_EQ(TextOf("joinnum"), "0 Participated");
+  ASSERT_TRUE(WaitUntil([&] { return Countdown() == "015900"; }));
+  EXPECT_EQ(TextOf("joinnum"), "105 Participated");
+
+  AnswerRound(kBegin, kRaffle, R"({"raffles": [{"id": 7, "ttl": -5}]})");
+  Background(8000);
+  Wait(5);
+  EXPECT_EQ(Countdown(), "000000");
+  EXPECT_THAT(Sent(kBegin, kRaffle), SizeIs(2));
+
+  AnswerRound(kBegin, kRaffle, R"({"raffles": [{"id": 7, "ttl": 2147483647}]})");
+  OpenPage();
+  EXPECT_EQ(Countdown(), "995959");
+}
+
+TEST_F(RaffleTest, ARecycledRowKeepsItsTicketAndItsTime) {
+  LaunchWith(100);
+  std::string draws = R"({"id": 1, "ttl": 600})";
+  for (int id = 2; id <= 20; ++id) draws += fmt::format(R"(, {{"id": {}, "ttl": 9000}})", id);
+  AnswerRound(kBegin, kRaffle, fmt::format(R"({{"raffles": [{}]}})", draws));
+  OpenPage();
+  AnswerRound(kEnd, kRaffle, R"({"raffles": [{"id": 1, "ttl": 600, "no": "42"}]})");
+  Press("betbtn");
+
+  for (const float end : {1.f, 0.f}) {
+    Get("BetView/Scroll View").Require<ScrollView>().ScrollTo({0, end});
+    Background(100);
+    Wait(.5);
+    EXPECT_EQ(Sees("showbet"), end == 0);
+  }
+  EXPECT_EQ(TextOf("showbet/number"), "42");
+  EXPECT_LT(Countdown(), "000641");
+}
+
+TEST_F(RaffleTest, TheLightRunsFiveLapsOntoThePrizeWhichIsThenDoubled) {
+  LaunchWith(100, R"("perDay": 2, "interstitialEvery": 1, "prizes": [{"coins": 1, "weight": 0},
+                     {"coins": 2, "weight": 0}, {"cents": 300}, {"coins": 4, "weight": 0}, {"coins": 5, "weight": 0}])");
+  OpenPage();
+  const int start = LitCell();
+  Tap("spinbtn");
+  Tap("spinbtn");
+  int moves = 0, lit = start;
+  ASSERT_TRUE(WaitUntil([&] {
+    moves += std::exchange(lit, LitCell()) != LitCell();
+    EXPECT_TRUE(Sees("SettleWidget") || Cash() == "$ 0.90") << "the figure must not give the prize away";
+    return Sees("SettleWidget");
+  }));
+  EXPECT_EQ(lit, 2);
+  EXPECT_EQ(moves, 7 + (2 - (start + 7) % 5 + 5) % 5 + 5 * 5);
+  EXPECT_THAT(Sent(kEnd), SizeIs(1));
+  EXPECT_EQ(Cash(), "$ 3.90");
+  Wait(.6);
+  EXPECT_EQ(TextOf("mBtnTxt"), "Claim x2");
+
+  Tap("mClaimBtn");
+  Wait(kAdSeconds);
+  EXPECT_EQ(TextOf("mNumber"), "x3") << "the video only unlocks the doubling";
+  SetNet(NetMode::Hold);
+  Tap("mClaimBtn");
+  Tap("mClaimBtn");
+  SetNet(NetMode::On);
+  AwaitReplies();
+  EXPECT_THAT(Sent("/game/spin/doubled"), SizeIs(1));
+  EXPECT_EQ(TextOf("mNumber"), "x6");
+  EXPECT_EQ(Server().Books().cents, 690);
+  Press("mClaimBtn");
+  EXPECT_TRUE(AdAdapter::GetAdsPlayingState());
+  Wait(kAdSeconds);
+  EXPECT_FALSE(Sees("SettleWidget") || AdAdapter::bannerPlaying());
+
+  Tap("spinbtn");
+  AwaitPrize();
+  Press("mClaimBtn");
+  EXPECT_EQ(TextOf("mNumber"), "x6") << "one video serves the whole page";
+  Press("SettleWidget/mCloseBtn");
+  Press("spinbtn");
+  EXPECT_EQ(Toast(), "No times to play");
+}
+
+TEST_F(RaffleTest, NoReplyLeavesTheSpinStuck) {
+  LaunchWith(100);
+  OpenPage();
+  Refuse(kEnd);
+  Press("spinbtn");
+  EXPECT_EQ(Cash(), "$ 1.00");
+
+  AnswerRound(kEnd, kSpin, R"("nonsense")");
+  Press("spinbtn");
+  EXPECT_FALSE(Sees("SettleWidget"));
+
+  AnswerRound(kEnd, kSpin, R"({"cost": 5, "spins": [{"id": "a"}], "spin": {"id": "b", "amount": 77, "icon": "nowhere"}})");
+  Tap("spinbtn");
+  AwaitPrize();
+  EXPECT_EQ(TextOf("mNumber"), "x77") << "a prize that is on no cell is shown all the same";
+  Press("mClaimBtn");
+  Press("spinbtn");
+  EXPECT_EQ(Toast(), kNoMoney);
+
+  AnswerRound(kBegin, "", "null");
+  OpenPage();
+  EXPECT_FALSE(Sees("SpinView") || Sees("BetView"));
+  EXPECT_TRUE(CanTap("back_btn"));
 }
 
 }  // namespace
