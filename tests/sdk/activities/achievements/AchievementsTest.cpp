@@ -1,6 +1,6 @@
+#include "engine/net/Http.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "sdk/core/ads/AdAdapter.h"
-#include "engine/net/Http.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/server/ServerNet.h"
 #include "tests/support/SdkTest.h"
@@ -186,7 +186,7 @@ TEST_F(AchievementsTest, FailuresReachTheHostThatAsked) {
   OpenBox();
   EXPECT_THAT(host->calls, ElementsAre("OnSettleCompleted", "OnFailed(NetError)"));
   EXPECT_EQ(other->calls, host->calls);
-  EXPECT_EQ(Toast(), "Network error,please check your network connection");
+  EXPECT_EQ(Toast(), "Network error,\nplease check your network connection");
   EXPECT_THAT(awards, IsEmpty());
 
   Answer("/game/event/end", R"({"adv": {"extensions": {"achievement": "odd"}}})");

@@ -1,10 +1,10 @@
+#include "engine/storage/Preferences.h"
 #include "platform/standin/LinkStandIn.h"
+#include "sdk/activities/comment/CommentController.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/facade/QBSDK.h"
-#include "sdk/framework/config/SDKConfigSetting.h"
-#include "engine/storage/Preferences.h"
-#include "sdk/activities/comment/CommentController.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/framework/config/SDKConfigSetting.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {

@@ -274,7 +274,8 @@ TEST_F(RaffleTest, NoReplyLeavesTheSpinStuck) {
   Press("spinbtn");
   EXPECT_FALSE(Sees("SettleWidget"));
 
-  AnswerRound(kEnd, kSpin, R"({"cost": 5, "spins": [{"id": "a"}], "spin": {"id": "b", "amount": 77, "icon": "nowhere"}})");
+  AnswerRound(kEnd, kSpin,
+              R"({"cost": 5, "spins": [{"id": "a"}], "spin": {"id": "b", "amount": 77, "icon": "nowhere"}})");
   Tap("spinbtn");
   AwaitPrize();
   EXPECT_EQ(TextOf("mNumber"), "x77") << "a prize that is on no cell is shown all the same";
