@@ -42,9 +42,11 @@ void Settlement::CreditProp() const {
 
 void Settlement::BookBalances() const {
   for (const Balances& balance : mAdv.balances) {
-    if (const auto named = LoginUserInfo::FindCurrency(balance.currency)) {
-      const bool isCash = balance.Type() == eCurrencyType::CASH;
-      LoginUserInfo::SetAccount(isCash ? LoginUserInfo::currency() : *named, balance.total);
+    // The reply was booked by currency name when it came, and another may have come since, while the reels turned or
+    // the box opened. Only cash under a name that is not the login's has yet to reach its account.
+    const auto named = LoginUserInfo::FindCurrency(balance.currency);
+    if (named && balance.Type() == eCurrencyType::CASH && *named != LoginUserInfo::currency()) {
+      LoginUserInfo::SetAccount(LoginUserInfo::currency(), balance.total);
     }
     WMDebug::LogFormat("{}:{}:{}", balance.currency, balance.zichanleixing, balance.total);
   }

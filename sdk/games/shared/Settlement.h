@@ -16,7 +16,7 @@ struct Settlement {
   [[nodiscard]] const Balances* AwardedBalance() const;
   /// Tells the host of the prop, if one was won: of the award, or after a doubling of the extra amount.
   void CreditProp() const;
-  /// Writes the balances into the login state, and announces them.
+  /// Completes the booking of the balances, and announces them.
   void BookBalances() const;
   /// Adds the extra awards, and takes the new totals.
   void AddDoubling(const DoubledAwardInfo& data);

@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "sdk/core/Core.h"
 #include "sdk/games/slot/ReelRules.h"
 #include "tests/sdk/games/shared/SpinTest.h"
 
@@ -100,6 +101,19 @@ TEST_F(GameSlotTest, ARefusedSpinLeavesEveryReelOnASymbolWheneverItComes) {
     Wait(.7);
     ASSERT_THAT(Symbols(), Each(testing::Gt(0))) << frames;
   }
+}
+
+using GameSlotBooksTest = SdkTest;
+
+TEST_F(GameSlotBooksTest, WhatIsWonElsewhereWhileTheReelsTurnIsNotUndone) {
+  LaunchDemo(R"({"rounds": {"slot": {"prizes": [{"coins": 100}]}, "achievement": {"prizes": [{"coins": 300}]}}})");
+  TapDemo("ShowSlot");
+  Wait(1);
+  Tap("btnspin");
+  AwaitReplies();
+  ServerNet::Inst().EndGame("achievement", {});
+  ASSERT_TRUE(WaitUntil([&] { return Sees("BoxSettleView"); }));
+  EXPECT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), 400);
 }
 
 }  // namespace
