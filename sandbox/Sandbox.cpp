@@ -120,9 +120,20 @@ class Sandbox::Impl {
     });
 
     HttpReply reply{HttpStatus(exchange.code), Encipher(exchange.reply)};
-    if (m_journal.size() == kJournalLength) m_journal.pop_front();
-    m_journal.push_back(std::move(exchange));
+    Record(std::move(exchange));
     return reply;
+  }
+
+  void Record(Exchange exchange) {
+    // Analytics uploads are large, and a game may run for days.
+    constexpr std::size_t kJournalBytes = 1 << 20;
+    const auto sizeOf = [](const Exchange& entry) { return entry.body.size() + entry.reply.size(); };
+    std::size_t bytes = sizeOf(exchange);
+    for (const Exchange& entry : m_journal) bytes += sizeOf(entry);
+    for (; !m_journal.empty() && (m_journal.size() == kJournalLength || bytes > kJournalBytes); m_journal.pop_front()) {
+      bytes -= sizeOf(m_journal.front());
+    }
+    m_journal.push_back(std::move(exchange));
   }
 
   HttpReply ServePicture(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ResourceCache.h"
 #include "engine/time/Clock.h"
 #include "puzzle/flow/GameMgr.h"
 #include "sdk/core/login/LoginUserInfo.h"
@@ -140,6 +141,8 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
     log.clear();
     props.clear();
     TakeEvents();
+    // Atlases leave memory by not being drawn, and a monkey hardly draws.
+    ResourceCache::Inst().EvictIdleAtlases();
     const auto heap = mallinfo2();
     double& peak = Elapsed() < seconds / 2 ? early : late;
     peak = std::max(peak, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
