@@ -1,0 +1,86 @@
+// The budgets that hold for the whole game, measured by drawing every frame of the tour.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "bench/BenchRun.h"
+#include "engine/core/Log.h"
+#include "engine/drive/FrameProbe.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Clock.h"
+#include "tools/tour/Tour.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+/// The shaders are compiled behind the loading screen, in these frames.
+constexpr int kLoadingFrames = 30;
+/// A long wait shows nothing new; this bounds how much of one is drawn.
+constexpr int kFramesDrawnPerStop = 1200;
+
+/// Processor time, since on software GL the main thread also waits for the threads that stand in for a GPU.
+double MainThreadMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double ResidentMb() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+/// What a window costs that has drawn one textured frame, and so has brought in the GL driver and its compiler.
+double BareWindowMb() {
+  const BenchRun run;
+  Runtime runtime(run.application);
+  Driver().Frames(kLoadingFrames);
+  return ResidentMb();
+}
+
+/// Each trip is a new install, so each window opens for the first time. The budgets are 16 ms and 60 MB.
+void SlowestFrameAndPeakMemory(benchmark::State& state) {
+  double slowestMs = 0, sinceStopMs = 0, peakMb = 0;
+  std::string slowestStop;
+  int framesSinceStop = 0;
+  const auto measure = [&](const std::function<void()>& step) {
+    const double start = MainThreadMs();
+    step();
+    if (++framesSinceStop > kFramesDrawnPerStop) return;
+    Runtime::Inst().Draw();
+    if (Clock::Inst().Frame() > kLoadingFrames) sinceStopMs = std::max(sinceStopMs, MainThreadMs() - start);
+    Renderer::Inst().Finish();
+    peakMb = std::max(peakMb, ResidentMb());
+  };
+  const auto start = [&](app::App&) {
+    Log::Inst().SetEcho(LogType::Exception);
+    Single<FrameProbe>().around = measure;
+    framesSinceStop = 0;
+    malloc_trim(0);
+  };
+  const auto atStop = [&](const std::string& stop) {
+    if (sinceStopMs > slowestMs) slowestStop = stop;
+    slowestMs = std::max(slowestMs, std::exchange(sinceStopMs, 0));
+    framesSinceStop = 0;
+  };
+
+  const double bareMb = BareWindowMb();
+  for ([[maybe_unused]] auto _ : state) {
+    const BenchRun run;
+    tour::Tour tour(run.application, {start, atStop});
+    for (const tour::Trip& trip : tour::Trips()) tour.Take(trip);
+  }
+  state.counters["slowest_frame_ms"] = slowestMs;
+  state.counters["mb_above_bare_window"] = peakMb - bareMb;
+  state.SetLabel("slowest before " + slowestStop);
+}
+BENCHMARK(SlowestFrameAndPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench
