@@ -58,6 +58,7 @@ std::string FindTheWayOut(Random& random) {
   SetAds(AdEnding::reward);
   const RE2 leaves("(?i)(close|back|leave|later|thanks|cancel|abandon|confirm$|mask)[^/]*$");
 
+  std::vector<std::string> tapped;
   for (int taps = 0; taps < kMostTaps; ++taps) {
     if (!driver.WaitUntil([] { return IsCovered() || IsTimeRunning(); }, kPatienceSeconds)) {
       return fmt::format("level time stands still under {}", app::ActiveViews());
@@ -68,10 +69,16 @@ std::string FindTheWayOut(Random& random) {
     auto exits = nodes;
     std::erase_if(exits, [&](const Driver::NodeInfo& node) { return !RE2::PartialMatch(node.path, leaves); });
     if (!exits.empty() && random.Value() < .9f) nodes = exits;
-    nodes.empty() ? driver.Touch({20, 400}) : TapOn(OneOf(nodes, random));
+    if (nodes.empty()) {
+      driver.Touch({20, 400});
+    } else {
+      const Driver::NodeInfo& node = OneOf(nodes, random);
+      tapped.push_back(node.path);
+      TapOn(node);
+    }
     driver.Wait(1.1);
   }
-  return fmt::format("there is no way out of {}", app::ActiveViews());
+  return fmt::format("there is no way out of {}; tapped:\n{}", app::ActiveViews(), fmt::join(tapped, "\n"));
 }
 
 }  // namespace test
