@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/ui/Text.h"
@@ -37,6 +38,8 @@ class Fonts {
 
  private:
   struct Face {
+    /// The whole file: read from disk as needed, each new glyph would cost a dozen system calls.
+    std::string bytes;
     _TTF_Font* font = nullptr;
     int pixels = 0;
     bool opened = false;
