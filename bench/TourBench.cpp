@@ -9,8 +9,13 @@
 #include "bench/BenchRun.h"
 #include "engine/core/Log.h"
 #include "engine/drive/FrameProbe.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tools/tour/Tour.h"
 
 namespace bench {
@@ -36,11 +41,17 @@ double ResidentMb() {
   return pages * static_cast<double>(getpagesize()) / (1 << 20);
 }
 
-/// What a window costs that has drawn one textured frame, and so has brought in the GL driver and its compiler.
-double BareWindowMb() {
+/// What a window costs after one frame. The first quad of any program brings in the GL driver's shader compiler.
+double BareWindowMb(bool withAQuad) {
   const BenchRun run;
   Runtime runtime(run.application);
-  Driver().Frames(kLoadingFrames);
+  if (withAQuad) {
+    Node& canvas = Node::Create("Camera").Add<Camera>().GetNode().CreateChild("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<Image>().SetSprite(Picture{1, 1, {0, 0, 0, 255}}.ToSprite());
+  }
+  runtime.Draw();
+  Renderer::Inst().Finish();
   return ResidentMb();
 }
 
@@ -70,14 +81,15 @@ void SlowestFrameAndPeakMemory(benchmark::State& state) {
     framesSinceStop = 0;
   };
 
-  const double bareMb = BareWindowMb();
+  const double emptyMb = BareWindowMb(false), oneQuadMb = BareWindowMb(true);
   for ([[maybe_unused]] auto _ : state) {
     const BenchRun run;
     tour::Tour tour(run.application, {start, atStop});
     for (const tour::Trip& trip : tour::Trips()) tour.Take(trip);
   }
   state.counters["slowest_frame_ms"] = slowestMs;
-  state.counters["mb_above_bare_window"] = peakMb - bareMb;
+  state.counters["mb_above_empty_window"] = peakMb - emptyMb;
+  state.counters["mb_above_one_quad"] = peakMb - oneQuadMb;
   state.SetLabel("slowest before " + slowestStop);
 }
 BENCHMARK(SlowestFrameAndPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
