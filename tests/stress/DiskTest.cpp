@@ -1,4 +1,6 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,27 +91,53 @@ TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
   fmt::print("reached level {}\n", reached);
 }
 
-TEST_F(DiskTest, AFullDiskIsLoggedAndTheGameGoesOn) {
-  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+void WhileFull(const std::string&, const Action& play) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   const auto usual = std::signal(SIGXFSZ, SIG_IGN);
   const rlimit full{0, limit.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
-  Guarded([&] {
-    FinishALevel();
-    Background(5);
-    Wait(1);
-  });
+  Guarded(play);
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, usual);
+}
 
-  EXPECT_EQ(ReadBoard().level, 3);
-  EXPECT_GT(Logged("Cannot write " + application.dataFolder + "/GameData.json"), 0);
-  FinishALevel();
-  Launch();
-  AwaitBoard();
-  EXPECT_EQ(ReadBoard().level, 4) << "the next save makes up for the lost one";
+void WhileReadOnly(const std::string& folder, const Action& play) {
+  namespace fs = std::filesystem;
+  // Root would write there all the same.
+  __user_cap_header_struct thread{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual{};
+  syscall(SYS_capget, &thread, usual.data());
+  auto humble = usual;
+  humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+  syscall(SYS_capset, &thread, humble.data());
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  Guarded(play);
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  syscall(SYS_capset, &thread, usual.data());
+}
+
+TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  for (const auto hamper : {WhileFull, WhileReadOnly}) {
+    SCOPED_TRACE(hamper == WhileFull ? "full" : "read-only");
+    const int level = ReadBoard().level;
+    log.clear();
+    hamper(application.dataFolder, [&] {
+      FinishALevel();
+      Background(5);
+      Wait(1);
+    });
+
+    EXPECT_EQ(ReadBoard().level, level + 1);
+    EXPECT_GT(Logged("Cannot write " + application.dataFolder + "/GameData.json"), 0);
+    FinishALevel();
+    Launch();
+    AwaitBoard();
+    AwaitLogin();
+    EXPECT_EQ(ReadBoard().level, level + 2) << "the next save makes up for the lost one";
+    ASSERT_EQ(FindTheWayOut(random), "");
+  }
 }
 
 }  // namespace

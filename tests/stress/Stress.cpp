@@ -56,7 +56,7 @@ std::string FindTheWayOut(Random& random) {
   Driver driver;
   Http::Inst().SetMode(NetMode::On);
   SetAds(AdEnding::reward);
-  const RE2 leaves("(?i)(close|back|leave|later|thanks|cancel|abandon|confirm$|mask)[^/]*$");
+  const RE2 leaves("(?i)(close|back|leave|later|thanks|cancel|abandon|confirm$|mask|m_Go$)[^/]*$");
 
   std::vector<std::string> tapped;
   for (int taps = 0; taps < kMostTaps; ++taps) {
