@@ -1,4 +1,4 @@
-// The one place where the root object knows of the features.
+// The features' controllers, apart from the rest of the root object.
 
 #include "sdk/activities/achievements/GameAchievementsController.h"
 #include "sdk/activities/comment/CommentController.h"

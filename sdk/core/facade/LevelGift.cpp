@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "sdk/core/facade/LevelGiftDialog.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/QBPropConfig.h"
 #include "sdk/framework/events/GameEventManager.h"
 #include "sdk/framework/util/SDKMiniJson.h"
+#include "sdk/games/shared/BoxSettleController.h"
 
 namespace QBSDK::LevelGift {
 namespace {
@@ -20,11 +20,12 @@ std::string GiftCode(const std::string& gameCode) { return gameCode.empty() ? "g
 bool IsProp(const QBGameAward& award) { return award.zichanleixing == static_cast<int>(eCurrencyType::Prop); }
 
 void HandOut(const std::string& code, const QBGameSettleData& round, bool showSettleView) {
-  const auto& dialog = LevelGiftDialog::Inst().show;
-  const bool shown = showSettleView && dialog;
-  if (shown) dialog(std::make_shared<BIDataSource>(code), ObjectCategory::Convert<Adv>(round));
+  if (showSettleView) {
+    Global::GetController<BoxSettleController>()->Show(std::make_shared<BIDataSource>(code), ObjectCategory::Convert<Adv>(round), nullptr);
+  }
 
-  const bool creditedByDialog = shown && std::ranges::any_of(round.balances, IsProp);
+  // The dialog credits a prop that is among the round's balances.
+  const bool creditedByDialog = showSettleView && std::ranges::any_of(round.balances, IsProp);
   if (const QBGameAward& reward = round.rewards.front(); IsProp(reward) && !creditedByDialog) {
     GameEventManager::Dispatch(eventType::LUCKY_SLOT, {QBPropConfig::Instance().GetRandomPropInfo().id, reward.total});
   }

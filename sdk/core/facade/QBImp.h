@@ -15,7 +15,6 @@ class QBImp final : public QBLib {
   void ShowSmallWithdrawView(int type, QBComplete completedDelegate, float amount) override;
   void ShowFragmentView(const ViewDelegarePtr& viewDelegare) override;
   void SetAutoOpenState(bool state) override;
-  void ShowInviteView(const ViewDelegarePtr& viewDelegare) override;
 
   [[nodiscard]] bool IsOrganic() const override;
   void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) override;
@@ -23,6 +22,7 @@ class QBImp final : public QBLib {
   void AppsFlyerSendEvent(const std::string& eventName, const StringMap& eventMap) override;
   void AppsFlyerFetchDefautInviteLink(LinkBack completeDelegate) override;
   void AppsFlyerGenerateInviteLink(const StringMap& extendInfo, LinkBack completeDelegate) override;
+  void ShowInviteView(const ViewDelegarePtr& viewDelegare) override;
   void ReportInviteTask(const std::string& taskId) override;
 
   void FetchGameConfig(const std::string& bizCodes, QBFetchConfigComplete completeAction) override;

@@ -22,7 +22,6 @@ class QBLib {
   virtual void ShowSmallWithdrawView(int type, QBComplete completedDelegate = {}, float amount = 1) = 0;
   virtual void ShowFragmentView(const ViewDelegarePtr& viewDelegare) = 0;
   virtual void SetAutoOpenState(bool state) = 0;
-  virtual void ShowInviteView(const ViewDelegarePtr& viewDelegare) = 0;
 
   [[nodiscard]] virtual bool IsOrganic() const = 0;
   virtual void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) = 0;
@@ -32,6 +31,7 @@ class QBLib {
   /// The link is empty before the login, or when none can be made.
   virtual void AppsFlyerFetchDefautInviteLink(LinkBack completeDelegate) = 0;
   virtual void AppsFlyerGenerateInviteLink(const StringMap& extendInfo, LinkBack completeDelegate) = 0;
+  virtual void ShowInviteView(const ViewDelegarePtr& viewDelegare) = 0;
   virtual void ReportInviteTask(const std::string& taskId) = 0;
 
   virtual void FetchGameConfig(const std::string& bizCodes, QBFetchConfigComplete completeAction) = 0;

@@ -2,7 +2,6 @@
 
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
-#include "sdk/core/facade/LevelGiftDialog.h"
 #include "sdk/games/shared/BoxSettleView.h"
 #include "sdk/games/shared/RoundRules.h"
 
@@ -24,8 +23,6 @@ void SendDoubling(const IDataSource& source, Callback<const DoubledAwardInfo&> a
 
 BoxSettleController::BoxSettleController() : ViewController(VPath::BoxSettlePath, ViewLayer::Hight) {
   SetModel<BoxSettleModel>();
-  LevelGiftDialog::Inst().show =
-      WhileAlive([this](const DataSourcePtr& source, const Adv& adv) { Show(source, adv, nullptr); });
 }
 
 void BoxSettleController::Show(const DataSourcePtr& source, const Adv& adv, const ViewDelegarePtr& viewImp, Action ok,

@@ -2,7 +2,6 @@
 #include "engine/ui/Canvas.h"
 #include "platform/standin/ShareStandIn.h"
 #include "sdk/core/Core.h"
-#include "sdk/core/facade/LevelGiftDialog.h"
 #include "sdk/core/facade/QB.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/views/RuleView.h"
@@ -125,13 +124,10 @@ TEST_F(FacadeTest, ALevelGiftIsPaidOnceAndItsPropCreditedOnce) {
   AwaitReplies();
   EXPECT_THAT(taken, ElementsAre(true, true, false));
 
-  Adv shown;
-  LevelGiftDialog::Inst().show = [&](const DataSourcePtr&, const Adv& adv) { shown = adv; };
   QBSDK::LevelGift::FetchLevelGiftAward("", 4, {}, true);
   AwaitReplies();
-  EXPECT_EQ(shown.balances.at(0).Type(), eCurrencyType::Prop);
-  EXPECT_EQ(shown.FirstReward().total, "1");
-  EXPECT_EQ(props.size(), 1) << "this one is the dialog's to credit";
+  EXPECT_EQ(TextOf("BoxSettleView/Icon/get"), "1");
+  EXPECT_THAT(props, ElementsAre(Pair(_, 2), Pair(_, 1))) << "credited once, by the dialog";
 }
 
 TEST_F(FacadeTest, ALevelGiftFailsWithoutAGiftOrARewardUser) {
