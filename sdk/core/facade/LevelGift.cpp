@@ -21,7 +21,8 @@ bool IsProp(const QBGameAward& award) { return award.zichanleixing == static_cas
 
 void HandOut(const std::string& code, const QBGameSettleData& round, bool showSettleView) {
   if (showSettleView) {
-    Global::GetController<BoxSettleController>()->Show(std::make_shared<BIDataSource>(code), ObjectCategory::Convert<Adv>(round), nullptr);
+    Global::GetController<BoxSettleController>()->Show(std::make_shared<BIDataSource>(code),
+                                                       ObjectCategory::Convert<Adv>(round), nullptr);
   }
 
   // The dialog credits a prop that is among the round's balances.

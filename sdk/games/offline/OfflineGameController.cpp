@@ -10,8 +10,11 @@
 namespace Quobin::SDK {
 namespace {
 
-constexpr OfferGame kOffline{
-    .path = VPath::OfflineGameView, .jingle = "OfflineGameView/Audio/Welcome", .family = "offline"};
+constexpr OfferGame kOffline{.path = VPath::OfflineGameView,
+                             .jingle = "OfflineGameView/Audio/Welcome",
+                             .family = "offline",
+                             .tracksRefusalFirst = true};
+constexpr EntranceGate kGate{EntranceType::Offline, "offline_touchoff"};
 constexpr eGameCode kCode = eGameCode::daverevi__offlinegift;
 
 double ReadSeconds(std::string_view text) { return GameUtils::ParseDouble(text).value_or(0); }
@@ -57,7 +60,7 @@ void OfflineGameController::Show(const ViewDelegarePtr& viewImp) {
   mViewImp = viewImp;
   if (const auto round = OfflineGameModel::Inst().beginData) return Show(*round);
   SendBegin({});
-  Refuse(ResultType::NetError, RoundRules::kNoNetwork);
+  kGate.Refuse(mViewImp, ResultType::NetError, RoundRules::kNoNetwork);
 }
 
 void OfflineGameController::Show(const Adv& adv) {
@@ -78,7 +81,7 @@ void OfflineGameController::Show(const Adv& adv) {
 }
 
 void OfflineGameController::Refuse(ResultType result, std::string_view reason) const {
-  EntranceGate{EntranceType::Offline, "offline_touchoff"}.Refuse(mViewImp, result, reason);
+  RoundRules::TrackAndRefuse(kGate.touchOff, mViewImp, result, reason);
 }
 
 void OfflineGameController::SendBegin(Callback<const Adv&> act) {

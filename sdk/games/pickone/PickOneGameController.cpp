@@ -8,7 +8,8 @@ namespace {
 constexpr OfferGame kPickOne{.path = VPath::PickOneGameView,
                              .jingle = "PickOneGameView/Audio/Curtain",
                              .family = "pickone",
-                             .videoFailure = "广告加载失败"};
+                             .videoFailure = "广告加载失败",
+                             .tracksOpenedDialog = true};
 
 }  // namespace
 

@@ -165,8 +165,9 @@ void ScratchGameView::SendCard() {
 void ScratchGameView::OnSettled(const Adv& data) {
   // From here the dialog keeps touches away from the close button.
   m_playing = false;
+  Settle(WhileAlive(&ScratchGameView::OnClaimed));
   TrackPage("complete", {"ad_need", AdNeed(), "result", 1});
-  SettlePlay(WhileAlive(&ScratchGameView::OnClaimed), {"ad_need", AdNeed(), "result", 1, "level", mAdv.level + 1LL});
+  TrackSettleDialog({"ad_need", AdNeed(), "result", 1, "level", mAdv.level + 1LL});
   if (!IsAlive()) return;
   // Only now: the dialog has taken this card's prop, so the next card draws its own.
   if (const auto next = ReadRecord<Scratch>(data)) rewards1.ShowReward(next->reward, dataSource->GetGameCode());

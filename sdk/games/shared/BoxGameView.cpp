@@ -50,7 +50,8 @@ void BoxGameView::OnCreate() {
   mTitleTex = &mTitle->At<Text>("label");
   mTitle->SetActive(false);
 
-  for (const Ref<Node>& button : {box, freeOpenBtn, unlockBtn}) {
+  box->Require<Button>().onClick.Add(WhileAlive(&BoxGameView::OnBoxClick));
+  for (const Ref<Node>& button : {freeOpenBtn, unlockBtn}) {
     button->Require<Button>().onClick.Add(WhileAlive(&BoxGameView::OnUnlockBoxBtnClick));
   }
   view.At<Button>("Root/btn_close").onClick.Add(WhileAlive(&BoxGameView::OnNothanksBtnClick));

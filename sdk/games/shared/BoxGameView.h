@@ -20,6 +20,7 @@ class BoxGameView : public RoundView {
   Tween Shake();
   void StopShaking();
 
+  void OnBoxClick() { OnUnlockBoxBtnClick(); }
   void OnUnlockBoxBtnClick();
   void OnVideoMissed();
   void RequestAward();

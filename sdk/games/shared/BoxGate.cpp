@@ -37,7 +37,7 @@ std::optional<Adv> BoxGate::Admit(eGameCode code) {
   auto round = BoxGameModel::Inst().GetAdsConfig(GameUtils::s(code));
   if (!round) {
     SendBegin();
-    Refuse(ResultType::NetError, RoundRules::kNoNetwork);
+    RoundRules::TrackAndRefuse(TouchOff(), mViewImp, ResultType::NetError, RoundRules::kNoNetwork);
     return std::nullopt;
   }
   BoxGameModel::Inst().RecordSettings(GameUtils::s(m_trigger.code), *round);

@@ -20,6 +20,8 @@ struct OfferGame {
   std::string_view videoFailure{}, endFailure{};
   /// Whether the end request shows the loading overlay.
   bool showloading = false;
+  /// Whether the settle dialog is tracked once it has opened, and a refusal before the host hears of it.
+  bool tracksOpenedDialog = false, tracksRefusalFirst = false;
 };
 
 /// Opens an offer whose round has been begun already, and ends that round.

@@ -69,9 +69,12 @@ void OfferView::TrackFailure(std::string_view reason, std::string_view ownText) 
 }
 
 void OfferView::HandOver() {
+  const Action claimed = mCtr->WhileAlive(&OfferController::OnClaimed);
+  const bool opensFirst = mCtr->Game().tracksOpenedDialog;
+  if (opensFirst) Settle(claimed);
   dataSource->Track(fmt::format("{}_settleui_uidisplay", mCtr->Game().family), {"ad_need", AdNeed()});
   dataSource->Track(dataSource->multiple_settle_uidisplay, {"ad_need", AdNeed()});
-  Settle(mCtr->WhileAlive(&OfferController::OnClaimed));
+  if (!opensFirst) Settle(claimed);
   // Told of the award, the host may have removed the window.
   if (IsAlive()) Close();
 }
@@ -79,10 +82,13 @@ void OfferView::HandOver() {
 void OfferView::OnNothanksBtn_Click() {
   QBAudio::Ins().Play2DSound(QBAudioRes::GameCancel());
   if (!dataSource) return Close();
+  const OfferGame& game = mCtr->Game();
+  const auto track = [&] { dataSource->Track(game.PageEvent("nothanksclick"), {"ad_need", AdNeed()}); };
   mCtr->Pacing().Refuse(dataSource, mViewImp);
+  if (game.tracksRefusalFirst) track();
   mViewImp->OnDestroy(DismissReason::UserClose);
   if (IsAlive()) Close();
-  dataSource->Track(mCtr->Game().PageEvent("nothanksclick"), {"ad_need", AdNeed()});
+  if (!game.tracksRefusalFirst) track();
 }
 
 }  // namespace Quobin::SDK

@@ -37,6 +37,12 @@ bool HasConflict(std::string_view controller, ColorType channel, std::string_vie
   return !open.empty();
 }
 
+void TrackAndRefuse(std::string_view touchOff, const ViewDelegarePtr& viewImp, ResultType result,
+                    std::string_view reason) {
+  AppsFlyerEventTracker::Track(touchOff, {"result", 0, "reason", reason});
+  viewImp->OnFailed(result);
+}
+
 void ShowBannerUntilDestroyed(const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp) {
   AdAdapter::ShowBanner(dataSource);
   if (viewImp) viewImp->RegistDestroyBack(Single<BannerRemover>().WhileAlive(&BannerRemover::Remove));

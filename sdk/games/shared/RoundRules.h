@@ -29,4 +29,8 @@ void ShowBannerUntilDestroyed(const DataSourcePtr& dataSource, const ViewDelegar
 /// reach `viewImp`, and they remove the banner.
 [[nodiscard]] ViewDelegarePtr WrapLastingWindow(const ViewDelegarePtr& viewImp);
 
+/// `EntranceGate::Refuse` the other way round: the touch-off event is tracked before `viewImp` is told.
+void TrackAndRefuse(std::string_view touchOff, const ViewDelegarePtr& viewImp, ResultType result,
+                    std::string_view reason);
+
 }  // namespace Quobin::SDK::RoundRules

@@ -36,7 +36,7 @@ void SeriesView::Show(const Adv& adv, ViewDelegarePtr viewImp, DataSourcePtr sou
   SetRound(adv, std::move(source), std::move(viewImp));
   ForgetVideo();
   RoundRules::NameSettleEvents(*dataSource, Controller().Game().family);
-  if (IsDispatched()) {
+  if (CountsOwnPlays()) {
     if (!btnClose->IsActive()) m_delayedClose.ShowLater();
     mAdv.total =
         SDKMiniJson::Deserialize<SceneRules>(mAdv.extensions_json.subAction).value_or(SceneRules()).eachLevelMax;
@@ -59,9 +59,12 @@ void SeriesView::TrackPage(std::string_view name, const TrackArgs& args) const {
 }
 
 void SeriesView::SettlePlay(Action claimed, const TrackArgs& displayed) {
-  const std::string event = fmt::format("{}_settleui_uidisplay", Controller().Game().family);
   Settle(std::move(claimed));
-  dataSource->Track(event, displayed);
+  TrackSettleDialog(displayed);
+}
+
+void SeriesView::TrackSettleDialog(const TrackArgs& displayed) const {
+  dataSource->Track(fmt::format("{}_settleui_uidisplay", Controller().Game().family), displayed);
   dataSource->Track(dataSource->multiple_settle_uidisplay, {"ad_need", AdNeed()});
 }
 

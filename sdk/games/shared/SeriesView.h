@@ -27,11 +27,14 @@ class SeriesView : public RoundView {
   virtual void ShowPlay() = 0;
   /// The player has pressed the close button, and the window is about to go.
   virtual void OnLeaving() {}
+  /// Whether the round is limited to the plays of one opening, and not to those of the day.
+  [[nodiscard]] virtual bool CountsOwnPlays() const { return IsDispatched(); }
 
   /// Shows the round of the latest accepted reply.
   void ShowNext() { Show(Controller().State().beginData, mViewImp, dataSource); }
   /// `Settle`, and the events of the dialog's opening; `displayed` are the values of the game's own.
   void SettlePlay(Action claimed, const TrackArgs& displayed);
+  void TrackSettleDialog(const TrackArgs& displayed) const;
   /// Tracks `SeriesGame::PageEvent(name)`.
   void TrackPage(std::string_view name, const TrackArgs& args) const;
   /// "ad_need" and "level" of the play on screen; `Add` more to it.

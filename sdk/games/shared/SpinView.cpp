@@ -29,6 +29,10 @@ void SpinView::ShowControls(bool withVideo) {
   btnSpin->showBreath(PlaysLeft() > 0 && !m_playing);
 }
 
+bool SpinView::CountsOwnPlays() const {
+  return dataSource->GetGameCode().find(EnumName(eGameCode::multiple)) != std::string::npos;
+}
+
 void SpinView::OnSpinClick() {
   if (m_playing || PlaysLeft() == 0) return;
   m_playing = true;

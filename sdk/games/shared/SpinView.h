@@ -31,6 +31,8 @@ class SpinView : public SeriesView {
   [[nodiscard]] virtual TrackArgs FailureArgs() const = 0;
 
  private:
+  /// Also under a further code of the dispatcher, such as "multiple__2".
+  [[nodiscard]] bool CountsOwnPlays() const override;
   void OnSpinClick();
   void RequestSpin();
   void OnVideoFailed(const std::string& error);

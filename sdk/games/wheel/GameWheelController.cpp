@@ -27,7 +27,9 @@ void GameWheelController::Show(const ViewDelegarePtr& viewImp) {
     if (adv.level < adv.total) return ShowBegun(adv, viewImp);
     kWheel.gate.Refuse(viewImp, ResultType::MaxLimit, RoundRules::kDailyLimit);
   };
-  SendBeginGame(begun, [viewImp](ResultType result) { kWheel.gate.Refuse(viewImp, result, RoundRules::kNoNetwork); });
+  SendBeginGame(begun, [viewImp](ResultType result) {
+    RoundRules::TrackAndRefuse(kWheel.gate.touchOff, viewImp, result, RoundRules::kNoNetwork);
+  });
 }
 
 void GameWheelController::SendBeginGame(Callback<const Adv&> act, Callback<ResultType> failed) {

@@ -132,6 +132,15 @@ TEST_F(MultipleGameTest, AFurtherCodeIsPreloadedAndItsCloseGoesToTheLatestReques
   EXPECT_EQ(Sent(kBegin, "bonus").size(), 2);
 }
 
+TEST_F(MultipleGameTest, ASpinUnderAFurtherMultipleCodeCountsItsOwnPlays) {
+  beforeSdk = [] { SDKConfigSetting::Instance().multipleGameCodes = {"multiple__2"}; };
+  LaunchDemo(R"({"rounds": {"multiple__2": {"kind": "multiple", "playsPerScene": 2, "scenes": ["slot"]}}})");
+  QBSDK::Multiple::Show("multiple__2", host);
+  Wait(1);
+  EXPECT_EQ(TextOf("tipleft"), "Left times 2/2");
+  EXPECT_FALSE(Sees("btnclose"));
+}
+
 TEST_F(MultipleGameTest, TheCardSurvivesMissedVideosAndARefusalAndPaysOnce) {
   Serve(kCard, R"(, "freePerDay": 0)");
   Show();
