@@ -16,6 +16,7 @@ void AwardPopUp::_Init() { BindButton(m_GetBtn, WhileAlive(&AwardPopUp::GetHundl
 void AwardPopUp::_RefreshData(const IData& data) {
   m_AccountData = dynamic_cast<const AccountData&>(data);
   m_Count->SetText("x  " + GameUtils::NumberToUnit(fmt::format("{}", m_AccountData.count)));
+  PieceAwards::Credit(m_AccountData);
 
   const bool isPiece = m_AccountData.type == DebrisConfig::MATERIAL;
   m_SmallPic->SetActive(isPiece);
@@ -25,7 +26,6 @@ void AwardPopUp::_RefreshData(const IData& data) {
   QBAudio::Ins().Play2DSound(QBAudioRes::GameAward());
   m_bannerUp = true;
   AdAdapter::ShowBanner(std::make_shared<BIDataSource>(Requests::gameCode, "", "", "", DebrisConfig::kBannerId));
-  PieceAwards::Credit(m_AccountData);
 }
 
 void AwardPopUp::GetHundler() {

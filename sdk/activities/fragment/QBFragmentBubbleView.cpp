@@ -1,24 +1,11 @@
 #include "sdk/activities/fragment/QBFragmentBubbleView.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/Random.h"
 #include "engine/time/Clock.h"
 #include "sdk/activities/fragment/QBFragmentBubbleController.h"
+#include "sdk/activities/shared/Drift.h"
 
 namespace Quobin::SDK {
-namespace {
-
-/// A heading is one of these numbers over pi, in radians; together they go round the compass a few times.
-constexpr int kFirstHeading = 30, kLastHeading = 79;
-
-float Bounced(float speed, float position, float low, float high) {
-  if (position < low) return std::abs(speed);
-  return position > high ? -std::abs(speed) : speed;
-}
-
-}  // namespace
 
 void QBBubbleItem::_Init() { BindButton(m_Item, WhileAlive(&QBBubbleItem::ItemHundler)); }
 
@@ -40,17 +27,15 @@ void QBFragmentBubbleView::OnCreate() {
   mItem = &GetNode().At<QBBubbleItem>("BubbleItem");
   m_AccountItemView = &GetNode().At<BubbleAccountItemView>("AccountItemView ");
 
+  move = Drift::Velocity(Drift::RandomHeading());
   Random& random = Random::Inst();
-  const float angle = static_cast<float>(random.Range(kFirstHeading, kLastHeading + 1)) / std::numbers::pi_v<float>;
-  move = {std::cos(angle), std::sin(angle)};
   mItem->GetNode().SetLocalPosition({random.Range(minX, maxX), random.Range(minY, maxY)});
 }
 
 void QBFragmentBubbleView::Update() {
   Node& bubble = mItem->GetNode();
   bubble.SetPosition(bubble.Position() + move * Clock::Inst().DeltaTime());
-  const Vec2 place = bubble.LocalPosition();
-  move = {Bounced(move.x, place.x, minX, maxX), Bounced(move.y, place.y, minY, maxY)};
+  move = Drift::Bounced(move, bubble.LocalPosition(), {{minX, minY}, {maxX, maxY}});
 }
 
 }  // namespace Quobin::SDK

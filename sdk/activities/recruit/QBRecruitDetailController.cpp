@@ -114,9 +114,12 @@ void QBRecruitDetailController::Join(const std::string& game, const std::string&
 }
 
 void QBRecruitDetailController::OnJoined(const std::string& game, const std::string& link, bool installed) {
-  if (installed) OpenWebLink(link);
-  QBRecruitController::Track(game, installed ? "pageshow_click_success" : "pageshow_click_no_success");
+  if (installed) {
+    OpenWebLink(link);
+    QBRecruitController::Track(game, "pageshow_click_success");
+  }
   if (const auto view = GetView(); view && view->IsFor(game)) Close();
+  if (!installed) QBRecruitController::Track(game, "pageshow_click_no_success");
 }
 
 }  // namespace Quobin::SDK

@@ -1,8 +1,6 @@
 #include "sdk/activities/recruit/QBRecruitItem.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <ranges>
 
 #include "engine/core/Random.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/activities/recruit/QBRecruitController.h"
+#include "sdk/activities/shared/Drift.h"
 
 namespace Quobin::SDK {
 namespace {
@@ -19,11 +18,6 @@ namespace {
 constexpr float kPictureSeconds = 1, kToastSeconds = 3;
 /// Whatever the server's picture, the icon can be tapped and leaves the board in view.
 constexpr float kLeastSide = 72, kGreatestSide = 200;
-
-float Bounced(float speed, float position, float low, float high) {
-  if (position < low) return std::abs(speed);
-  return position > high ? -std::abs(speed) : speed;
-}
 
 }  // namespace
 
@@ -61,8 +55,8 @@ void QBRecruitItem::Appear(const SpritePtr& picture) {
       {std::clamp(picture->size.x, kLeastSide, kGreatestSide), std::clamp(picture->size.y, kLeastSide, kGreatestSide)});
   Show();
 
-  const float angle = static_cast<float>(Random::Inst().Range(30, 80)) / std::numbers::pi_v<float>;
-  move = {std::cos(angle), std::sin(angle)};
+  const float angle = Drift::RandomHeading();
+  move = Drift::Velocity(angle);
   WMDebug::LogFormat("move speed:({}, {}) angle:{}", move.x, move.y, angle);
   ChangeIcon();
 }
@@ -79,8 +73,7 @@ void QBRecruitItem::ChangeIcon() {
 void QBRecruitItem::Update() {
   const Vec2 position = GetNode().Position() + move * Clock::Inst().DeltaTime();
   GetNode().SetPosition(position);
-  move = {Bounced(move.x, position.x, m_bounds.min.x, m_bounds.max.x),
-          Bounced(move.y, position.y, m_bounds.min.y, m_bounds.max.y)};
+  move = Drift::Bounced(move, position, m_bounds);
 }
 
 void QBRecruitItem::OnClick() {

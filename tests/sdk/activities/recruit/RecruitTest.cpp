@@ -138,6 +138,7 @@ TEST_F(RecruitTest, NoLinkIsOpenedWithoutTheMessengerOrWhenItIsNoWebAddress) {
   Press(kIcon);
   Press("mJoinBtn");
   EXPECT_EQ(Toast(), "You have not installed What app, please try again later!");
+  EXPECT_THAT(TakeEventNames("Recruitid_"), testing::Contains("Recruitid_orchard_pageshow_click_no_success"));
   EXPECT_THAT(TakeLinks(), IsEmpty());
   EXPECT_FALSE(Sees("QBRecruitView"));
 }
