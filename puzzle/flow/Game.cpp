@@ -87,7 +87,8 @@ void Game::GamePauseTime() {
 
 void Game::GameContinueTime() {
   Log::Info("哈哈：try continue");
-  if (GameMgr* game = GameMgr::Current(); game && !IsBlockedBySDK()) game->ContinueTime();
+  // A player who comes back from the privacy policy or a mail still has the settings over the board.
+  if (GameMgr* game = GameMgr::Current(); game && !IsBlockedBySDK() && !game->IsHeld()) game->ContinueTime();
 }
 
 bool Game::IsBlockedBySDK() {

@@ -15,7 +15,7 @@ class DetailsView : public PausingView {
  private:
   Ref<Button> m_CloseBtn;
   Ref<Text> m_Text;
-  /// "{app}" in it stands for the app's name, and "{mail}" for the support's address.
+  /// "{app}" in it stands for the app's name, "{start}" for the first day, and "{mail}" for the support's address.
   std::string detail;
 };
 

@@ -7,6 +7,7 @@
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/AppSettings.h"
 #include "puzzle/ztbase/UISys.h"
 #include "sdk/core/login/SDKLogin.h"
 
@@ -14,7 +15,7 @@ namespace HXGame {
 
 void SettingView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_Close, m_Music, m_Sound, m_Vibrate, m_Notice, m_HowToPlay, m_ContactUs, m_Comments);
-  ENGINE_BIND(fields, m_SwitchON, m_SwitchOFF, privacyPolicyUrl);
+  ENGINE_BIND(fields, m_SwitchON, m_SwitchOFF);
 }
 
 void SettingView::Init() {
@@ -80,6 +81,6 @@ void SettingView::ContactUs() {
   SDKMgr::CustomerSend(app.productName + "_v" + app.version, "uk:" + Quobin::SDK::Login::SDKLogin::QelmData().uk, {});
 }
 
-void SettingView::Comments() { platform::LinkOpener::Inst().Open(privacyPolicyUrl); }
+void SettingView::Comments() { platform::LinkOpener::Inst().Open(AppSettings::Instance().privacyPolicyUrl); }
 
 }  // namespace HXGame

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "puzzle/ui/LevelTime.h"
 
 namespace HXGame {
@@ -29,7 +27,6 @@ class SettingView : public PausingView {
 
   Ref<Button> m_Close, m_Music, m_Sound, m_Vibrate, m_Notice, m_HowToPlay, m_ContactUs, m_Comments;
   SpritePtr m_SwitchON, m_SwitchOFF;
-  std::string privacyPolicyUrl;
 };
 
 }  // namespace HXGame

@@ -85,6 +85,15 @@ TEST_F(Screens, SettingsHoldTimeAndKeepTheirSwitches) {
   EXPECT_THAT(mail.body, HasSubstr("uk:" + Login::SDKLogin::QelmData().uk));
 }
 
+TEST_F(Screens, TimeStaysPausedUnderTheSettingsAfterATripToTheBackground) {
+  Play(1);
+  Press("m_SettingBtn");
+  Background(5);
+  EXPECT_TRUE(Paused());
+  Press("SettingView/m_Close");
+  EXPECT_FALSE(Paused());
+}
+
 TEST_F(Screens, TheDemonstrationLoopsAndReturnsToTheSettings) {
   Play(1);
   Press("m_SettingBtn");
