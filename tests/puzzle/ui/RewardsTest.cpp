@@ -47,6 +47,7 @@ TEST_F(Rewards, ALevelsBoxIsDoubledAndBuysAPropAndEverybodyAgrees) {
   TapTwice("m_Double");
   Wait(kAdSeconds);
   EXPECT_EQ(Sent(kDoublePath).size(), 1);
+  EXPECT_TRUE(Paused()) << "the end of the video restarts no clock on a level that is won";
   EXPECT_EQ(TextOf("PassView/m_Num"), "+240");
   Press("m_Claim");
   EXPECT_EQ(TextOf("m_GoldTxt"), "410");
