@@ -42,7 +42,9 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
     m_actions.push_back(std::move(what));
     if (m_actions.size() > kActionsRemembered) m_actions.pop_front();
   }
-  [[nodiscard]] std::string Trail() const { return fmt::format("after:\n  {}", fmt::join(m_actions, "\n  ")); }
+  [[nodiscard]] std::string Trail() const {
+    return fmt::format("seed {}, at {:.0f} s, after:\n  {}", seed, Elapsed(), fmt::join(m_actions, "\n  "));
+  }
   [[nodiscard]] double Elapsed() const { return m_earlierRuns + Clock::Inst().Time(); }
 
   void Act(float restartChance) {
@@ -134,6 +136,8 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
     Act(restartChance);
     Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
     ASSERT_FALSE(HasFailure()) << Trail();
+    // Asked after every action, since the next window to close would start a stuck clock again.
+    ASSERT_FALSE(TimeStandsStill()) << fmt::format("under {}, ", ActiveViews()) << Trail();
     if (Elapsed() < nextCheck) continue;
 
     ASSERT_NO_FATAL_FAILURE(CheckInvariants());
@@ -157,7 +161,7 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
 }
 
 constexpr Habitat kHabitats[] = {
-    {"Android", Platform::Android, false}, {"IPhone", Platform::IPhone, false}, {"EditorDemo", Platform::Editor, true}};
+    {"Android", Platform::Android, false}, {"IPhone", Platform::IPhone, false}, {"Editor", Platform::Editor, false}, {"AndroidDemo", Platform::Android, true}, {"EditorDemo", Platform::Editor, true}};
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(kHabitats), [](const auto& run) { return run.param.name; });
 
 }  // namespace
