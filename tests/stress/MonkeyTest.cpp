@@ -160,8 +160,11 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
   }
 }
 
-constexpr Habitat kHabitats[] = {
-    {"Android", Platform::Android, false}, {"IPhone", Platform::IPhone, false}, {"Editor", Platform::Editor, false}, {"AndroidDemo", Platform::Android, true}, {"EditorDemo", Platform::Editor, true}};
+constexpr Habitat kHabitats[] = {{"Android", Platform::Android, false},
+                                 {"IPhone", Platform::IPhone, false},
+                                 {"Editor", Platform::Editor, false},
+                                 {"AndroidDemo", Platform::Android, true},
+                                 {"EditorDemo", Platform::Editor, true}};
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(kHabitats), [](const auto& run) { return run.param.name; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/net/Http.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "puzzle/flow/Game.h"
 #include "puzzle/flow/GameMgr.h"
@@ -52,6 +53,10 @@ void TapOn(const Driver::NodeInfo& node) {
   Driver().Touch({node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2});
 }
 
+bool TimeStandsStill() {
+  return !Driver().WaitUntil([] { return IsCovered() || IsTimeRunning(); }, kPatienceSeconds);
+}
+
 std::string FindTheWayOut(Random& random) {
   Driver driver;
   Http::Inst().SetMode(NetMode::On);
@@ -60,7 +65,7 @@ std::string FindTheWayOut(Random& random) {
 
   std::vector<std::string> tapped;
   for (int taps = 0; taps < kMostTaps; ++taps) {
-    if (!driver.WaitUntil([] { return IsCovered() || IsTimeRunning(); }, kPatienceSeconds)) {
+    if (TimeStandsStill()) {
       return fmt::format("level time stands still under {}", app::ActiveViews());
     }
     if (!IsCovered()) return {};
@@ -68,6 +73,11 @@ std::string FindTheWayOut(Random& random) {
     auto nodes = Tappables();
     auto exits = nodes;
     std::erase_if(exits, [&](const Driver::NodeInfo& node) { return !RE2::PartialMatch(node.path, leaves); });
+    // The bomb guide leaves the HUD open to taps, and is closed by a touch beside it.
+    if (exits.empty() && driver.Sees("BoomGuide") && random.Value() < .5f) {
+      driver.Touch(Screen::Size() / 2.f);
+      continue;
+    }
     if (!exits.empty() && random.Value() < .9f) nodes = exits;
     if (nodes.empty()) {
       driver.Touch({20, 400});

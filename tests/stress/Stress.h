@@ -20,6 +20,9 @@ template <class List>
 [[nodiscard]] std::vector<engine::Driver::NodeInfo> Tappables();
 void TapOn(const engine::Driver::NodeInfo& node);
 
+/// Whether level time stays stopped for long with no blocking view or guide up. Runs frames while it does.
+[[nodiscard]] bool TimeStandsStill();
+
 /// Taps its way back to a board whose time runs, or to the demo panel, as a player would who has had enough. Gives what
 /// is wrong when there is no way, or when level time stands still with nothing up that holds it; else nothing.
 [[nodiscard]] std::string FindTheWayOut(engine::Random& random);
