@@ -1,13 +1,10 @@
 #include "sdk/framework/util/DateTime.h"
 
-// GCC 12 takes a variable of the library's parser for uninitialised.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 #include <date/date.h>
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <ctime>
 
 #include "engine/time/Clock.h"
 
@@ -28,10 +25,13 @@ DateTime DateTime::Now() { return {engine::Clock::Inst().LocalNowMs()}; }
 DateTime DateTime::UtcNow() { return {engine::Clock::Inst().UtcNowMs()}; }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text, const char* format) {
-  std::istringstream in{std::string(text)};
-  Instant instant;
-  if (!date::from_stream(in, format, instant) || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-  return ReadingOf(instant);
+  // Not date::from_stream, which rounds an uninitialised number when a text ends before its seconds.
+  const std::string whole(text);
+  std::tm read{};
+  if (strptime(whole.c_str(), format, &read) != whole.c_str() + whole.size()) return std::nullopt;
+  const auto day = date::year(read.tm_year + 1900) / (read.tm_mon + 1) / read.tm_mday;
+  if (!day.ok()) return std::nullopt;
+  return ReadingOf(date::sys_days(day) + std::chrono::seconds((read.tm_hour * 60 + read.tm_min) * 60 + read.tm_sec));
 }
 
 std::string DateTime::ToString(const char* format) const {

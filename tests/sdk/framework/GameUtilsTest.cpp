@@ -75,6 +75,7 @@ TEST_F(GameUtilsTest, TimesStayOnTheClockTheyCameFrom) {
   EXPECT_EQ(now.AddDays(-2).Date().ToString(), "2026-02-28 00:00:00");
   EXPECT_FALSE(DateTime::Parse("2026-02-30 00:00:00"));
   EXPECT_FALSE(DateTime::Parse("2026-03-02 07:00:00 and more"));
+  EXPECT_FALSE(DateTime::Parse("2026-03-02"));
   EXPECT_EQ(ToSeconds({1500}), 2);
   EXPECT_EQ(ToSeconds({2500}), 2);
 }
