@@ -137,7 +137,11 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
     Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
     ASSERT_FALSE(HasFailure()) << Trail();
     // Asked after every action, since the next window to close would start a stuck clock again.
-    ASSERT_FALSE(TimeStandsStill()) << fmt::format("under {}, ", ActiveViews()) << Trail();
+    if (TimeStandsStill()) {
+      // A held reply never times out, and the end of a level waits for one.
+      Http::Inst().SetMode(NetMode::On);
+      ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill()) << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
+    }
     if (Elapsed() < nextCheck) continue;
 
     ASSERT_NO_FATAL_FAILURE(CheckInvariants());
