@@ -140,7 +140,8 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
     if (TimeStandsStill()) {
       // A held reply never times out, and the end of a level waits for one.
       Http::Inst().SetMode(NetMode::On);
-      ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill()) << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
+      ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill())
+          << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
     }
     if (Elapsed() < nextCheck) continue;
 

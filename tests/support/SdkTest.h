@@ -32,6 +32,9 @@ class RecordingDelegate : public ViewDelegare {
 /// over later calls of `Launch`.
 class SdkTest : public PuzzleTest {
  protected:
+  /// Quitting may still award a prop, so the app must go before the members below.
+  ~SdkTest() override { app.reset(); }
+
   /// Starts the demo panel and returns once the login is over and the features have loaded what they load after it.
   void LaunchDemo(std::string scenario = {}, double secondsLater = 0);
   /// Starts the puzzle from this save, and waits for the login and the board.
