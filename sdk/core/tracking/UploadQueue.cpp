@@ -1,6 +1,7 @@
 #include "sdk/core/tracking/UploadQueue.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/storage/Files.h"
@@ -49,7 +50,7 @@ void UploadQueue::DeleteData(const Ids& ids) {
 void UploadQueue::UpdateDataTimes(const Ids& ids) {
   for (auto& [record, json] : m_entries) {
     if (!Contains(ids, record.id)) continue;
-    ++record.times;
+    if (record.times < std::numeric_limits<int>::max()) ++record.times;
     json = ToJson(record);
   }
   saveData();
