@@ -8,7 +8,7 @@ namespace Quobin::SDK::Server {
 struct AccountPayRequest {
   std::string currency;
   /// The event's code and its description.
-  std::optional<std::string> shijianbianma{}, shijian{};
+  std::string shijianbianma = "12800", shijian = "开发者消耗";
   /// Negative for a spend.
   float total = 0;
   int extra = 0;

@@ -58,6 +58,7 @@ TEST_F(Rewards, ALevelsBoxIsDoubledAndBuysAPropAndEverybodyAgrees) {
   TapTwice("m_Buy");
   Wait(1);
   EXPECT_EQ(Sent(kPayPath).size(), 1);
+  EXPECT_EQ(Sent(kPayPath).at(0)["shijianbianma"].Text(), "12800");
   EXPECT_TRUE(Paused());
   Press("m_Get");
   Press("m_CloseBtn");
