@@ -38,7 +38,6 @@ class WithdrawRequestView : public Component {
   void Update() override;
 
   void Layout(const WithdrawLimitInfo& option);
-  void ShowNoMethod();
   void OnPaymentTypeSelected(PaymentTypeItem& item);
   void OnPaymentTypeClicked();
   void HidePaymentType();
