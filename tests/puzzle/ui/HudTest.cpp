@@ -131,6 +131,29 @@ TEST_F(Hud, TheSliderGoesOnPastRefusedBoxesAndKeepsTheRemainder) {
   EXPECT_FALSE(Sees("m_Slider/m_Open"));
 }
 
+TEST_F(Hud, TheSliderFitsBetweenThePlaqueAndTheLargestBoard) {
+  Offer(R"("ScoreArchivement": true)");
+  for (const auto& [width, height] : {std::pair{750, 1334}, {1000, 1334}, {750, 1750}}) {
+    application.width = width, application.height = height;
+    Play(8);
+    GameDataMgr::Ins().ArchivementModel =
+        std::make_shared<AchievementConfig>(ResultType::Unknown, std::vector{500, 1100, 1750, 2500}, 1);
+    View().InitSlider();
+    ASSERT_TRUE(Sees("Frame2") && Sees("m_Slider"));
+    const Rect frame = Get("Frame2").ScreenRect(), plaque = Get("Plaque").ScreenRect();
+    std::vector<const Node*> parts{&Get("m_Slider")};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (const Node* child : parts[i]->Children()) {
+        if (child->ActiveSelf()) parts.push_back(child);
+      }
+    }
+    for (const Node* part : parts) {
+      const Rect rect = part->ScreenRect();
+      EXPECT_FALSE(rect.Overlaps(frame) || rect.Overlaps(plaque)) << width << 'x' << height << ' ' << part->Name();
+    }
+  }
+}
+
 TEST_F(Hud, RewardsFlyToTheirCountersAndLeaveNothing) {
   Play(2);
   const Node& flights = Get("CoinTools");
