@@ -6,6 +6,7 @@
 #include "puzzle/ui/PassView.h"
 #include "puzzle/ztbase/GameUtlis.h"
 #include "puzzle/ztbase/UISys.h"
+#include "sdk/framework/events/GameEventManager.h"
 
 namespace HXGame {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kVideoPercent = 50;
 constexpr auto kVideoPlacement = "game_nextlevel";
 constexpr auto kLevelsTask = "Levels";
+
+void ShowLoading(bool show) { GameEventManager::Dispatch(eventType::ShowLoading, {show}); }
 
 }  // namespace
 
@@ -40,12 +43,19 @@ void LevelEnd::OfferVideo() {
 
 void LevelEnd::Settle(Action otherwise) {
   if (std::exchange(m_settling, true)) return;
-  SDKMgr::SettlePassBox(WhileAlive([this, otherwise](bool success, float rewardTimes, const QBGameAward* gameAward) {
+  const auto onSettled = WhileAlive([this, otherwise](bool success, float rewardTimes, const QBGameAward* gameAward) {
     if (!success) return otherwise();
     UISys::Ins()
         .OpenView<PassView>(UIConfig::PassView, nullptr, true)
         .SetData(rewardTimes, *gameAward, WhileAlive(&DoNextLevel));
-  }));
+  });
+  // The box is settled without the SDK's overlay, and a slow server would leave the player before an empty board with
+  // no word of what is happening. The overlay goes when the answer comes, even to a board that has gone.
+  ShowLoading(true);
+  SDKMgr::SettlePassBox([onSettled](bool success, float rewardTimes, const QBGameAward* gameAward) {
+    ShowLoading(false);
+    onSettled(success, rewardTimes, gameAward);
+  });
 }
 
 void LevelEnd::DoNextLevel() {

@@ -69,8 +69,19 @@ TEST_F(LevelEndTest, ASettlementThatOutlastsItsBoardSkipsNoLevel) {
   Http::Inst().SetMode(NetMode::On);
   Wait(1);
   EXPECT_EQ(Sent(kSettlePath, kPassBox).size(), 1);
-  EXPECT_FALSE(Sees("PassView"));
+  EXPECT_FALSE(Sees("PassView") || Sees("GameLoadingUI"));
   EXPECT_EQ(ReadBoard().level, 3);
+}
+
+TEST_F(LevelEndTest, ASlowSettlementShowsThatItIsUnderWay) {
+  WinSecondLevel(AdEnding::fail);
+  Http::Inst().SetMode(NetMode::Hold);
+  Wait(2.5);
+  EXPECT_TRUE(Sees("GameLoadingUI"));
+  EXPECT_FALSE(CanTap("m_JumpOver"));
+  Http::Inst().SetMode(NetMode::On);
+  ASSERT_TRUE(WaitUntil([this] { return Sees("PassView"); }));
+  EXPECT_FALSE(Sees("GameLoadingUI"));
 }
 
 }  // namespace
