@@ -28,6 +28,7 @@ namespace HXGame {
 namespace {
 
 constexpr auto kCashGuideKey = "cash_guide";
+constexpr auto kRatingView = "CommentView";
 constexpr std::array kPropButtons{"m_JumpOver", "m_Refresh", "m_Boom", "m_Prompt"};
 
 /// The window reports nothing back: time continues when the SDK's views next change.
@@ -183,8 +184,12 @@ void MainView::OnViewUpdate(const EventArgs& args) {
 void MainView::ShowWithdrawGuideIfDue() {
   if (!needShowWithdrawGuide || !SDKMgr::IsAvailable(SDKEntranceType::WithdrawMoneyCanEnter)) return;
   if (GameDataMgr::Ins().GetGameJsonData().guide == 0) return;
-  // Only a tap on the cash button ends the spotlight, so it waits while that is hidden or covered.
-  if (!GetNode().IsActive() || IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling()) return;
+  // Only a tap on the cash button ends the spotlight, so it waits while that is hidden or covered. The rating window
+  // lets time run, but it covers the button all the same.
+  if (!GetNode().IsActive() || IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling() ||
+      Quobin::SDK::BaseView::CheckView(kRatingView)) {
+    return;
+  }
   PauseLevelTime();
   CircleGuideView::Show(m_CashBtn->Require<Image>());
   needShowWithdrawGuide = false;

@@ -100,6 +100,19 @@ TEST_F(Hud, TheWithdrawSpotlightComesOnceAndNeverOverAPopUp) {
   EXPECT_FALSE(Sees("CircleGuideView"));
 }
 
+TEST_F(Hud, TheWithdrawSpotlightWaitsForTheRatingWindow) {
+  Offer(R"("WithdrawMoneyCanEnter": true)");
+  Play(2);
+  View().InitListener(eSDKAssetsType::Cash, .03);
+  SDKMgr::Social();
+  Wait(.5);
+  ASSERT_TRUE(Sees("CommentView"));
+  EXPECT_FALSE(Sees("CircleGuideView"));
+  Press("Later_btn");
+  EXPECT_FALSE(Sees("CommentView"));
+  EXPECT_TRUE(Sees("CircleGuideView"));
+}
+
 TEST_F(Hud, TheSliderGoesOnPastRefusedBoxesAndKeepsTheRemainder) {
   Offer(R"("ScoreArchivement": true)");
   Refuse("/game/event/begin", "achievement");
