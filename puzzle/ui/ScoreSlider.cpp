@@ -10,7 +10,8 @@
 namespace HXGame {
 namespace {
 
-constexpr float kCountFillSeconds = .4f, kQueueFillSeconds = .5f;
+/// How long the bar takes to catch up with the count.
+constexpr float kFillSeconds = .5f;
 /// The rating prompt waits until the player has been registered for longer than this.
 constexpr int kRatingDays = 3;
 
@@ -49,11 +50,11 @@ void ScoreSlider::InitSlider() {
 void ScoreSlider::AddSilderDotCount(int count) {
   if (!GetNode().ActiveSelf() || m_integral.empty()) return;
   m_CurDotCount += count;
-  Fill(kCountFillSeconds);
   RunQueue(0);
 }
 
 void ScoreSlider::RunQueue(int box) {
+  Fill();
   for (; box <= kCashBox; ++box) {
     if (m_CurDotCount < m_integral[box]) continue;
     if (!std::exchange(m_IsStage[box], true)) return Request(box);
@@ -88,16 +89,15 @@ void ScoreSlider::Pass(int box) {
 void ScoreSlider::StartOver() {
   m_CurDotCount = std::max(0, m_CurDotCount - m_integral[kCashBox]);
   m_SilderFG->SetFill(0);
-  Fill(kQueueFillSeconds);
   m_IsStage = {};
   for (const auto& box : m_Boxes) box->CloseBox();
   RunQueue(0);
 }
 
-void ScoreSlider::Fill(float seconds) {
+void ScoreSlider::Fill() {
   const float share = static_cast<float>(m_CurDotCount) / static_cast<float>(m_integral[kCashBox]);
   m_SliderTweener.Kill();
-  m_SliderTweener = Tween::Fill(*m_SilderFG, std::min(share, 1.f), seconds);
+  m_SliderTweener = Tween::Fill(*m_SilderFG, std::min(share, 1.f), kFillSeconds);
 }
 
 void ScoreSlider::SetCashLook(int rewardIcon) { rewardIcon != 0 ? m_Box3->ChangeCash() : m_Box3->ChangeBox(); }

@@ -33,7 +33,8 @@ class ScoreSlider : public Component {
   /// Goes on after a box, rewarded or not.
   void Pass(int box);
   void StartOver();
-  void Fill(float seconds);
+  /// Sets the bar going towards the count.
+  void Fill();
   void SetCashLook(int rewardIcon);
 
   Ref<Image> m_SilderFG;

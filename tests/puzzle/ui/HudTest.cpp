@@ -134,7 +134,9 @@ TEST_F(Hud, TheSliderGoesOnPastRefusedBoxesAndKeepsTheRemainder) {
   EXPECT_EQ(TextOf("m_Box3"), "40");
   EXPECT_TRUE(Sees("m_Box3/m_Cash"));
   View().AddSilderDotCount(12);
-  Wait(1);
+  Wait(.45);
+  EXPECT_LT(Get("m_SilderFG").Require<Image>().GetFill(), .3f) << "the bar takes half a second";
+  Wait(.1);
   EXPECT_FLOAT_EQ(Get("m_SilderFG").Require<Image>().GetFill(), .3f);
   EXPECT_TRUE(Sees("m_Box0/m_Open") && Sees("m_Box1/m_Close"));
   View().AddSilderDotCount(33);
