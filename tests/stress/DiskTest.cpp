@@ -12,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/net/EncryUtil.h"
+#include "sdk/framework/util/GameUtils.h"
 #include "tests/stress/Stress.h"
 #include "tests/support/SdkTest.h"
 
@@ -72,11 +73,14 @@ TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-    // The queues are looked at as the kill left them, before the SDK rewrites them.
+    // The queues are looked at as the kill left them, before the SDK rewrites them. Both were written before the
+    // first kill, and a file that is replaced whole is the old one or the new one, never missing or cut short.
     beforeSdk = [] {
       for (const char* queue : {UploadDataManager::userEventTable, UploadDataManager::userInfoTable}) {
-        const std::string bytes = Files::Read(Files::InDataFolder(queue)).value_or("");
-        EXPECT_TRUE(bytes.empty() || JsonValue::Parse(EncryUtil::DecrypData(bytes))) << queue;
+        const auto bytes = Files::Read(Files::InDataFolder(queue));
+        ASSERT_TRUE(bytes) << queue;
+        const auto rows = JsonValue::Parse(EncryUtil::DecrypData(GameUtils::Trim(*bytes)));
+        EXPECT_TRUE(rows && rows->IsArray()) << queue;
       }
     };
     Launch();

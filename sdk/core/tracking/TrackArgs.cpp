@@ -10,6 +10,7 @@ TrackArg::TrackArg(float value) : text(fmt::format("{}", value)) {}
 TrackArg::TrackArg(double value) : text(fmt::format("{}", value)) {}
 
 TrackArgs& TrackArgs::Add(TrackArg key, TrackArg value) {
+  m_none = false;
   if (const auto map = std::exchange(m_map, std::nullopt)) {
     for (const auto& [mapKey, mapValue] : *map) Add(mapKey, mapValue);
   }
@@ -19,7 +20,7 @@ TrackArgs& TrackArgs::Add(TrackArg key, TrackArg value) {
 }
 
 std::optional<engine::StringMap> TrackArgs::ToMap() const {
-  if (m_items.size() < 2) return m_map;
+  if (m_map || m_none || m_items.size() == 1) return m_map;
   engine::StringMap map;
   for (std::size_t i = 0; i + 1 < m_items.size(); i += 2) {
     const auto& key = m_items[i].text;

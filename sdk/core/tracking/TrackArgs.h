@@ -31,13 +31,14 @@ struct TrackArg {
   std::optional<std::string> text;
 };
 
-/// The parameters of a tracked event: none, keys and values in turn (`{"result", 0, "reason", why}`), or a ready map.
+/// The parameters of a tracked event: keys and values in turn (`{"result", 0, "reason", why}`), a ready map, or none at
+/// all (`std::nullopt`). No items make an empty map.
 class TrackArgs {
  public:
   TrackArgs() = default;
   TrackArgs(std::initializer_list<TrackArg> items) : m_items(items) {}
   TrackArgs(engine::StringMap map) : m_map(std::move(map)) {}
-  TrackArgs(std::optional<engine::StringMap> map) : m_map(std::move(map)) {}
+  TrackArgs(std::optional<engine::StringMap> map) : m_map(std::move(map)), m_none(!m_map) {}
 
   /// Appends a pair.
   TrackArgs& Add(TrackArg key, TrackArg value);
@@ -46,13 +47,14 @@ class TrackArgs {
 
   /// False for an odd number of items other than one.
   [[nodiscard]] bool IsWellFormed() const { return size() == 1 || size() % 2 == 0; }
-  /// Nothing for no items or a lone one. A null key drops its pair, and a null value is "null". Throws
+  /// Nothing for none or a lone item. A null key drops its pair, and a null value is "null". Throws
   /// `std::invalid_argument` for a key that is given twice.
   [[nodiscard]] std::optional<engine::StringMap> ToMap() const;
 
  private:
   std::vector<TrackArg> m_items;
   std::optional<engine::StringMap> m_map;
+  bool m_none = false;
 };
 
 }  // namespace Quobin::SDK

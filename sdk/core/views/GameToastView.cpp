@@ -31,7 +31,9 @@ void GameToastView::ShowMidTip(const std::string& content, float duration) {
   midTipObj->SetActive(true);
   midTip->SetText(content);
   Layout::Rebuild(*midTipObj);
-  DelayRun(duration, [this] { midTipObj->SetActive(false); });
+  DelayRun(duration, [this, shown = ++midTipShown] {
+    if (midTipShown == shown) midTipObj->SetActive(false);
+  });
 }
 
 void GameToastView::ShowMidDownTip(std::string content, float duration) {
@@ -47,9 +49,10 @@ void GameToastView::ShowMidDownTip(std::string content, float duration) {
   midDownTipObj->SetActive(true);
   Layout::Rebuild(*midDownTipObj);
 
-  DelayRun(duration, [this] {
+  // It also takes away a middle tip that is still up then.
+  DelayRun(duration, [this, shown = ++midDownTipShown] {
     midTipObj->SetActive(false);
-    midDownTipObj->SetActive(false);
+    if (midDownTipShown == shown) midDownTipObj->SetActive(false);
   });
 }
 

@@ -22,6 +22,9 @@ class GameToastView : public BaseView {
 
   Ref<Node> midTipObj, midDownTipObj;
   Ref<Text> midTip, midDownTip;
+  /// How often each tip has been shown: an earlier toast's time running out leaves a later one
+  /// of the same place up.
+  int midTipShown = 0, midDownTipShown = 0;
 };
 
 class GameToastModel : public SharedModel<GameToastModel> {};

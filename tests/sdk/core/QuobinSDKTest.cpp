@@ -109,6 +109,19 @@ TEST_F(QuobinSDKTest, AToastFitsItsTextAndGoesInTime) {
   EXPECT_EQ(Toast(), "");
 }
 
+TEST_F(QuobinSDKTest, ALaterToastKeepsItsFullTime) {
+  LaunchDemo();
+  for (const int type : {GameToastView::kMiddleDown, GameToastView::kMiddle}) {
+    GameToastView::Show("first", 2, type);
+    Wait(1.5);
+    GameToastView::Show("second", 2, type);
+    Wait(1);
+    EXPECT_EQ(Toast(), "second") << type;
+    Wait(1);
+    EXPECT_EQ(Toast(), "") << type;
+  }
+}
+
 TEST_F(QuobinSDKTest, TheLoadingOverlayBlocksOnlyASlowRequestAndGivesUp) {
   LaunchDemo();
   Http::Inst().SetMode(NetMode::Hold);

@@ -57,7 +57,8 @@ class TrackingTest : public PhoneTest {
 
 TEST_F(TrackingTest, ArgumentsBecomeAMapOfTexts) {
   const std::pair<TrackArgs, std::optional<StringMap>> cases[] = {
-      {{}, std::nullopt},
+      {TrackArgs(std::nullopt), std::nullopt},
+      {{}, StringMap{}},
       {{"lone"}, std::nullopt},
       {{nullptr, 5}, StringMap{}},
       {{"a", 0, "b", nullptr, "c", .29f, 4, true}, StringMap{{"a", "0"}, {"b", "null"}, {"c", "0.29"}, {"4", "true"}}},
@@ -92,7 +93,7 @@ TEST_F(TrackingTest, AnEventBecomesARowOfTheServersTable) {
   EXPECT_EQ(rows[0][kGoogleId], "g");
   EXPECT_THAT(middle(rows[0]), ElementsAre("LRDraffle_time", R"({"level":"3"})", "null", "1", "null", "178"));
   EXPECT_THAT(middle(rows[1]), ElementsAre("own", "a z ", "7", "0", "null", "0"));
-  EXPECT_THAT(middle(rows[2]), ElementsAre("bare", "null", "null", "1", "null", "0"));
+  EXPECT_THAT(middle(rows[2]), ElementsAre("bare", "{}", "null", "1", "null", "0"));
 }
 
 TEST_F(TrackingTest, LifeCycleEventsWaitOnlyForTheNetworkAndAnIdentifier) {
