@@ -36,7 +36,6 @@ void Accept(const Order& order) {
   Tell(order, &RequestDelegate::OnSuccess);
   if (!WithdrawInnerView::ForFix(order.withdrawType)) Debit(order.option);
   GameToastView::Show("Successfully,Please wait 7 working days.");
-  QBAudio::Ins().Play2DSound(QBAudioRes::GameAward());
 
   // A form opened anew for the same card would invite the same request again; any other is the player's business.
   const Ref<WithdrawRequestView> form = WithdrawRequestView::Instance();

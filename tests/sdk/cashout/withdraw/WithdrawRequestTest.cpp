@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputField.h"
+#include "sdk/framework/audio/QBAudio.h"
 #include "sdk/framework/config/QBDebugColorConfig.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 
@@ -58,6 +62,12 @@ TEST_F(WithdrawRequest, CashLeavesTheHudAndTheBooksAndEntersTheHistory) {
   EXPECT_THAT(Requests(), ElementsAre(R"({"zichanleixing":8,"total":0.5,"zhifufangshi":"Paypal",)"
                                       R"("shoukuanzhanghao":"robin@example.com"})"));
   EXPECT_EQ(Toast(), kSuccess);
+  const auto playing = [](const Component* component) {
+    const auto* source = dynamic_cast<const AudioSource*>(component);
+    return source && source->IsPlaying();
+  };
+  EXPECT_EQ(std::ranges::count_if(Quobin::QBAudio::Ins().GetNode().Components(), playing), 0)
+      << "a withdrawal is no award";
   EXPECT_FALSE(Sees(kForm));
   EXPECT_TRUE(ReadBoard().paused);
   EXPECT_EQ(TextOf("balancePanel/amountText"), "$ 12");
