@@ -44,7 +44,7 @@ void Accept(const Order& order) {
 
 void Refuse(const Order& order, const std::string& reason) {
   // A server may quote the account that it refuses, and hosts track the reason too.
-  const std::string msg = GameUtils::ReplaceAll(reason, order.account, "***");
+  const std::string msg = MaskAccount(reason, order.account);
   Tell(order, &RequestDelegate::OnFailed, msg);
   GameToastView::Show("Fail,please try again later.");
   if (!WithdrawInnerView::ForFix(order.withdrawType))

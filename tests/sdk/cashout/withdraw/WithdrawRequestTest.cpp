@@ -219,13 +219,20 @@ TEST_F(WithdrawRequest, ARefusalCostsNothingAndTheAccountIsNeverShown) {
   EXPECT_EQ(Tracked("withdraw_accountui_submitclick_0").at(0)["reason"], "*** is barred");
   EXPECT_EQ(Get("accountInput").Require<InputField>().GetText(), kMail);
 
+  // A cashtag of one letter is hidden where it stands as a word, and the words around it stay whole.
+  SetReplyHook(Sandbox::Refusing(ServerNet::withdrawapply, "total", 9, "a has a daily cap"));
+  Choose("CashApp");
+  Submit("a");
+  EXPECT_EQ(Tracked("withdraw_accountui_submitclick_0").at(1)["reason"], "*** has *** daily cap");
+
   SetReplyHook({});
   SetNet(NetMode::Off);
   Press("withdrawBtn");
   EXPECT_EQ(TextOf("MainView/m_CashTxt"), "1.00");
   SetNet(NetMode::On);
   Press("withdrawBtn");
-  EXPECT_THAT(outcomes, ElementsAre("failed: *** is barred", testing::StartsWith("failed: "), "success"));
+  EXPECT_THAT(outcomes, ElementsAre("failed: *** is barred", "failed: *** has *** daily cap",
+                                    testing::StartsWith("failed: "), "success"));
   Press("backObj");
   ExpectSettled(0, 50);
 
