@@ -159,6 +159,21 @@ TEST_F(WithdrawWindow, TheHistorySumsWhatWasPaidOut) {
   EXPECT_EQ(TextOf("historyPanel/amountText"), "$0");
 }
 
+TEST_F(WithdrawWindow, OnATallScreenTheHistoryCoversThePageAndATipLeavesItsButtonClear) {
+  application.width = 750;
+  application.height = 1750;
+  LaunchDemo(Player(0, 0));
+  Open(0);
+  Press("historyBtn");
+  GameToastView::Show(kNetworkError);
+  Wait(.3);
+  const Rect history = Get("historyPanel/Panel").ScreenRect();
+  const Rect page = Get("balancePanel/Panel").ScreenRect();
+  EXPECT_LE(history.min.y, page.min.y);
+  EXPECT_GE(history.max.y, page.max.y);
+  EXPECT_FALSE(Get("middleDownTip").ScreenRect().Overlaps(Get("historyContactBtn").ScreenRect()));
+}
+
 TEST_F(WithdrawWindow, TheBalanceDisplayKeepsToTheGate) {
   options.demo = true;
   options.scenario = R"({"player": {"coins": 999, "cents": 123456}, "entrances": {"WithdrawMoneyCanEnter": false}})";
