@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/activities/invite/GameInviteView.h"
 #include "sdk/activities/invite/InviteUserItem.h"
-#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/games/shared/RoundRules.h"
 
@@ -42,7 +42,7 @@ void GameInviteController::Show(const ViewDelegarePtr& viewDelegare) {
 
 void GameInviteController::CheckQiafanHistory(Callback<bool, int> callback) {
   ServerNet::Inst().WithdrawRecord(
-      {.zichanleixing = static_cast<int>(eCurrencyType::CASH), .tixianleixing = WithdrawKind::TYPE_SMALL_REPEAT},
+      {.zichanleixing = static_cast<int>(eCurrencyType::CASH), .tixianleixing = WithdrawInnerView::TYPE_SMALL_REPEAT},
       [callback = std::move(callback)](const WithdrawRecordResponse& res) {
         if (!res.Succeeded()) return callback(false, 0);
         callback(true, static_cast<int>(res.data.list.size()));

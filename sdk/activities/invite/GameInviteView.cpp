@@ -99,7 +99,7 @@ void GameInviteView::OnQiafanClicked() {
   if (!InviteRules::CanCashOut(data)) return;
   QBAudio::Ins().Play2DSound(QBAudioRes::GameEnsure());
   QBBannerWrapper::RemoveBanner();
-  QBWithdrawController::Show(WithdrawKind::TYPE_SMALL_REPEAT, 0, std::make_shared<QiafanDelegateImp>(*this));
+  QBWithdrawController::Show(WithdrawInnerView::TYPE_SMALL_REPEAT, 0, std::make_shared<QiafanDelegateImp>(*this));
   AppsFlyerEventTracker::Track("FriendsInvited_Withdraw_ButtonClick");
 }
 

@@ -9,7 +9,7 @@
 #include "sdk/cashout/mdg/MDGWithdrawTipsView.h"
 #include "sdk/cashout/mdg/QBMDGView.h"
 #include "sdk/cashout/tasks/TaskRules.h"
-#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/QBEntrance.h"
@@ -141,7 +141,7 @@ void MDGController::LoadWithdrawData() {
     Note("MDG提现信息获取成功，未提现");
     Initialise();
   };
-  TaskRules::FetchHistory(WithdrawKind::TYPE_SMALL, WhileAlive(onReply));
+  TaskRules::FetchHistory(WithdrawInnerView::TYPE_SMALL, WhileAlive(onReply));
 }
 
 void MDGController::Initialise() {

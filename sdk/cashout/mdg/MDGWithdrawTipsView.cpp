@@ -78,7 +78,7 @@ void MDGWithdrawTipsController::GotoWithdraw() {
   Close();
   const auto prize = MDGController::WithdrawAmount();
   if (!prize) return MDGController::ToastNetworkError();
-  QBWithdrawController::Show(WithdrawKind::TYPE_SMALL, *prize, std::make_shared<WithdrawDelegateImp>());
+  QBWithdrawController::Show(WithdrawInnerView::TYPE_SMALL, *prize, std::make_shared<WithdrawDelegateImp>());
   QBBannerWrapper::RemoveBanner();
 }
 

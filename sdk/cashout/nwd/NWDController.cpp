@@ -7,7 +7,7 @@
 #include "sdk/cashout/nwd/NWDTipsView.h"
 #include "sdk/cashout/nwd/QBNWDView.h"
 #include "sdk/cashout/tasks/TaskRules.h"
-#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
 #include "sdk/games/shared/RoundRules.h"
@@ -59,7 +59,7 @@ void NWDController::LoginABServerSuc() {
   const auto onReply = [this, amount = options.front().total](const WithdrawRecordResponse& res) {
     OnHistory(res, amount);
   };
-  TaskRules::FetchHistory(WithdrawKind::TYPE_NOVICE, WhileAlive(onReply));
+  TaskRules::FetchHistory(WithdrawInnerView::TYPE_NOVICE, WhileAlive(onReply));
 }
 
 bool NWDController::LoadTasks() {

@@ -84,7 +84,7 @@ void NWDMainTaskView::TaskBtnOnClick(const std::string& id) {
 
 void NWDMainTaskView::OnWithdrawBtn_Click() {
   AppsFlyerEventTracker::Track(eventGameTrack::littlecashout_click);
-  QBWithdrawController::Show(WithdrawKind::TYPE_NOVICE, NWDModel::Inst().Amount,
+  QBWithdrawController::Show(WithdrawInnerView::TYPE_NOVICE, NWDModel::Inst().Amount,
                              std::make_shared<NWDWithdrawRequest>());
   AppsFlyerEventTracker::Track(eventGameTrack::littlecashout_processshow);
   QBBannerWrapper::RemoveBanner();

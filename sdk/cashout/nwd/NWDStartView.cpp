@@ -38,10 +38,6 @@ void NWDStartView::OpenTasks() {
   Close();
 }
 
-NWDStartController::NWDStartController() : ViewController(VPath::NWDStartView, ViewLayer::Middle) {}
-
-void NWDStartController::Show(const ViewDelegarePtr& viewImp) {
-  if (const auto view = Open()) view->Show(viewImp);
-}
+NWDStartController::NWDStartController() : HostedController(VPath::NWDStartView, ViewLayer::Middle) {}
 
 }  // namespace Quobin::SDK

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "sdk/core/facade/ViewDelegare.h"
-#include "sdk/framework/view/BaseController.h"
+#include "sdk/cashout/nwd/HostedView.h"
 
 namespace Quobin::SDK {
 
 /// Announces the prize. Its claim leads to the task list, which takes the delegate over.
-class NWDStartView : public BaseView {
- public:
-  using BaseView::Show;
-  void Show(const ViewDelegarePtr& viewImp) { mViewImp = viewImp; }
-
+class NWDStartView : public HostedView {
  private:
   void Bind(Fields& fields) override;
   void OnCreate() override;
@@ -20,14 +15,11 @@ class NWDStartView : public BaseView {
   Ref<Button> mClainBtn;
   Ref<Node> mLight;
   Ref<Image> mNumber;
-  ViewDelegarePtr mViewImp;
 };
 
-class NWDStartController : public ViewController<NWDStartView> {
+class NWDStartController : public HostedController<NWDStartView> {
  public:
   NWDStartController();
-
-  void Show(const ViewDelegarePtr& viewImp);
 };
 
 }  // namespace Quobin::SDK

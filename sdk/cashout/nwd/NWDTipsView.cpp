@@ -14,10 +14,6 @@ void NWDTipsView::OnCreate() {
   }));
 }
 
-NWDTipsController::NWDTipsController() : ViewController(VPath::NWDTipsView, ViewLayer::Middle) {}
-
-void NWDTipsController::Show(const ViewDelegarePtr& viewImp) {
-  if (const auto view = Open()) view->Show(viewImp);
-}
+NWDTipsController::NWDTipsController() : HostedController(VPath::NWDTipsView, ViewLayer::Middle) {}
 
 }  // namespace Quobin::SDK

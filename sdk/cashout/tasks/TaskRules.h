@@ -36,7 +36,7 @@ template <class Task>
   return SDKMiniJson::Deserialize<std::vector<Task>>(named);
 }
 
-/// Asks for the player's cash withdrawals of one `WithdrawKind`.
+/// Asks for the player's cash withdrawals of one kind (a `WithdrawInnerView::TYPE_`).
 void FetchHistory(int kind, Callback<const WithdrawRecordResponse&> act);
 
 /// From now on `count` hears the task of each finished round and of each share.

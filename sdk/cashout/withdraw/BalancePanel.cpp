@@ -11,8 +11,6 @@
 
 namespace Quobin::SDK {
 
-using namespace WithdrawKind;
-
 namespace {
 
 constexpr Color kSelectedInk{32 / 255.f, 31 / 255.f, 30 / 255.f, 1};
@@ -38,8 +36,10 @@ void BalancePanel::Bind(Fields& fields) {
 
 void BalancePanel::OnCreate() {
   BasePanel::OnCreate();
-  moneyBtn->onClick.Add(WhileAlive([this] { OnTabClicked(TYPE_MONEY, "withdraw_withdrawalpage_cashclick"); }));
-  coinBtn->onClick.Add(WhileAlive([this] { OnTabClicked(TYPE_COIN, "withdraw_withdrawalpage_coinclick"); }));
+  moneyBtn->onClick.Add(
+      WhileAlive([this] { OnTabClicked(WithdrawInnerView::TYPE_MONEY, "withdraw_withdrawalpage_cashclick"); }));
+  coinBtn->onClick.Add(
+      WhileAlive([this] { OnTabClicked(WithdrawInnerView::TYPE_COIN, "withdraw_withdrawalpage_coinclick"); }));
   historyBtn->onClick.Add(WhileAlive(&BalancePanel::OnHistoryClicked));
   GameEventManager::AddEvent(eventType::MoneyWithdrawListChanged, WhileAlive(&BalancePanel::LayoutMoney));
   GameEventManager::AddEvent(eventType::CoinWithdrawListChanged, WhileAlive(&BalancePanel::LayoutCoins));
@@ -69,12 +69,15 @@ void BalancePanel::OnTabClicked(int tab, const char* event) {
 }
 
 void BalancePanel::OnHistoryClicked() {
-  WithdrawInnerView::Instance()->historyPanel->Show(type == TYPE_MONEY ? eCurrencyType::CASH : eCurrencyType::COIN, 0);
+  WithdrawInnerView::Instance()->historyPanel->Show(
+      type == WithdrawInnerView::TYPE_MONEY ? eCurrencyType::CASH : eCurrencyType::COIN, 0);
 }
 
 void BalancePanel::SelectTab() {
-  PaintTab(type == TYPE_MONEY, *moneySelect, *moneyScrollView, *moneyImage, {amountTitleText, amountText});
-  PaintTab(type != TYPE_MONEY, *coinSelect, *coinScrollView, *coinImage, {coinTitleText, coinText, moneyTipsText});
+  PaintTab(type == WithdrawInnerView::TYPE_MONEY, *moneySelect, *moneyScrollView, *moneyImage,
+           {amountTitleText, amountText});
+  PaintTab(type != WithdrawInnerView::TYPE_MONEY, *coinSelect, *coinScrollView, *coinImage,
+           {coinTitleText, coinText, moneyTipsText});
 }
 
 void BalancePanel::LayoutMoney() {

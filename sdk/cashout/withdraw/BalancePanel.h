@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sdk/cashout/withdraw/BasePanel.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/cashout/withdraw/WithdrawItem.h"
-#include "sdk/cashout/withdraw/WithdrawKind.h"
 
 namespace Quobin::SDK {
 
@@ -12,7 +12,7 @@ class BalancePanel : public BasePanel {
   void Show() override;
 
   /// The selected tab: `TYPE_MONEY` or `TYPE_COIN`.
-  int type = WithdrawKind::TYPE_MONEY;
+  int type = WithdrawInnerView::TYPE_MONEY;
 
  private:
   void Bind(Fields& fields) override;

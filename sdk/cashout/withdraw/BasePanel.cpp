@@ -20,9 +20,8 @@ void BasePanel::Show() {
   node.SetActive(true);
   Tween::KillAll(node);
   node.SetAnchoredPosition(kSlideFrom);
-  Tween::AnchoredMove(node, Vec2(0), kSlideSeconds).OnComplete([this] {
-    if (pannelDelgate) pannelDelgate->DidShow();
-  });
+  Tween::AnchoredMove(node, Vec2(0), kSlideSeconds);
+  if (pannelDelgate) pannelDelgate->DidShow();
 }
 
 void BasePanel::Hide() {

@@ -81,6 +81,7 @@ void HistoryPanel::FetchHistory() {
 }
 
 void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
+  // Summed in double: in float a hundred payouts of a cent would show as $0.9999993.
   double paidOut = 0;
   for (WithdrawRecordItemData record : withdrawDatas) {
     if (record.status == kPaidOut) paidOut += record.total;

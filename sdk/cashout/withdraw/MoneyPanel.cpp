@@ -62,9 +62,9 @@ void MoneyPanel::Show() {
 
 WithdrawOptions MoneyPanel::FixedOptions() const {
   switch (forFix) {
-    case WithdrawKind::TYPE_SMALL: return LoginUserInfo::smallWithdrawDatas();
-    case WithdrawKind::TYPE_SMALL_REPEAT: return LoginUserInfo::smallRepeatWithdrawDatas();
-    case WithdrawKind::TYPE_NOVICE: return LoginUserInfo::noviceWithdrawDatas();
+    case WithdrawInnerView::TYPE_SMALL: return LoginUserInfo::smallWithdrawDatas();
+    case WithdrawInnerView::TYPE_SMALL_REPEAT: return LoginUserInfo::smallRepeatWithdrawDatas();
+    case WithdrawInnerView::TYPE_NOVICE: return LoginUserInfo::noviceWithdrawDatas();
     default: return {GiftCard(fixAmount)};
   }
 }

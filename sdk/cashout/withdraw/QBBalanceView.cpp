@@ -38,9 +38,9 @@ void QBBalanceView::OnAccountChange() {
 }
 
 void QBBalanceView::OnMoneyClicked() {
-  if (QBEntrance::Available()[WithdrawMoneyCanEnter]) QBWithdrawController::Show(WithdrawKind::TYPE_MONEY, 1);
+  if (QBEntrance::Available()[WithdrawMoneyCanEnter]) QBWithdrawController::Show(WithdrawInnerView::TYPE_MONEY, 1);
 }
 
 void QBBalanceView::OnCoinClicked() {
-  if (QBEntrance::Available()[WithdrawCoinCanEnter]) QBWithdrawController::Show(WithdrawKind::TYPE_COIN, 1);
+  if (QBEntrance::Available()[WithdrawCoinCanEnter]) QBWithdrawController::Show(WithdrawInnerView::TYPE_COIN, 1);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/cashout/withdraw/WithdrawRequestView.h"
 #include "sdk/core/facade/ViewDelegare.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK {
-
-class WithdrawInnerView;
 
 class QBWithdrawView : public BaseView {
  public:
@@ -23,9 +21,9 @@ class QBWithdrawController : public ViewController<QBWithdrawView> {
   QBWithdrawController();
   [[nodiscard]] static QBWithdrawController& Inst();
 
-  /// `withdrawType` is a `WithdrawKind`; `amount` matters only to the gift card. `requestDelegate` hears of each
-  /// request made from this window, even when the reply comes after it has closed; a window that is closed without one
-  /// tells nothing. The window has nothing to report to a `ViewDelegare`.
+  /// `withdrawType` is one of the `WithdrawInnerView` kinds; `amount` matters only to the gift card. `requestDelegate`
+  /// hears of each request made from this window, even when the reply comes after it has closed; a window that is
+  /// closed without one tells nothing. The window has nothing to report to a `ViewDelegare`.
   static void Show(int withdrawType, float amount, RequestDelegatePtr requestDelegate = {},
                    const ViewDelegarePtr& viewDelegare = {});
   static void CloseWindow();

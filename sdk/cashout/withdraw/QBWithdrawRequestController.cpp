@@ -11,7 +11,6 @@
 namespace Quobin::SDK {
 
 using namespace WithdrawRules;
-using WithdrawKind::ForFix;
 
 namespace {
 
@@ -35,9 +34,8 @@ void Debit(const WithdrawLimitInfo& option) {
 
 void Accept(const Order& order) {
   Tell(order, &RequestDelegate::OnSuccess);
-  if (!ForFix(order.withdrawType)) Debit(order.option);
+  if (!WithdrawInnerView::ForFix(order.withdrawType)) Debit(order.option);
   GameToastView::Show("Successfully,Please wait 7 working days.");
-  QBAudio::Ins().Play2DSound(QBAudioRes::GameAward());
 
   // A form opened anew for the same card would invite the same request again; any other is the player's business.
   const Ref<WithdrawRequestView> form = WithdrawRequestView::Instance();
@@ -46,10 +44,11 @@ void Accept(const Order& order) {
 
 void Refuse(const Order& order, const std::string& reason) {
   // A server may quote the account that it refuses, and hosts track the reason too.
-  const std::string msg = GameUtils::ReplaceAll(reason, order.account, "***");
+  const std::string msg = MaskAccount(reason, order.account);
   Tell(order, &RequestDelegate::OnFailed, msg);
   GameToastView::Show("Fail,please try again later.");
-  if (!ForFix(order.withdrawType)) WithdrawRequestView::TrackWithdrawFail(order.option.costType, msg);
+  if (!WithdrawInnerView::ForFix(order.withdrawType))
+    WithdrawRequestView::TrackWithdrawFail(order.option.costType, msg);
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void QBWithdrawRequestController::Submit(const Order& order) {
   Tell(order, &RequestDelegate::OnBegin);
 
   const auto back = WhileAlive([this, order](const MsgAckRoot& reply) { OnReply(order, reply); });
-  if (ForFix(order.withdrawType)) {
+  if (WithdrawInnerView::ForFix(order.withdrawType)) {
     ServerNet::Inst().WithdrawFixedApply({.shoukuanzhanghao = order.account,
                                           .tixianleixing = order.withdrawType,
                                           .total = order.option.total,

@@ -16,8 +16,6 @@
 
 namespace Quobin::SDK {
 
-using namespace WithdrawKind;
-
 namespace {
 
 void TrackDisplay(int type) {

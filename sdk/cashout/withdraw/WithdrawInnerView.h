@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/WithdrawKind.h"
 #include "sdk/cashout/withdraw/WithdrawRequestView.h"
 
 namespace Quobin::SDK {
@@ -14,6 +13,17 @@ class MoneyPanel;
 /// The content of the withdraw window: it picks the panel for the kind and for the lists that the server offers.
 class WithdrawInnerView : public Component {
  public:
+  /// The kinds of withdrawal, `tixianleixing` on the wire. The first two draw on a balance. All others are "fixed":
+  /// they pay out a prize, and one that is not named here is a gift card like `TYPE_SMALL_OTHER`.
+  static constexpr int TYPE_MONEY = 0;
+  static constexpr int TYPE_COIN = 1;
+  static constexpr int TYPE_SMALL = 2;         ///< The three-day gift.
+  static constexpr int TYPE_SMALL_REPEAT = 3;  ///< The reward for invites.
+  static constexpr int TYPE_SMALL_OTHER = 4;   ///< A gift card, of the amount that the caller gives.
+  static constexpr int TYPE_NOVICE = 5;        ///< The new user's withdrawal.
+
+  [[nodiscard]] static constexpr bool ForFix(int type) { return static_cast<unsigned>(type) > TYPE_COIN; }
+
   /// Empty while the window is closed.
   static Ref<WithdrawInnerView>& Instance() { return engine::Instance<WithdrawInnerView>(); }
 
@@ -49,7 +59,7 @@ class WithdrawInnerView : public Component {
   Ref<Button> contactBtn, cancelBtn;
 
   RequestDelegatePtr requestDelegate;
-  int balanceType = WithdrawKind::TYPE_MONEY;
+  int balanceType = TYPE_MONEY;
   bool didHide = false;
   /// Counts the calls of `Show`, so that the reply to an earlier one leaves the window alone.
   int openings = 0;

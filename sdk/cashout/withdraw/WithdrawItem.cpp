@@ -66,7 +66,7 @@ void WithdrawItem::OnClick() {
 }
 
 bool WithdrawItem::CheckBalance() const {
-  if (WithdrawKind::ForFix(WithdrawInnerView::GetWithdrawType())) return true;
+  if (WithdrawInnerView::ForFix(WithdrawInnerView::GetWithdrawType())) return true;
   const bool cash = PaidInCash(data);
   if (BalanceAfter(data, cash ? LoginUserInfo::Cash() : LoginUserInfo::Coins()) >= 0) return true;
   GameToastView::Show(fmt::format("Reach {} to cash out", cash ? Amount(data.total, data.symbol) : CoinPrice(data)));

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/cashout/withdraw/PaymentTypeItem.h"
 #include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
-#include "sdk/cashout/withdraw/WithdrawKind.h"
+#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
@@ -68,12 +68,13 @@ void WithdrawRequestView::Show(const WithdrawLimitInfo& option, int type, Reques
   withdrawType = type;
   requestDelegate = std::move(delegate);
   AppsFlyerEventTracker::Track(eventGameTrack::withdraw_accountui_uidisplay,
-                               {"type", type == WithdrawKind::TYPE_MONEY ? 1 : 2});
+                               {"type", type == WithdrawInnerView::TYPE_MONEY ? 1 : 2});
 }
 
 bool WithdrawRequestView::IsFor(const WithdrawLimitInfo& option, int type) const {
   // Either tab of the window can be reached from either open kind.
-  const bool sameKind = WithdrawKind::ForFix(type) ? type == withdrawType : !WithdrawKind::ForFix(withdrawType);
+  const bool sameKind =
+      WithdrawInnerView::ForFix(type) ? type == withdrawType : !WithdrawInnerView::ForFix(withdrawType);
   return sameKind && option.costType == withdrawData.costType && option.total == withdrawData.total;
 }
 

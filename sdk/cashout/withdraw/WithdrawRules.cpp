@@ -1,6 +1,7 @@
 #include "sdk/cashout/withdraw/WithdrawRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "sdk/framework/util/GameUtils.h"
@@ -28,6 +29,26 @@ float Progress(const WithdrawCondition& condition) {
 std::string Amount(float total, std::string_view symbol) { return fmt::format("{}{:.7g}", symbol, total); }
 
 std::string ShortBalance(double balance) { return GameUtils::NumberToUnit(fmt::format("{:.6f}", balance)); }
+
+std::string MaskAccount(std::string_view text, std::string_view account) {
+  if (account.empty()) return std::string(text);
+  const auto inWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  // A neighbour only joins the match to a longer word where the account's own edge is a word's.
+  const auto bounded = [&](std::size_t at) {
+    const std::size_t end = at + account.size();
+    const bool before = at == 0 || !inWord(account.front()) || !inWord(text[at - 1]);
+    const bool after = end == text.size() || !inWord(account.back()) || !inWord(text[end]);
+    return before && after;
+  };
+  std::string masked;
+  std::size_t copied = 0;
+  for (std::size_t at = text.find(account); at != text.npos; at = text.find(account, at + 1)) {
+    if (at < copied || !bounded(at)) continue;
+    masked.append(text.substr(copied, at - copied)).append("***");
+    copied = at + account.size();
+  }
+  return masked.append(text.substr(copied));
+}
 
 std::string CoinWorthText(const WithdrawLimitInfo& option, double coins) {
   return fmt::format("{}{}", option.symbol, GameUtils::Decimal2(CoinWorth(option, coins)));

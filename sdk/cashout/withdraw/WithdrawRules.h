@@ -28,5 +28,7 @@ namespace Quobin::SDK::WithdrawRules {
 [[nodiscard]] std::string ShortBalance(double balance);
 /// The dollars that the coins are worth, cut to cents: "$1.2".
 [[nodiscard]] std::string CoinWorthText(const WithdrawLimitInfo& option, double coins);
+/// `text` with each mention of `account` as a word of its own put out of sight: "a" in "a is barred", not in "bar".
+[[nodiscard]] std::string MaskAccount(std::string_view text, std::string_view account);
 
 }  // namespace Quobin::SDK::WithdrawRules

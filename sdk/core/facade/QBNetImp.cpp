@@ -80,8 +80,9 @@ class QBNetImp final : public QBNetLib {
 
   void FetchWithdrawHistroy(int assetsType, int withdrawType, Back<QBWithdrawRecord> act, bool showLoading) override {
     const auto back = [act](const WithdrawRecordResponse& res) {
-      const auto& [total, list, accounts] = res.data;
-      act(res.Succeeded(), {total, ConvertAll(list, &ToRecordItem), ConvertAll(accounts, &ToHistoryAccount)});
+      // The host's copy leaves the sum at 0.
+      act(res.Succeeded(),
+          {0, ConvertAll(res.data.list, &ToRecordItem), ConvertAll(res.data.zhanghuyue, &ToHistoryAccount)});
     };
     ServerNet::Inst().WithdrawRecord({assetsType, withdrawType}, back, showLoading);
   }

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputField.h"
+#include "sdk/framework/audio/QBAudio.h"
 #include "sdk/framework/config/QBDebugColorConfig.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 
@@ -58,6 +62,12 @@ TEST_F(WithdrawRequest, CashLeavesTheHudAndTheBooksAndEntersTheHistory) {
   EXPECT_THAT(Requests(), ElementsAre(R"({"zichanleixing":8,"total":0.5,"zhifufangshi":"Paypal",)"
                                       R"("shoukuanzhanghao":"robin@example.com"})"));
   EXPECT_EQ(Toast(), kSuccess);
+  const auto playing = [](const Component* component) {
+    const auto* source = dynamic_cast<const AudioSource*>(component);
+    return source && source->IsPlaying();
+  };
+  EXPECT_EQ(std::ranges::count_if(Quobin::QBAudio::Ins().GetNode().Components(), playing), 0)
+      << "a withdrawal is no award";
   EXPECT_FALSE(Sees(kForm));
   EXPECT_TRUE(ReadBoard().paused);
   EXPECT_EQ(TextOf("balancePanel/amountText"), "$ 12");
@@ -209,13 +219,20 @@ TEST_F(WithdrawRequest, ARefusalCostsNothingAndTheAccountIsNeverShown) {
   EXPECT_EQ(Tracked("withdraw_accountui_submitclick_0").at(0)["reason"], "*** is barred");
   EXPECT_EQ(Get("accountInput").Require<InputField>().GetText(), kMail);
 
+  // A cashtag of one letter is hidden where it stands as a word, and the words around it stay whole.
+  SetReplyHook(Sandbox::Refusing(ServerNet::withdrawapply, "total", 9, "a has a daily cap"));
+  Choose("CashApp");
+  Submit("a");
+  EXPECT_EQ(Tracked("withdraw_accountui_submitclick_0").at(1)["reason"], "*** has *** daily cap");
+
   SetReplyHook({});
   SetNet(NetMode::Off);
   Press("withdrawBtn");
   EXPECT_EQ(TextOf("MainView/m_CashTxt"), "1.00");
   SetNet(NetMode::On);
   Press("withdrawBtn");
-  EXPECT_THAT(outcomes, ElementsAre("failed: *** is barred", testing::StartsWith("failed: "), "success"));
+  EXPECT_THAT(outcomes, ElementsAre("failed: *** is barred", "failed: *** has *** daily cap",
+                                    testing::StartsWith("failed: "), "success"));
   Press("backObj");
   ExpectSettled(0, 50);
 

@@ -1,8 +1,11 @@
+#include <fmt/ranges.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/standin/MailStandIn.h"
 #include "puzzle/flow/GameMgr.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/views/GameToastView.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 
 namespace test {
@@ -114,15 +117,19 @@ TEST_F(WithdrawWindow, ACardChecksTheBalanceAndThenTheConditions) {
 TEST_F(WithdrawWindow, TheHistorySumsWhatWasPaidOut) {
   application.utcOffsetSeconds = 3600;
   LaunchDemo(Player(0, 0));
-  Answer(ServerNet::withdrawrecord, R"({"list": [
-      {"total": 0.1, "status": 3, "tixianshijian": "1700000000"},
-      {"total": 2, "status": 0, "tixianshijian": "1700000000123"},
-      {"total": 0.6, "status": 3, "tixianshijian": "170000000"},
-      {"total": 9, "status": 2, "tixianshijian": "-170000000"}]})",
+  // Thirty cents after them, which a sum in float would show as $0.9999998.
+  const std::vector<std::string> cents(30, R"({"total": 0.01, "status": 3, "tixianshijian": "1700000000"})");
+  Answer(ServerNet::withdrawrecord,
+         fmt::format(R"({{"list": [
+      {{"total": 0.1, "status": 3, "tixianshijian": "1700000000"}},
+      {{"total": 2, "status": 0, "tixianshijian": "1700000000123"}},
+      {{"total": 0.6, "status": 3, "tixianshijian": "170000000"}},
+      {{"total": 9, "status": 2, "tixianshijian": "-170000000"}}, {}]}})",
+                     fmt::join(cents, ",")),
          "zichanleixing=8");
   Open(0);
   Press("historyBtn");
-  EXPECT_EQ(TextOf("historyPanel/amountText"), "$0.7");
+  EXPECT_EQ(TextOf("historyPanel/amountText"), "$1");
   const char* rows[][2] = {
       {"Settled", "11/14/2023 23:13:20"}, {"Audit", "11/14/2023 23:13:20"}, {"Settled", ""}, {"Failed", ""}};
   for (int i = 0; const auto& [status, date] : rows) {
@@ -150,6 +157,21 @@ TEST_F(WithdrawWindow, TheHistorySumsWhatWasPaidOut) {
   AwaitReplies();
   EXPECT_FALSE(Sees("HistoryRow"));
   EXPECT_EQ(TextOf("historyPanel/amountText"), "$0");
+}
+
+TEST_F(WithdrawWindow, OnATallScreenTheHistoryCoversThePageAndATipLeavesItsButtonClear) {
+  application.width = 750;
+  application.height = 1750;
+  LaunchDemo(Player(0, 0));
+  Open(0);
+  Press("historyBtn");
+  GameToastView::Show(kNetworkError);
+  Wait(.3);
+  const Rect history = Get("historyPanel/Panel").ScreenRect();
+  const Rect page = Get("balancePanel/Panel").ScreenRect();
+  EXPECT_LE(history.min.y, page.min.y);
+  EXPECT_GE(history.max.y, page.max.y);
+  EXPECT_FALSE(Get("middleDownTip").ScreenRect().Overlaps(Get("historyContactBtn").ScreenRect()));
 }
 
 TEST_F(WithdrawWindow, TheBalanceDisplayKeepsToTheGate) {
