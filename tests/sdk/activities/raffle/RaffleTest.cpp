@@ -158,6 +158,19 @@ TEST_F(RaffleTest, APageThatCannotOpenSaysSoOnceAndLeavesNoOverlay) {
   EXPECT_THAT(host->calls, ElementsAre("OnFailed(ServerNo)"));
 }
 
+TEST_F(RaffleTest, WithoutASpinTheDrawsRiseIntoItsPlace) {
+  LaunchWith(100);
+  OpenPage();
+  const float withSpin = PixelOf(Get("betbtn")).y;
+  Press("back_btn");
+
+  Answer(kBegin, R"({"adv": {"total": 9, "extensions": {}}})", kSpin);
+  OpenPage();
+  EXPECT_FALSE(Sees("SpinView"));
+  EXPECT_LT(PixelOf(Get("betbtn")).y, withSpin - 400);
+  EXPECT_LT(Get("Heading").ScreenRect().max.y, Get("back_btn").ScreenRect().min.y) << "clear of the top bar";
+}
+
 TEST_F(RaffleTest, ABetUnderWayIsSentOnceAndARefusedOneMayBeRepeated) {
   LaunchWith(100);
   OpenPage();
