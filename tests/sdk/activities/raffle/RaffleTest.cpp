@@ -89,6 +89,8 @@ TEST_F(RaffleTest, ABetIsPaidOnceAndItsDrawEndsInTheRecords) {
 
   Press("record_btn");
   EXPECT_EQ(TextOf("RecordWidget/mMyNumber"), ticket);
+  const float below = Get("RaffleRecordItem").ScreenRect().min.y - Get("RecordWidget/Panel").ScreenRect().min.y;
+  EXPECT_LT(below, 80) << "the panel fits its one row";
   Press("RecordWidget/mCloseBtn");
   Press("rule_btn");
   EXPECT_THAT(TextOf("RuleWidget/mContent"), testing::HasSubstr("in Two Turns"));
