@@ -128,6 +128,25 @@ TEST_F(GameWheelTest, AWheelOfManySlicesTakesNoMoreDrawsThanOneOfFew) {
   EXPECT_LE(drawsOf(12), few + 2);
 }
 
+TEST_F(GameWheelTest, TheSpinButtonsWordStaysLegibleAtTheLowOfItsBreath) {
+  LaunchDemo();
+  Open(Wheel(Coins("a", 10) + "," + Coins("b", 20)));
+  Wait(1);  // The fade rests at half for a second before it turns back.
+  const Picture picture = Capture();
+  const Rect word = Get("btnspin/tip").ScreenRect();
+  const auto luminance = [](Color c) { return .2126f * c.r + .7152f * c.g + .0722f * c.b; };
+  float lightest = 0, darkest = 1;
+  for (float x = word.min.x; x < word.max.x; x += 2) {
+    for (float y = word.min.y; y < word.max.y; y += 2) {
+      const float l = luminance(picture.At(static_cast<int>(x), picture.height - 1 - static_cast<int>(y)));
+      lightest = std::max(lightest, l);
+      darkest = std::min(darkest, l);
+    }
+  }
+  // The ratio that large text needs to be read with ease.
+  EXPECT_GE((lightest + .05f) / (darkest + .05f), 3);
+}
+
 TEST_F(GameWheelTest, ItDoesNotOpenWithTheDaysSpinsUsedUp) {
   LaunchDemo();
   Open(R"(, "level": 9)");
