@@ -24,6 +24,8 @@ void QBRaffleView::OnCreate() {
   mSpinWidget = content.At<RaffleSpinWidget>("SpinView");
   mRecordWidget = GetNode().At<RaffleRecordWidget>("RecordWidget");
   mRuleWidget = GetNode().At<RaffleRuleWidget>("RuleWidget");
+  m_drawsPlacement = mBetWidget->GetNode().GetPlacement();
+  m_drawsAlone = &content.At("DrawsWithoutSpin");
 
   mBackBtn->onClick.Add(WhileAlive(&QBRaffleView::OnBackBtn_Click));
   mRulesBtn->onClick.Add(WhileAlive(&QBRaffleView::OnRulesBtn_Click));
@@ -44,6 +46,12 @@ void QBRaffleView::Show(const Adv& raffle, const Adv& spin, const DataSourcePtr&
   mViewImp = viewImp;
   mBetWidget->Show(raffle, dataSource, viewImp);
   mSpinWidget->Show(spin, dataSource, viewImp);
+  PlaceDraws();
+}
+
+void QBRaffleView::PlaceDraws() {
+  const bool spin = mSpinWidget->GetNode().ActiveSelf();
+  mBetWidget->GetNode().SetPlacement(spin ? m_drawsPlacement : m_drawsAlone->GetPlacement());
 }
 
 void QBRaffleView::UpdateCash(double cash) {

@@ -21,6 +21,8 @@ class QBRaffleView : public BaseView {
   void OnBackBtn_Click();
   void OnRulesBtn_Click();
   void OnRecordBtn_Click();
+  /// A round without a spin hides it; the draws then rise into its place.
+  void PlaceDraws();
 
   Ref<Text> mCash;
   Ref<Image> mCashIcon;
@@ -29,6 +31,9 @@ class QBRaffleView : public BaseView {
   Ref<RaffleSpinWidget> mSpinWidget;
   Ref<RaffleRecordWidget> mRecordWidget;
   Ref<RaffleRuleWidget> mRuleWidget;
+  Placement m_drawsPlacement;
+  /// Where the draws stand when there is no spin.
+  Ref<Node> m_drawsAlone;
 
   ViewDelegarePtr mViewImp;
   double totalCash = 0;

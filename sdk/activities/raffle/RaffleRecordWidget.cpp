@@ -1,5 +1,7 @@
 #include "sdk/activities/raffle/RaffleRecordWidget.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/activities/raffle/RaffleList.h"
@@ -22,6 +24,9 @@ void RaffleRecordItem::Show(const RecordData& data) {
 void RaffleRecordWidget::Bind(Fields& fields) { ENGINE_BIND(fields, mScroll, mCloseBtn, m_empty, mItem); }
 
 void RaffleRecordWidget::OnCreate() {
+  m_panel = &GetNode().At("Panel");
+  m_panelHeight = m_panel->Size().y;
+  m_listHeight = mScroll->GetNode().Size().y;
   mCloseBtn->onClick.Add(WhileAlive(&RaffleRecordWidget::OnCloseBtn_Clcik));
   mScroll->AddEvent(eUIScrollViewEvent::InitItem, WhileAlive(&RaffleRecordWidget::onInitItem));
   mScroll->AddEvent(eUIScrollViewEvent::UpdateItem, WhileAlive(&RaffleRecordWidget::onUpdateItem));
@@ -31,8 +36,15 @@ void RaffleRecordWidget::Show(const std::vector<RecordData>& data) {
   Show();
   mList = data;
   m_empty->SetActive(mList.empty());
+  FitPanel(static_cast<int>(mList.size()));
   mScroll->InitItem(static_cast<int>(mList.size()));
   AppsFlyerEventTracker::Track(eventGameTrack::Lucky_Recordpage_show);
+}
+
+void RaffleRecordWidget::FitPanel(int rows) {
+  const float list = rows == 0 ? m_listHeight : std::min(m_listHeight, rows * mScroll->CellRect().y);
+  mScroll->GetNode().SetHeight(list);
+  m_panel->SetHeight(m_panelHeight - (m_listHeight - list));
 }
 
 void RaffleRecordWidget::onInitItem(const EventArgs& args) {

@@ -30,10 +30,14 @@ class RaffleRecordWidget : public BaseWidget {
   void onInitItem(const EventArgs& args);
   void onUpdateItem(const EventArgs& args);
   void OnCloseBtn_Clcik() { Hide(); }
+  /// A short list gets a short panel; an empty one keeps the room for its note.
+  void FitPanel(int rows);
 
   Ref<UIScrollView> mScroll;
   Ref<Button> mCloseBtn;
-  Ref<Node> m_empty;
+  Ref<Node> m_empty, m_panel;
+  /// As the template has them: the room for the most rows that show at once.
+  float m_panelHeight = 0, m_listHeight = 0;
   std::string mItem;
   std::vector<RecordData> mList;
 };

@@ -32,6 +32,20 @@ void GameWheelItem::OnCreate() {
   mIcon = &slice.At("icon").GetOrAdd<QBCurrencyIconConfig>();
 }
 
+void GameWheelItem::OnDestroy() {
+  for (Node* label : {mIcon ? &mIcon->GetNode() : nullptr, mNum ? &mNum->GetNode() : nullptr}) {
+    if (label && !label->IsWithin(GetNode())) label->Destroy();
+  }
+}
+
+void GameWheelItem::RaiseLabels(Node& icons, Node& amounts) {
+  const float turn = GetNode().Rotation();
+  for (auto [label, layer] : {std::pair{&mIcon->GetNode(), &icons}, std::pair{&mNum->GetNode(), &amounts}}) {
+    label->SetParent(layer, true);
+    label->SetRotation(label->Rotation() + turn);
+  }
+}
+
 void GameWheelItem::SetData(const Balances& data, int index, int total) {
   m_data = data;
   if (data.Type() == eCurrencyType::Prop) {

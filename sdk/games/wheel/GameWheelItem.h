@@ -14,6 +14,9 @@ class GameWheelItem : public Component {
   void SetProp(const std::string& gameCode) const;
   /// Lights up for a second.
   void Flash();
+  /// Moves the icon and the amount, as they stand, into layers over every slice, so that the wheel is a few draws and
+  /// not a few for each slice. They go with the slice when it is destroyed.
+  void RaiseLabels(Node& icons, Node& amounts);
 
   /// The wheel's angle when this slice has won.
   [[nodiscard]] float ItemAngle() const { return m_angle; }
@@ -22,6 +25,7 @@ class GameWheelItem : public Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void LayOut(int index, int total);
 
   Ref<Text> mNum;

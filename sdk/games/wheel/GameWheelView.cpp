@@ -25,6 +25,9 @@ void GameWheelView::OnCreate() {
   SpinView::OnCreate();
   Node& root = GetNode().At("Root");
   turnTable = &root.At("turnTable");
+  m_wedges = &turnTable->At("wedges");
+  m_icons = &turnTable->At("icons");
+  m_amounts = &turnTable->At("amounts");
   guang = &root.At<Image>("guang");
   zhizhen = &root.At("arraw").GetOrAdd<GameWheelArraw>();
   dengguang1 = Assets::Load<Sprite>("Wheel/Texture/dengguang1");
@@ -39,13 +42,17 @@ void GameWheelView::ShowPlay() {
 }
 
 void GameWheelView::LayOutSlices(const std::vector<Balances>& rewards) {
-  if (rewards.size() != m_slices.size()) {
-    turnTable->DestroyChildren();
+  const bool fresh = rewards.size() != m_slices.size();
+  if (fresh) {
+    m_wedges->DestroyChildren();
     turnTable->SetRotation(0);
     m_slices.resize(rewards.size());
-    for (auto& slice : m_slices) slice = Assets::LoadView<GameWheelItem>(kSliceTemplate, turnTable);
+    for (auto& slice : m_slices) slice = Assets::LoadView<GameWheelItem>(kSliceTemplate, m_wedges);
   }
-  for (int i = 0; i < rewardNum(); ++i) m_slices[i]->SetData(rewards[i], i, rewardNum());
+  for (int i = 0; i < rewardNum(); ++i) {
+    m_slices[i]->SetData(rewards[i], i, rewardNum());
+    if (fresh) m_slices[i]->RaiseLabels(*m_icons, *m_amounts);
+  }
 }
 
 void GameWheelView::SpinBegin() {

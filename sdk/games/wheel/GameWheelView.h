@@ -41,7 +41,7 @@ class GameWheelView : public SpinView {
   void OnStopped(const Ref<GameWheelItem>& slice, bool rewarded);
   void Award(bool rewarded);
 
-  Ref<Node> turnTable;
+  Ref<Node> turnTable, m_wedges, m_icons, m_amounts;
   Ref<Image> guang;
   Ref<GameWheelArraw> zhizhen;
   SpritePtr dengguang1, dengguang2;

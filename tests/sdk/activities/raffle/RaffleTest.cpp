@@ -89,6 +89,8 @@ TEST_F(RaffleTest, ABetIsPaidOnceAndItsDrawEndsInTheRecords) {
 
   Press("record_btn");
   EXPECT_EQ(TextOf("RecordWidget/mMyNumber"), ticket);
+  const float below = Get("RaffleRecordItem").ScreenRect().min.y - Get("RecordWidget/Panel").ScreenRect().min.y;
+  EXPECT_LT(below, 80) << "the panel fits its one row";
   Press("RecordWidget/mCloseBtn");
   Press("rule_btn");
   EXPECT_THAT(TextOf("RuleWidget/mContent"), testing::HasSubstr("in Two Turns"));
@@ -156,6 +158,19 @@ TEST_F(RaffleTest, APageThatCannotOpenSaysSoOnceAndLeavesNoOverlay) {
   LaunchDemo(R"({"entrances": {"Consume": false}})");
   OpenPage();
   EXPECT_THAT(host->calls, ElementsAre("OnFailed(ServerNo)"));
+}
+
+TEST_F(RaffleTest, WithoutASpinTheDrawsRiseIntoItsPlace) {
+  LaunchWith(100);
+  OpenPage();
+  const float withSpin = PixelOf(Get("betbtn")).y;
+  Press("back_btn");
+
+  Answer(kBegin, R"({"adv": {"total": 9, "extensions": {}}})", kSpin);
+  OpenPage();
+  EXPECT_FALSE(Sees("SpinView"));
+  EXPECT_LT(PixelOf(Get("betbtn")).y, withSpin - 400);
+  EXPECT_LT(Get("Heading").ScreenRect().max.y, Get("back_btn").ScreenRect().min.y) << "clear of the top bar";
 }
 
 TEST_F(RaffleTest, ABetUnderWayIsSentOnceAndARefusedOneMayBeRepeated) {

@@ -33,7 +33,7 @@ class GameWheelTest : public SpinTest {
   /// The text that stands upright below the pointer; empty when none does.
   [[nodiscard]] std::string UnderPointer() const {
     const Vec2 hub = PixelOf(Get("turnTable"));
-    for (int i = 0; i < Get("turnTable").ChildCount(); ++i) {
+    for (int i = 0; i < Get("turnTable/wedges").ChildCount(); ++i) {
       const std::string label = fmt::format("turnTable/num[{}]", i);
       const Vec2 at = PixelOf(Get(label));
       const bool upright = Get(label).ToScreen()(Vec2(0, 10)).y > Get(label).ScreenPosition().y;
@@ -64,7 +64,7 @@ TEST_F(GameWheelTest, ThePointerRestsOnTheServersSliceInThePictureToo) {
   for (const int won : {3, 0, 4, 1, 2}) {
     Grant(slices[won], wheel);
     Tap("btnspin");
-    const Image& background = Get("turnTable").Child(won).Require<GameWheelItem>().BgImage();
+    const Image& background = Get("turnTable/wedges").Child(won).Require<GameWheelItem>().BgImage();
     ASSERT_TRUE(WaitUntil([&] { return background.GetColor().b < .03f; }));
     EXPECT_EQ(UnderPointer(), labels[won]);
 
@@ -110,6 +110,41 @@ TEST_F(GameWheelTest, AnOddRoundNeverTrapsThePlayer) {
     Tap("btnclose");
     EXPECT_EQ(host->calls.back(), "OnDestroy(UserClose)");
   }
+}
+
+TEST_F(GameWheelTest, AWheelOfManySlicesTakesNoMoreDrawsThanOneOfFew) {
+  LaunchDemo();
+  const auto drawsOf = [&](int slices) {
+    std::vector<std::string> rewards;
+    for (int i = 0; i < slices; ++i) rewards.push_back(Coins(std::to_string(i), 10 * (i + 1)));
+    Open(Wheel(fmt::format("{}", fmt::join(rewards, ","))));
+    const int draws = Frames(1).drawCalls;
+    Tap("btnclose");
+    Wait(.5);
+    return draws;
+  };
+  const int few = drawsOf(2);
+  // An overlap may cost a batch or two, but not a few for every slice.
+  EXPECT_LE(drawsOf(12), few + 2);
+}
+
+TEST_F(GameWheelTest, TheSpinButtonsWordStaysLegibleAtTheLowOfItsBreath) {
+  LaunchDemo();
+  Open(Wheel(Coins("a", 10) + "," + Coins("b", 20)));
+  Wait(1);  // The fade rests at half for a second before it turns back.
+  const Picture picture = Capture();
+  const Rect word = Get("btnspin/tip").ScreenRect();
+  const auto luminance = [](Color c) { return .2126f * c.r + .7152f * c.g + .0722f * c.b; };
+  float lightest = 0, darkest = 1;
+  for (float x = word.min.x; x < word.max.x; x += 2) {
+    for (float y = word.min.y; y < word.max.y; y += 2) {
+      const float l = luminance(picture.At(static_cast<int>(x), picture.height - 1 - static_cast<int>(y)));
+      lightest = std::max(lightest, l);
+      darkest = std::min(darkest, l);
+    }
+  }
+  // The ratio that large text needs to be read with ease.
+  EXPECT_GE((lightest + .05f) / (darkest + .05f), 3);
 }
 
 TEST_F(GameWheelTest, ItDoesNotOpenWithTheDaysSpinsUsedUp) {
