@@ -11,6 +11,7 @@ find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(date REQUIRED)
 find_package(fmt REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <utility>
@@ -56,25 +57,52 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, int maxSide) {
 }
 
 std::string Picture::EncodePng() const {
-  auto* pixels = const_cast<std::uint8_t*>(rgba.data());
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  std::string png;
-  SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &png;
-  sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
+  // Written here rather than through a general encoder, which spends tens of milliseconds of a frame choosing filters
+  // and packing hard: every row is filtered against its left neighbour and packed quickly.
+  const std::size_t stride = std::size_t{4} * width;
+  if (width <= 0 || height <= 0 || rgba.size() != stride * height) return {};
+  std::string rows(height * (stride + 1), '\0');
+  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    const std::uint8_t* in = rgba.data() + y * stride;
+    char* out = rows.data() + y * (stride + 1);
+    out[0] = 1;
+    for (std::size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<char>(in[i] - (i >= 4 ? in[i - 4] : 0));
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+                static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
+    return {};
+  }
+  packed.resize(packedSize);
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+  const auto bigEndian = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
   };
-  return surface && IMG_SavePNG_RW(surface.get(), &sink, 0) == 0 ? png : std::string();
+  const auto chunk = [&](std::string_view type, std::string_view data) {
+    png += bigEndian(static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.append(type).append(data);
+    const auto* typed = reinterpret_cast<const Bytef*>(png.data() + start);
+    png += bigEndian(static_cast<std::uint32_t>(crc32(0, typed, static_cast<uInt>(png.size() - start))));
+  };
+  // Eight bits a channel, RGBA, no interlacing.
+  chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string{8, 6, 0, 0, 0});
+  chunk("IDAT", packed);
+  chunk("IEND", "");
+  return png;
 }
 
 SpritePtr Picture::ToSprite(std::string name) const {
-  std::vector<std::uint8_t> premultiplied = rgba;
-  for (std::size_t i = 0; i < rgba.size(); i += 4) {
-    for (std::size_t channel = i; channel < i + 3; ++channel)
-      premultiplied[channel] = rgba[channel] * rgba[i + 3] / 255;
+  std::vector<std::uint8_t> premultiplied(rgba.size());
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned alpha = rgba[i + 3];
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      premultiplied[i + channel] = static_cast<std::uint8_t>(rgba[i + channel] * alpha / 255);
+    }
+    premultiplied[i + 3] = static_cast<std::uint8_t>(alpha);
   }
   return std::make_shared<Sprite>(Sprite{
       .name = std::move(name),

@@ -96,5 +96,13 @@ TEST(Pictures, OnlyWholePicturesWithinTheLimitAreDecoded) {
   EXPECT_FALSE(Picture::Decode("\xff\xd8\xff"));
 }
 
+TEST(Pictures, EveryPixelComesBackFromAPng) {
+  // Odd sides and pixels that differ from their neighbours in every channel, wrapping below zero.
+  Picture picture{37, 23, {}};
+  for (int i = 0; i < picture.width * picture.height * 4; ++i)
+    picture.rgba.push_back(static_cast<std::uint8_t>(i * 97 + i / 5));
+  EXPECT_EQ(Picture::Decode(picture.EncodePng()).value().rgba, picture.rgba);
+}
+
 }  // namespace
 }  // namespace test
