@@ -60,21 +60,41 @@ void AddPartial(Samples& samples, double pitch, const Partial& partial) {
   }
 }
 
+/// A resonant band-pass, solved for each sample, so that it stays in tune and stable up to the top of the range.
+class BandPass {
+ public:
+  /// `tuning` is the tangent of half the centre's angle a sample.
+  double operator()(double input, double tuning) {
+    constexpr double kWidth = 0.9;
+    const double scale = 1 / (1 + tuning * (tuning + kWidth));
+    const double band = scale * (bandState_ + tuning * (input - lowState_));
+    const double low = lowState_ + tuning * band;
+    bandState_ = 2 * band - bandState_;
+    lowState_ = 2 * low - lowState_;
+    return kWidth * band;  // 1 at the centre.
+  }
+
+ private:
+  double bandState_ = 0, lowState_ = 0;
+};
+
 /// Fills `samples` with a sine, or a band of noise, that glides in pitch and fades out.
 void Glide(Samples& samples, const Note& note) {
-  constexpr double kBandWidth = 0.9;
+  // The level within the band that the recipes are voiced for.
+  constexpr double kBandLevel = 1.25;
   std::minstd_rand random(static_cast<unsigned>(Count(note.start) + 1));
-  double phase = 0, low = 0, band = 0;
+  BandPass first, second;
+  double phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     const double progress = static_cast<double>(i) / static_cast<double>(samples.size());
     const double angle = kTurn * note.pitch * std::pow(note.endPitch / note.pitch, progress) / kSampleRate;
     double value = std::sin(phase += angle);
     if (note.instrument == Instrument::kNoise) {
       const double white = 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
-      const double tuning = std::min(angle, 1.0);  // The filter is unstable beyond.
-      low += tuning * band;
-      band += tuning * (white - low - kBandWidth * band);
-      value = band / std::sqrt(tuning);
+      const double tuning = std::tan(angle / 2);
+      // Two stages, so that the skirts fall too steeply to let hiss through. A band is wider the higher it lies, and
+      // the root of the angle keeps its loudness level.
+      value = kBandLevel * second(first(white, tuning), tuning) / std::sqrt(angle);
     }
     samples[i] = static_cast<float>(value * (1 - progress) * (1 - progress));
   }
