@@ -31,7 +31,8 @@ struct Timbre {
 Timbre TimbreOf(Instrument instrument) {
   switch (instrument) {
     case Instrument::kBell: return {0.002, 1.2, {{1, 1, 3.5}, {2, 0.3, 6}, {3.01, 0.1, 10}, {5.4, 0.04, 22}}};
-    case Instrument::kMarimba: return {0.002, 0.4, {{1, 1, 8}, {3.93, 0.25, 32}, {9.2, 0.04, 80}}};
+    // A marimba's bar is tuned so that its second mode lies two octaves up; a little off, it sours every note.
+    case Instrument::kMarimba: return {0.002, 0.4, {{1, 1, 8}, {4, 0.25, 32}, {9.2, 0.04, 80}}};
     case Instrument::kPluck: return {0.003, 0.5, {{1, 1, 4}, {2, 0.45, 7}, {3, 0.22, 11}, {4, 0.1, 16}, {5, 0.05, 22}}};
     case Instrument::kKeys: return {0.005, 0.45, {{1, 1, 1.6}, {2, 0.28, 2.8}, {3, 0.07, 5}, {4, 0.05, 11}}};
     case Instrument::kBass: return {0.012, 0.2, {{1, 1, 1.4}, {2, 0.45, 2.6}, {3, 0.15, 4.5}}};
