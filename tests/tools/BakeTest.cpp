@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tools/bake/Atlas.h"
 #include "tools/bake/Synth.h"
@@ -127,6 +129,19 @@ TEST(SynthTest, ALoopIsInTuneAndRingsAcrossItsSeam) {
     cycles += samples[i] < 0 && next >= 0;
   }
   EXPECT_NEAR(cycles, 466, 4);
+}
+
+TEST(SynthTest, ANoiseStaysInItsBand) {
+  // A band of noise crosses zero about twice a cycle of its centre; hiss leaking past the band, or a centre that drifts
+  // off the one asked for, makes it cross far more often.
+  for (const int centre : {300, 1500, 6000}) {
+    const auto samples = Synthesise(ParseRecipe("noise length=1 " + std::to_string(centre), "noise"));
+    const size_t half = samples.size() / 2;  // While it is still loud.
+    int crossings = 0;
+    for (size_t i = 1; i < half; ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    const double heard = crossings * kSampleRate / (2.0 * static_cast<double>(half));
+    EXPECT_LT(std::abs(std::log2(heard / centre)), 0.5) << centre << " Hz sounds as " << heard;
+  }
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ struct Timbre {
 Timbre TimbreOf(Instrument instrument) {
   switch (instrument) {
     case Instrument::kBell: return {0.002, 1.2, {{1, 1, 3.5}, {2, 0.3, 6}, {3.01, 0.1, 10}, {5.4, 0.04, 22}}};
-    case Instrument::kMarimba: return {0.002, 0.4, {{1, 1, 8}, {3.93, 0.25, 32}, {9.2, 0.04, 80}}};
+    // A marimba's bar is tuned so that its second mode lies two octaves up; a little off, it sours every note.
+    case Instrument::kMarimba: return {0.002, 0.4, {{1, 1, 8}, {4, 0.25, 32}, {9.2, 0.04, 80}}};
     case Instrument::kPluck: return {0.003, 0.5, {{1, 1, 4}, {2, 0.45, 7}, {3, 0.22, 11}, {4, 0.1, 16}, {5, 0.05, 22}}};
     case Instrument::kKeys: return {0.005, 0.45, {{1, 1, 1.6}, {2, 0.28, 2.8}, {3, 0.07, 5}, {4, 0.05, 11}}};
     case Instrument::kBass: return {0.012, 0.2, {{1, 1, 1.4}, {2, 0.45, 2.6}, {3, 0.15, 4.5}}};
@@ -60,21 +61,41 @@ void AddPartial(Samples& samples, double pitch, const Partial& partial) {
   }
 }
 
+/// A resonant band-pass, solved for each sample, so that it stays in tune and stable up to the top of the range.
+class BandPass {
+ public:
+  /// `tuning` is the tangent of half the centre's angle a sample.
+  double operator()(double input, double tuning) {
+    constexpr double kWidth = 0.9;
+    const double scale = 1 / (1 + tuning * (tuning + kWidth));
+    const double band = scale * (bandState_ + tuning * (input - lowState_));
+    const double low = lowState_ + tuning * band;
+    bandState_ = 2 * band - bandState_;
+    lowState_ = 2 * low - lowState_;
+    return kWidth * band;  // 1 at the centre.
+  }
+
+ private:
+  double bandState_ = 0, lowState_ = 0;
+};
+
 /// Fills `samples` with a sine, or a band of noise, that glides in pitch and fades out.
 void Glide(Samples& samples, const Note& note) {
-  constexpr double kBandWidth = 0.9;
+  // The level within the band that the recipes are voiced for.
+  constexpr double kBandLevel = 1.25;
   std::minstd_rand random(static_cast<unsigned>(Count(note.start) + 1));
-  double phase = 0, low = 0, band = 0;
+  BandPass first, second;
+  double phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     const double progress = static_cast<double>(i) / static_cast<double>(samples.size());
     const double angle = kTurn * note.pitch * std::pow(note.endPitch / note.pitch, progress) / kSampleRate;
     double value = std::sin(phase += angle);
     if (note.instrument == Instrument::kNoise) {
       const double white = 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
-      const double tuning = std::min(angle, 1.0);  // The filter is unstable beyond.
-      low += tuning * band;
-      band += tuning * (white - low - kBandWidth * band);
-      value = band / std::sqrt(tuning);
+      const double tuning = std::tan(angle / 2);
+      // Two stages, so that the skirts fall too steeply to let hiss through. A band is wider the higher it lies, and
+      // the root of the angle keeps its loudness level.
+      value = kBandLevel * second(first(white, tuning), tuning) / std::sqrt(angle);
     }
     samples[i] = static_cast<float>(value * (1 - progress) * (1 - progress));
   }
