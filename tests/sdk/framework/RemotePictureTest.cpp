@@ -88,5 +88,14 @@ TEST_F(RemotePictureTest, LoadFromWWWRemembersWhatArrived) {
   EXPECT_THAT(arrived, ElementsAre("b3"));
 }
 
+TEST_F(RemotePictureTest, PicturesThatArriveTogetherAreDecodedOverSeveralFramesAllInOrder) {
+  server.Serve("/big.png", Picture{320, 320, std::vector<std::uint8_t>(320 * 320 * 4, 255)}.EncodePng());
+  for (int i = 0; i < 6; ++i) Assets::LoadFromWWW(server.Url(fmt::format("/big.png?{}", i)), Note(std::to_string(i)));
+  // All six replies are in by the next frame; a page's worth of pictures is more than one frame should decode.
+  Wait(1 / 60.);
+  EXPECT_THAT(arrived, ElementsAre("0320", "1320"));
+  EXPECT_THAT(Arrived(), ElementsAre("0320", "1320", "2320", "3320", "4320", "5320"));
+}
+
 }  // namespace
 }  // namespace test
