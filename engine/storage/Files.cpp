@@ -1,6 +1,8 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -60,6 +62,25 @@ std::optional<std::string> Read(const std::string& path) {
   if (std::string content; file.id >= 0 && ReadAll(file.id, content)) return content;
   if (errno != ENOENT) Fail("read", path);
   return std::nullopt;
+}
+
+std::shared_ptr<const std::string_view> Map(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat facts {};
+  if (file.id < 0 || fstat(file.id, &facts) != 0 || facts.st_size <= 0) {
+    if (errno != ENOENT) Fail("read", path);
+    return nullptr;
+  }
+  const auto size = static_cast<std::size_t>(facts.st_size);
+  void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.id, 0);
+  if (start == MAP_FAILED) {
+    Fail("read", path);
+    return nullptr;
+  }
+  return {new std::string_view(static_cast<const char*>(start), size), [](const std::string_view* bytes) {
+            munmap(const_cast<char*>(bytes->data()), bytes->size());
+            delete bytes;
+          }};
 }
 
 bool Replace(const std::string& path, std::string_view content, bool flush) {

@@ -85,8 +85,11 @@ TTF_Font* Fonts::Font(std::size_t index, int pixels) {
   Face& face = m_faces[index];
   if (!std::exchange(face.opened, true)) {
     const std::string file = fmt::format("{}/Fonts/{}.ttf", Application::Inst().resourceFolder, kFiles[index]);
-    face.bytes = Files::Read(file).value_or("");
-    face.font = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size())), 1, pixels);
+    face.bytes = Files::Map(file);
+    if (face.bytes) {
+      face.font =
+          TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size())), 1, pixels);
+    }
     if (!face.font) Log::Error("The font {} cannot be read: {}", file, TTF_GetError());
     if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
   }

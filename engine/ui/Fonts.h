@@ -38,8 +38,8 @@ class Fonts {
 
  private:
   struct Face {
-    /// The whole file: read from disk as needed, each new glyph would cost a dozen system calls.
-    std::string bytes;
+    /// The whole file, mapped: read from disk as needed, each new glyph would cost a dozen system calls.
+    std::shared_ptr<const std::string_view> bytes;
     _TTF_Font* font = nullptr;
     int pixels = 0;
     bool opened = false;

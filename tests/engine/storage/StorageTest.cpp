@@ -21,6 +21,18 @@ TEST_F(StorageTest, AFailedReplaceLeavesTheOldContentAndNamesTheFile) {
   EXPECT_EQ(Logged(path), 1);
 }
 
+TEST_F(StorageTest, AMappedFileKeepsWhatItHeldWhenOpenedAfterItIsReplaced) {
+  const std::string path = Files::InDataFolder("font"), content("a\0b", 3);
+  EXPECT_FALSE(Files::Map(path));
+  EXPECT_FALSE(Files::Map(Files::InDataFolder("")));
+  EXPECT_EQ(Logged(path), 0);
+  ASSERT_TRUE(Files::Replace(path, content));
+  const auto mapped = Files::Map(path);
+  ASSERT_TRUE(mapped);
+  ASSERT_TRUE(Files::Replace(path, "other"));
+  EXPECT_EQ(*mapped, content);
+}
+
 TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
   Preferences& before = Preferences::Inst();
   before.SetInt("int", -3);
