@@ -100,6 +100,24 @@ TEST_F(Hud, TheWithdrawSpotlightComesOnceAndNeverOverAPopUp) {
   EXPECT_FALSE(Sees("CircleGuideView"));
 }
 
+TEST_F(Hud, TheSpotlightsFingerPointsAtTheCashAndClearOfTheHelpButtonOnEveryShape) {
+  Offer(R"("WithdrawMoneyCanEnter": true)");
+  for (const auto& [width, height] : {std::pair{750, 1334}, {1000, 1334}, {750, 1750}}) {
+    application.width = width, application.height = height;
+    Play(2);
+    Preferences::Inst().DeleteKey("cash_guide");
+    View().InitListener(eSDKAssetsType::Cash, .03);
+    SDKViewsAre({});
+    Wait(1);
+    ASSERT_TRUE(Sees("CircleGuideView")) << width << 'x' << height;
+    EXPECT_FALSE(Get("CircleGuideView/Glove").ScreenRect().Overlaps(Get("m_DetailsBtn").ScreenRect()))
+        << width << 'x' << height;
+    Touch(PixelOf(Get("CircleGuideView/Hand")));
+    Wait(.5);
+    EXPECT_FALSE(Sees("CircleGuideView")) << width << 'x' << height << ": the fingertip missed the cash";
+  }
+}
+
 TEST_F(Hud, TheWithdrawSpotlightWaitsForTheRatingWindow) {
   Offer(R"("WithdrawMoneyCanEnter": true)");
   Play(2);
