@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "puzzle/ui/CoinTools.h"
 #include "puzzle/ui/MainView.h"
@@ -185,6 +186,25 @@ TEST_F(Hud, TheSliderFitsBetweenThePlaqueAndTheLargestBoard) {
       EXPECT_FALSE(rect.Overlaps(frame) || rect.Overlaps(plaque)) << width << 'x' << height << ' ' << part->Name();
     }
   }
+}
+
+TEST_F(Hud, AnUnveilingDimsTheBoardsBubbleAndItsGuideUntilItsGameLands) {
+  options.scenario = R"({"player": {"rewardUser": false}, "entrances": {"Bubble": true, "Scratcher": true},
+                         "everyRound": {"beginCountdown": 0}})";
+  Play(2);
+  Refuse("/game/event/begin", "scratch");
+  QBSDK::BubbleGame::Show({375, 667}, host);
+  Wait(.5);
+  ASSERT_TRUE(Sees("btn_bubble") && Sees("quan"));
+  GameRoot::Ins()->SDKView->ShowNew(2);
+  Wait(.5);
+  EXPECT_FALSE(CanTap("btn_bubble") || CanTap("quan"));
+  const auto order = [&](const char* target) { return Get(target).Require<Canvas>().order; };
+  EXPECT_LT(order("BubbleGameView/finger"), order("m_NewFunctionView"));
+  Tap("NewCard");
+  Wait(2.5);
+  EXPECT_FALSE(Sees("m_NewFunctionView"));
+  EXPECT_TRUE(CanTap("btn_bubble"));
 }
 
 TEST_F(Hud, RewardsFlyToTheirCountersAndLeaveNothing) {
