@@ -49,6 +49,22 @@ TEST_F(StandInsTest, EveryShareIsAnsweredOnce) {
   EXPECT_FALSE(Sees("ShareSheet"));
 }
 
+TEST_F(StandInsTest, TheShareSheetLeavesTheBannerInSightOnEveryShape) {
+  for (const auto& [width, height] : {std::pair{750, 1334}, {1000, 1334}, {750, 1750}}) {
+    application.width = width, application.height = height;
+    Restart();
+    InstallStandIns();
+    AdMediation::Inst().Init("key");
+    AdMediation::Inst().LoadBanner();
+    Wait(.1);
+    ShareSheet::Inst().Share({"Hello", "Join me", ""}, [](ShareResult, const std::string&) {});
+    Wait(.1);
+    ASSERT_TRUE(Sees("TestBanner/Strip") && Sees("ShareSheet/Sheet"));
+    EXPECT_FALSE(Get("ShareSheet/Sheet").ScreenRect().Overlaps(Get("TestBanner/Strip").ScreenRect()))
+        << width << 'x' << height;
+  }
+}
+
 TEST_F(StandInsTest, OnlyWebMailAndStoreLinksAreOpened) {
   for (const char* link : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:1", "https://a.example/\nb"}) {
     EXPECT_FALSE(LinkOpener::Inst().Open(link)) << link;

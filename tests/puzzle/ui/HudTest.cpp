@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "puzzle/ui/CoinTools.h"
 #include "puzzle/ui/MainView.h"
@@ -100,6 +101,24 @@ TEST_F(Hud, TheWithdrawSpotlightComesOnceAndNeverOverAPopUp) {
   EXPECT_FALSE(Sees("CircleGuideView"));
 }
 
+TEST_F(Hud, TheSpotlightsFingerPointsAtTheCashAndClearOfTheHelpButtonOnEveryShape) {
+  Offer(R"("WithdrawMoneyCanEnter": true)");
+  for (const auto& [width, height] : {std::pair{750, 1334}, {1000, 1334}, {750, 1750}}) {
+    application.width = width, application.height = height;
+    Play(2);
+    Preferences::Inst().DeleteKey("cash_guide");
+    View().InitListener(eSDKAssetsType::Cash, .03);
+    SDKViewsAre({});
+    Wait(1);
+    ASSERT_TRUE(Sees("CircleGuideView")) << width << 'x' << height;
+    EXPECT_FALSE(Get("CircleGuideView/Glove").ScreenRect().Overlaps(Get("m_DetailsBtn").ScreenRect()))
+        << width << 'x' << height;
+    Touch(PixelOf(Get("CircleGuideView/Hand")));
+    Wait(.5);
+    EXPECT_FALSE(Sees("CircleGuideView")) << width << 'x' << height << ": the fingertip missed the cash";
+  }
+}
+
 TEST_F(Hud, TheWithdrawSpotlightWaitsForTheRatingWindow) {
   Offer(R"("WithdrawMoneyCanEnter": true)");
   Play(2);
@@ -167,6 +186,25 @@ TEST_F(Hud, TheSliderFitsBetweenThePlaqueAndTheLargestBoard) {
       EXPECT_FALSE(rect.Overlaps(frame) || rect.Overlaps(plaque)) << width << 'x' << height << ' ' << part->Name();
     }
   }
+}
+
+TEST_F(Hud, AnUnveilingDimsTheBoardsBubbleAndItsGuideUntilItsGameLands) {
+  options.scenario = R"({"player": {"rewardUser": false}, "entrances": {"Bubble": true, "Scratcher": true},
+                         "everyRound": {"beginCountdown": 0}})";
+  Play(2);
+  Refuse("/game/event/begin", "scratch");
+  QBSDK::BubbleGame::Show({375, 667}, host);
+  Wait(.5);
+  ASSERT_TRUE(Sees("btn_bubble") && Sees("quan"));
+  GameRoot::Ins()->SDKView->ShowNew(2);
+  Wait(.5);
+  EXPECT_FALSE(CanTap("btn_bubble") || CanTap("quan"));
+  const auto order = [&](const char* target) { return Get(target).Require<Canvas>().order; };
+  EXPECT_LT(order("BubbleGameView/finger"), order("m_NewFunctionView"));
+  Tap("NewCard");
+  Wait(2.5);
+  EXPECT_FALSE(Sees("m_NewFunctionView"));
+  EXPECT_TRUE(CanTap("btn_bubble"));
 }
 
 TEST_F(Hud, RewardsFlyToTheirCountersAndLeaveNothing) {
