@@ -3,6 +3,11 @@
 
 #include <deque>
 
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer's runtime, whose header GCC does not ship.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Screen.h"
@@ -25,6 +30,18 @@ constexpr const char* kBusyScenario = R"({
                "achievement": {"points": [40, 90, 150, 220]}},
     "partners": {"orchard": {"icons": ["/pictures/partner_orchard_a.png"], "image": "/pictures/partner_orchard.png",
                              "top": "Join", "bottom": "us", "link": "https://example.com", "coins": 20000}}})";
+
+/// What the program holds on the heap, in megabytes.
+double HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer's allocator takes the place of the C library's, whose figures then stay near nothing.
+  const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const auto heap = mallinfo2();
+  const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+  return bytes / (1 << 20);
+}
 
 struct Habitat {
   const char* name;
@@ -152,9 +169,8 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
     TakeEvents();
     // Atlases leave memory by not being drawn, and a monkey hardly draws.
     ResourceCache::Inst().EvictIdleAtlases();
-    const auto heap = mallinfo2();
     double& peak = Elapsed() < seconds / 2 ? early : late;
-    peak = std::max(peak, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+    peak = std::max(peak, HeapInUse());
   }
 
   fmt::print("{} actions, {} restarts; heap at most {:.1f} MB in the first half, {:.1f} MB in the second\n", actions,
