@@ -43,6 +43,14 @@ double HeapInUse() {
   return bytes / (1 << 20);
 }
 
+double Peak(const std::vector<double>& samples) { return samples.empty() ? 0 : std::ranges::max(samples); }
+double Middle(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+  std::ranges::nth_element(samples, middle);
+  return *middle;
+}
+
 struct Habitat {
   const char* name;
   Platform platform;
@@ -147,7 +155,7 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
 
   // Few restarts in a long run, since each would hide what has piled up.
   const auto restartChance = static_cast<float>(std::min(.004, 8 / seconds));
-  double early = 0, late = 0;
+  std::vector<double> early, late;
   int actions = 0;
   for (double nextCheck = kSecondsBetweenChecks; Elapsed() < seconds; ++actions) {
     Act(restartChance);
@@ -169,15 +177,17 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
     TakeEvents();
     // Atlases leave memory by not being drawn, and a monkey hardly draws.
     ResourceCache::Inst().EvictIdleAtlases();
-    double& peak = Elapsed() < seconds / 2 ? early : late;
-    peak = std::max(peak, HeapInUse());
+    (Elapsed() < seconds / 2 ? early : late).push_back(HeapInUse());
   }
 
-  fmt::print("{} actions, {} restarts; heap at most {:.1f} MB in the first half, {:.1f} MB in the second\n", actions,
-             restarts, early, late);
-  // A short run is still meeting windows for the first time.
+  fmt::print(
+      "{} actions, {} restarts; heap {:.1f} MB in the middle and {:.1f} MB at most in the first half, {:.1f} and "
+      "{:.1f} MB in the second\n",
+      actions, restarts, Middle(early), Peak(early), Middle(late), Peak(late));
+  // A short run is still meeting windows for the first time. A peak shows what happened to be open at one check, and
+  // in one run of a seed may differ by a fifth from the next; a leak lifts the middle.
   if (seconds >= 2 * 3600) {
-    EXPECT_LT(late, early * 1.2);
+    EXPECT_LT(Middle(late), Middle(early) * 1.2);
   }
 }
 
