@@ -157,27 +157,32 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
   const auto restartChance = static_cast<float>(std::min(.004, 8 / seconds));
   std::vector<double> early, late;
   int actions = 0;
-  for (double nextCheck = kSecondsBetweenChecks; Elapsed() < seconds; ++actions) {
-    Act(restartChance);
-    Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
-    ASSERT_FALSE(HasFailure()) << Trail();
-    // Asked after every action, since the next window to close would start a stuck clock again.
-    if (TimeStandsStill()) {
-      // A held reply never times out, and the end of a level waits for one.
-      Http::Inst().SetMode(NetMode::On);
-      ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill())
-          << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
-    }
-    if (Elapsed() < nextCheck) continue;
+  try {
+    for (double nextCheck = kSecondsBetweenChecks; Elapsed() < seconds; ++actions) {
+      Act(restartChance);
+      Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
+      ASSERT_FALSE(HasFailure()) << Trail();
+      // Asked after every action, since the next window to close would start a stuck clock again.
+      if (TimeStandsStill()) {
+        // A held reply never times out, and the end of a level waits for one.
+        Http::Inst().SetMode(NetMode::On);
+        ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill())
+            << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
+      }
+      if (Elapsed() < nextCheck) continue;
 
-    ASSERT_NO_FATAL_FAILURE(CheckInvariants());
-    nextCheck = Elapsed() + kSecondsBetweenChecks;
-    log.clear();
-    props.clear();
-    TakeEvents();
-    // Atlases leave memory by not being drawn, and a monkey hardly draws.
-    ResourceCache::Inst().EvictIdleAtlases();
-    (Elapsed() < seconds / 2 ? early : late).push_back(HeapInUse());
+      ASSERT_NO_FATAL_FAILURE(CheckInvariants());
+      nextCheck = Elapsed() + kSecondsBetweenChecks;
+      log.clear();
+      props.clear();
+      TakeEvents();
+      // Atlases leave memory by not being drawn, and a monkey hardly draws.
+      ResourceCache::Inst().EvictIdleAtlases();
+      (Elapsed() < seconds / 2 ? early : late).push_back(HeapInUse());
+    }
+  } catch (const std::exception& error) {
+    // A driver command that finds the game in a state it cannot read: the way there is what helps.
+    FAIL() << error.what() << ", " << Trail();
   }
 
   fmt::print(
