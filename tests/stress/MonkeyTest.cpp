@@ -3,6 +3,11 @@
 
 #include <deque>
 
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer's runtime, whose header GCC does not ship.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Screen.h"
@@ -25,6 +30,26 @@ constexpr const char* kBusyScenario = R"({
                "achievement": {"points": [40, 90, 150, 220]}},
     "partners": {"orchard": {"icons": ["/pictures/partner_orchard_a.png"], "image": "/pictures/partner_orchard.png",
                              "top": "Join", "bottom": "us", "link": "https://example.com", "coins": 20000}}})";
+
+/// What the program holds on the heap, in megabytes.
+double HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer's allocator takes the place of the C library's, whose figures then stay near nothing.
+  const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const auto heap = mallinfo2();
+  const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+  return bytes / (1 << 20);
+}
+
+double Peak(const std::vector<double>& samples) { return samples.empty() ? 0 : std::ranges::max(samples); }
+double Middle(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+  std::ranges::nth_element(samples, middle);
+  return *middle;
+}
 
 struct Habitat {
   const char* name;
@@ -130,38 +155,44 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
 
   // Few restarts in a long run, since each would hide what has piled up.
   const auto restartChance = static_cast<float>(std::min(.004, 8 / seconds));
-  double early = 0, late = 0;
+  std::vector<double> early, late;
   int actions = 0;
-  for (double nextCheck = kSecondsBetweenChecks; Elapsed() < seconds; ++actions) {
-    Act(restartChance);
-    Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
-    ASSERT_FALSE(HasFailure()) << Trail();
-    // Asked after every action, since the next window to close would start a stuck clock again.
-    if (TimeStandsStill()) {
-      // A held reply never times out, and the end of a level waits for one.
-      Http::Inst().SetMode(NetMode::On);
-      ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill())
-          << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
-    }
-    if (Elapsed() < nextCheck) continue;
+  try {
+    for (double nextCheck = kSecondsBetweenChecks; Elapsed() < seconds; ++actions) {
+      Act(restartChance);
+      Wait(OneOf(std::array{0., .1, .5, 1., 3.2}, random));
+      ASSERT_FALSE(HasFailure()) << Trail();
+      // Asked after every action, since the next window to close would start a stuck clock again.
+      if (TimeStandsStill()) {
+        // A held reply never times out, and the end of a level waits for one.
+        Http::Inst().SetMode(NetMode::On);
+        ASSERT_TRUE(TilesLeft() == 0 && !TimeStandsStill())
+            << fmt::format("time stands still under {}, ", ActiveViews()) << Trail();
+      }
+      if (Elapsed() < nextCheck) continue;
 
-    ASSERT_NO_FATAL_FAILURE(CheckInvariants());
-    nextCheck = Elapsed() + kSecondsBetweenChecks;
-    log.clear();
-    props.clear();
-    TakeEvents();
-    // Atlases leave memory by not being drawn, and a monkey hardly draws.
-    ResourceCache::Inst().EvictIdleAtlases();
-    const auto heap = mallinfo2();
-    double& peak = Elapsed() < seconds / 2 ? early : late;
-    peak = std::max(peak, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+      ASSERT_NO_FATAL_FAILURE(CheckInvariants());
+      nextCheck = Elapsed() + kSecondsBetweenChecks;
+      log.clear();
+      props.clear();
+      TakeEvents();
+      // Atlases leave memory by not being drawn, and a monkey hardly draws.
+      ResourceCache::Inst().EvictIdleAtlases();
+      (Elapsed() < seconds / 2 ? early : late).push_back(HeapInUse());
+    }
+  } catch (const std::exception& error) {
+    // A driver command that finds the game in a state it cannot read: the way there is what helps.
+    FAIL() << error.what() << ", " << Trail();
   }
 
-  fmt::print("{} actions, {} restarts; heap at most {:.1f} MB in the first half, {:.1f} MB in the second\n", actions,
-             restarts, early, late);
-  // A short run is still meeting windows for the first time.
+  fmt::print(
+      "{} actions, {} restarts; heap {:.1f} MB in the middle and {:.1f} MB at most in the first half, {:.1f} and "
+      "{:.1f} MB in the second\n",
+      actions, restarts, Middle(early), Peak(early), Middle(late), Peak(late));
+  // A short run is still meeting windows for the first time. A peak shows what happened to be open at one check, and
+  // in one run of a seed may differ by a fifth from the next; a leak lifts the middle.
   if (seconds >= 2 * 3600) {
-    EXPECT_LT(late, early * 1.2);
+    EXPECT_LT(Middle(late), Middle(early) * 1.2);
   }
 }
 

@@ -28,8 +28,10 @@ void WriteSave(const Application& application, const GameJsonData& save) {
   Files::Replace(application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save), /*flush=*/false);
 }
 
+bool HasBoard() { return GameMgr::Current() && GameMgr::Current()->Board(); }
+
 void AwaitBoard() {
-  if (!Driver().WaitUntil([] { return GameMgr::Current() && GameMgr::Current()->Board(); })) {
+  if (!Driver().WaitUntil(HasBoard)) {
     throw DriveError("no level was dealt");
   }
 }
@@ -49,9 +51,12 @@ bool LinkOnePair() {
   const auto link = NextLink();
   if (!link) return false;
   const int before = TilesLeft();
-  TouchCell(link->front());
-  TouchCell(link->back());
-  return TilesLeft() < before;
+  // The level may end under the first tap, and the second then lands on whatever came up, which may lead home.
+  for (const Cell cell : {link->front(), link->back()}) {
+    if (!HasBoard()) return false;
+    TouchCell(cell);
+  }
+  return HasBoard() && TilesLeft() < before;
 }
 
 void EmptyBoard(const std::function<void()>& beforeEachLink) {

@@ -19,13 +19,16 @@ using app::TouchCell;
 [[nodiscard]] HXGame::GameJsonData SaveAtLevel(int level);
 /// Call it before the launch.
 void WriteSave(const engine::Application& application, const HXGame::GameJsonData& save);
+/// Whether a level is dealt; not so at home.
+[[nodiscard]] bool HasBoard();
 /// Runs the loading screen to its end; throws when no level follows.
 void AwaitBoard();
 
 [[nodiscard]] int TilesLeft();
 /// The first pair that links, with the cells between.
 [[nodiscard]] std::optional<HXGame::Path> NextLink();
-/// Taps the two ends of `NextLink`, in four frames. False when there is none, or the taps did not remove it.
+/// Taps the two ends of `NextLink`, in four frames. False when there is none, or the taps did not remove it, or the
+/// level is gone.
 bool LinkOnePair();
 /// Links pair after pair and returns right after the last taps; the level ends 1.5 s later. `beforeEachLink` may close
 /// whatever has come up over the board. Throws when play gets stuck.
