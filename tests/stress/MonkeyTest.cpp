@@ -189,9 +189,10 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
       "{} actions, {} restarts; heap {:.1f} MB in the middle and {:.1f} MB at most in the first half, {:.1f} and "
       "{:.1f} MB in the second\n",
       actions, restarts, Middle(early), Peak(early), Middle(late), Peak(late));
-  // A short run is still meeting windows for the first time. A peak shows what happened to be open at one check, and
-  // in one run of a seed may differ by a fifth from the next; a leak lifts the middle.
-  if (seconds >= 2 * 3600) {
+  // The heap settles over the first four hours or so, as the run meets every window and fills its caches, so only a
+  // day's run has a first half that is mostly settled. A peak shows what happened to be open at one check, and in one
+  // run of a seed may differ by a fifth from the next; a leak lifts the middle.
+  if (seconds >= 24 * 3600) {
     EXPECT_LT(Middle(late), Middle(early) * 1.2);
   }
 }
