@@ -67,10 +67,12 @@ std::optional<std::string> Read(const std::string& path) {
 std::shared_ptr<const std::string_view> Map(const std::string& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat facts {};
-  if (file.id < 0 || fstat(file.id, &facts) != 0 || facts.st_size <= 0) {
+  if (file.id < 0 || fstat(file.id, &facts) != 0) {
     if (errno != ENOENT) Fail("read", path);
     return nullptr;
   }
+  // Nothing to map; the caller sees a file with no content, as it would have read it.
+  if (facts.st_size <= 0) return std::make_shared<const std::string_view>();
   const auto size = static_cast<std::size_t>(facts.st_size);
   void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.id, 0);
   if (start == MAP_FAILED) {

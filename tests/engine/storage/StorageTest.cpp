@@ -26,6 +26,9 @@ TEST_F(StorageTest, AMappedFileKeepsWhatItHeldWhenOpenedAfterItIsReplaced) {
   EXPECT_FALSE(Files::Map(path));
   EXPECT_FALSE(Files::Map(Files::InDataFolder("")));
   EXPECT_EQ(Logged(path), 0);
+  ASSERT_TRUE(Files::Replace(path, ""));
+  EXPECT_EQ(Files::Map(path)->size(), 0u);
+  EXPECT_EQ(Logged(path), 0);
   ASSERT_TRUE(Files::Replace(path, content));
   const auto mapped = Files::Map(path);
   ASSERT_TRUE(mapped);
