@@ -92,6 +92,16 @@ void Renderer::DrawScene() {
     m_painter.Flush();
   }
 
+  for (const Batch& batch : m_painter.Batches()) {
+    batch.state.texture->Touch();
+    if (batch.state.material) {
+      for (const auto& [name, sprite] : batch.state.material->textures) {
+        if (sprite) sprite->texture->Touch();
+      }
+    }
+  }
+  ResourceCache::Inst().EvictIdleAtlases();
+
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!HidesWholeWindow(m_painter.Batches())) {
     glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
@@ -100,7 +110,6 @@ void Renderer::DrawScene() {
   Submit(m_painter.Batches(), Screen::Inst().Viewport());
   m_drawCalls = static_cast<int>(m_painter.Batches().size());
   m_painter.Clear();
-  ResourceCache::Inst().EvictIdleAtlases();
 }
 
 void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {

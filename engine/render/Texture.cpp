@@ -27,8 +27,10 @@ void Texture::Release() {
   m_name = 0;
 }
 
+void Texture::Touch() { m_lastDrawn = Clock::Inst().RealTime(); }
+
 unsigned Texture::Bind() {
-  m_lastBound = Clock::Inst().RealTime();
+  Touch();
   if (m_name) {
     glBindTexture(GL_TEXTURE_2D, m_name);
   } else {
@@ -73,8 +75,10 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-void Texture::EvictIfIdle(double seconds) {
-  if (m_name && Clock::Inst().RealTime() - m_lastBound > seconds) Release();
+std::size_t Texture::Bytes() const { return std::size_t{m_format == Format::Coverage ? 1u : 4u} * m_width * m_height; }
+
+void Texture::Evict() {
+  if (!m_file.empty()) Release();
 }
 
 }  // namespace engine

@@ -28,8 +28,15 @@ class Texture {
   /// Binds it to the active unit and gives its GL name.
   unsigned Bind();
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-  /// Only for one from a file.
-  void EvictIfIdle(double seconds);
+  /// What it takes on the GPU while it is there: from when it is first drawn until it is evicted.
+  [[nodiscard]] std::size_t Bytes() const;
+  [[nodiscard]] bool Resident() const { return m_name != 0; }
+  /// Counts as drawn now, ahead of being bound later in the frame.
+  void Touch();
+  /// When it was last drawn, on the real clock.
+  [[nodiscard]] double LastDrawn() const { return m_lastDrawn; }
+  /// Only for one from a file, which can be read again.
+  void Evict();
 
  private:
   void Upload();
@@ -41,7 +48,7 @@ class Texture {
   std::string m_file;
   unsigned m_name = 0;
   Lifetime m_context;
-  double m_lastBound = 0;
+  double m_lastDrawn = 0;
 };
 
 }  // namespace engine

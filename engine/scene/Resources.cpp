@@ -14,11 +14,15 @@
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
 
+/// An atlas not drawn for this long goes, so that a long stay on one screen holds only what that screen shows.
 constexpr double kAtlasIdleSeconds = 20;
+/// Enough that nothing drawn on and off, such as a blinking part, is read again each time.
+constexpr double kAtlasMomentSeconds = 0.25;
 
 std::string FileOf(std::string_view path) { return fmt::format("{}/{}", Application::Inst().resourceFolder, path); }
 
@@ -112,7 +116,24 @@ std::vector<std::string> ResourceCache::PathsOf(std::string_view extension) {
 }
 
 void ResourceCache::EvictIdleAtlases() {
-  for (const auto& atlas : m_atlases) atlas->EvictIfIdle(kAtlasIdleSeconds);
+  const double now = Clock::Inst().RealTime();
+  std::vector<Texture*> held;
+  std::size_t bytes = 0;
+  for (const auto& atlas : m_atlases) {
+    const double idle = now - atlas->LastDrawn();
+    if (atlas->Resident() && idle > kAtlasIdleSeconds) atlas->Evict();
+    // Those about to be drawn for the first time are counted too, so that room is made before they arrive.
+    if (atlas->Resident() || idle <= kTimeSlack) {
+      held.push_back(atlas.get());
+      bytes += atlas->Bytes();
+    }
+  }
+  std::ranges::sort(held, {}, &Texture::LastDrawn);
+  for (Texture* atlas : held) {
+    if (bytes <= ResourceCache::kAtlasBudgetBytes || now - atlas->LastDrawn() <= kAtlasMomentSeconds) break;
+    bytes -= atlas->Bytes();
+    atlas->Evict();
+  }
 }
 
 namespace Resources {

@@ -1,4 +1,8 @@
+#include <numeric>
+
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ResourceCache.h"
 #include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
@@ -84,6 +88,59 @@ TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {
   Stage(R"(<Image name="a" size="100"/>)").At<Image>("a").SetSprite(target.AsSprite());
   EXPECT_THAT(Seen(25, 25), LooksLike(0xffffff));
   EXPECT_THAT(Seen(25, -25), LooksLike(0));
+}
+
+TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
+  const auto atlasesOf = [](std::initializer_list<const char*> sprites) {
+    std::vector<std::shared_ptr<Texture>> atlases;
+    for (const char* sprite : sprites) atlases.push_back(Resources::LoadSprite(sprite)->texture);
+    return atlases;
+  };
+  const auto show = [&](std::initializer_list<const char*> sprites) {
+    std::string images;
+    for (const char* sprite : sprites) images += fmt::format(R"(<Image name="i" sprite="{}" size="10"/>)", sprite);
+    Stage(images);
+  };
+  const auto bytes = [](const auto& atlases) {
+    return std::accumulate(atlases.begin(), atlases.end(), std::size_t{0},
+                           [](std::size_t sum, const auto& atlas) { return sum + atlas->Bytes(); });
+  };
+  const auto resident = [](const auto& atlases) {
+    return std::ranges::count_if(atlases, [](const auto& atlas) { return atlas->Resident(); });
+  };
+  // Three large atlases, then four more that together with them pass the budget; the stage's own is beside both.
+  const auto first = {"Slot/Texture/Cabinet", "Slot/texures/col1", "Kit/Backdrop"};
+  const auto then = {"Image/Board/Frame0", "Screens/Dial", "Wheel/Texture/Rim", "Wheel/Texture/Stand"};
+  const auto old = atlasesOf(first), now = atlasesOf(then), stage = atlasesOf({"Kit/White"});
+  ASSERT_LT(bytes(old) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
+  ASSERT_GT(bytes(old) + bytes(now) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
+
+  show(first);
+  Frames(1);
+  EXPECT_EQ(resident(old), 3);
+  show({});
+  // Waiting draws no frames, and atlases are weighed as a frame is drawn.
+  Wait(5);
+  Frames(1);
+  EXPECT_EQ(resident(old), 3) << "within the budget they stay a while, for a window that opens again";
+  Wait(16);
+  Frames(1);
+  EXPECT_EQ(resident(old), 0);
+
+  show(first);
+  Frames(1);
+  show(then);
+  Frames(1);
+  EXPECT_EQ(resident(old), 3) << "what was on screen a moment ago stays";
+  Wait(.5);
+  Frames(1);
+  EXPECT_EQ(resident(now), 4);
+  EXPECT_LT(resident(old), 3);
+  std::vector<std::shared_ptr<Texture>> held;
+  for (const auto& atlas : {old, now, stage}) {
+    std::ranges::copy_if(atlas, std::back_inserter(held), [](const auto& one) { return one->Resident(); });
+  }
+  EXPECT_LE(bytes(held), ResourceCache::kAtlasBudgetBytes);
 }
 
 TEST(Pictures, OnlyWholePicturesWithinTheLimitAreDecoded) {
