@@ -1,5 +1,7 @@
 #include "engine/scene/Resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -118,10 +120,14 @@ std::vector<std::string> ResourceCache::PathsOf(std::string_view extension) {
 void ResourceCache::EvictIdleAtlases() {
   const double now = Clock::Inst().RealTime();
   std::vector<Texture*> held;
-  std::size_t bytes = 0;
+  std::size_t bytes = 0, evicted = 0;
+  const auto evict = [&evicted](Texture& atlas) {
+    evicted += atlas.Bytes();
+    atlas.Evict();
+  };
   for (const auto& atlas : m_atlases) {
     const double idle = now - atlas->LastDrawn();
-    if (atlas->Resident() && idle > kAtlasIdleSeconds) atlas->Evict();
+    if (atlas->Resident() && idle > kAtlasIdleSeconds) evict(*atlas);
     // Those about to be drawn for the first time are counted too, so that room is made before they arrive.
     if (atlas->Resident() || idle <= kTimeSlack) {
       held.push_back(atlas.get());
@@ -132,8 +138,10 @@ void ResourceCache::EvictIdleAtlases() {
   for (Texture* atlas : held) {
     if (bytes <= ResourceCache::kAtlasBudgetBytes || now - atlas->LastDrawn() <= kAtlasMomentSeconds) break;
     bytes -= atlas->Bytes();
-    atlas->Evict();
+    evict(*atlas);
   }
+  // The driver may have kept an atlas among smaller blocks, whose pages the C library keeps until asked.
+  if (evicted) malloc_trim(0);
 }
 
 namespace Resources {
