@@ -23,7 +23,11 @@ std::shared_ptr<Texture> Texture::FromFile(int width, int height, std::string fi
 Texture::~Texture() { Release(); }
 
 void Texture::Release() {
-  if (m_name && !m_context.expired()) glDeleteTextures(1, &m_name);
+  if (m_name && !m_context.expired()) {
+    glDeleteTextures(1, &m_name);
+    // A software driver otherwise keeps the memory of what it drew with for a while, even past later frames.
+    glFinish();
+  }
   m_name = 0;
 }
 

@@ -47,7 +47,8 @@ class BakeTest : public testing::Test {
 TEST_F(BakeTest, BakesSheetsAndThenOnlyWhatChanges) {
   Write("Palette.sprites", R"(<sprites><colors Red="#f00" Blue="#00f"/></sprites>)");
   Write("Ui/Any.sprites", R"(<sprites><sprite id="Box{}" each="Red Blue" size="16 8" border="4 2" density=".5">
-      <rect width="16" height="8" fill="${}" opacity=".2"/></sprite><emoji id="Apple" size="32">🍎</emoji></sprites>)");
+      <rect width="16" height="8" fill="${}" opacity=".2"/></sprite><emoji id="Apple" size="32">🍎</emoji>
+      <sprite id="Tag" size="4" atlas="Apart"><rect width="4" height="4" fill="#fff"/></sprite></sprites>)");
   Write("Sky/Day.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#fff"/></svg>)");
   Write("Sandbox/Icon.svg", R"(<svg size="4"/>)");
   Write("Ui/View.xml", "<view/>");
@@ -58,6 +59,9 @@ TEST_F(BakeTest, BakesSheetsAndThenOnlyWhatChanges) {
   EXPECT_EQ(sprites["Ui/BoxRed"]["rect"][2], 8);
   EXPECT_EQ(sprites["Ui/BoxRed"]["opaque"], false);
   EXPECT_EQ(sprites["Sky/Day"]["opaque"], true);
+  EXPECT_EQ(sprites["Ui/BoxRed"]["atlas"], sprites["Ui/Apple"]["atlas"]);
+  EXPECT_NE(sprites["Ui/BoxRed"]["atlas"], sprites["Ui/Tag"]["atlas"]);
+  EXPECT_NE(sprites["Sky/Day"]["atlas"], sprites["Ui/Tag"]["atlas"]);
   EXPECT_THAT(Pixel("Ui/BoxBlue", -2, -2), ElementsAre(0, 0, 51, 51));
   EXPECT_GT(Pixel("Ui/Apple", 16, 20)[0], 200);
   EXPECT_TRUE(fs::exists(root_ / "out/Sandbox/Icon.png"));

@@ -6,7 +6,7 @@
 namespace bake {
 namespace {
 
-constexpr int kOwnAtlasArea = 640 * 640;
+constexpr int kOwnAtlasArea = 512 * 512;
 constexpr int kWidthStep = 128;
 
 /// Puts each drawing into the first gap that holds it or on a new shelf, and leaves out those that find no room.

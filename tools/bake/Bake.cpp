@@ -95,7 +95,7 @@ class Baker {
       if (folder == kLooseFolder) {
         Want(drawing.name + ".png", drawing.svg, CopyOf(rasteriser.PngOf(drawing)));
       } else {
-        groups[folder].push_back(&drawing);
+        groups[drawing.atlas.empty() ? folder : fmt::format("{}.{}", folder, drawing.atlas)].push_back(&drawing);
       }
     }
 

@@ -13,6 +13,7 @@ struct Drawing {
   std::string name;   ///< Its resource path.
   std::string where;  ///< The file and line that it comes from.
   std::string svg;
+  std::string atlas;  ///< Set apart from the rest of its folder's atlas, with the others of this name.
   std::set<std::string> emoji;
   std::array<double, 2> size{};    ///< In canvas units.
   std::array<double, 4> border{};  ///< Left, top, right and bottom, in canvas units.
