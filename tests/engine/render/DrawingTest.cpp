@@ -108,11 +108,12 @@ TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
   const auto resident = [](const auto& atlases) {
     return std::ranges::count_if(atlases, [](const auto& atlas) { return atlas->Resident(); });
   };
-  // Three large atlases, then four more that together with them pass the budget; the stage's own is beside both.
+  // Three large atlases, then three more that together with them pass the budget; the stage's own is beside both.
   const auto first = {"Slot/Texture/Cabinet", "Slot/texures/col1", "Kit/Backdrop"};
-  const auto then = {"Image/Board/Frame0", "Screens/Dial", "Wheel/Texture/Rim", "Wheel/Texture/Stand"};
+  const auto then = {"Image/Board/Frame0", "Screens/Dial", "Wheel/Texture/Rim"};
   const auto old = atlasesOf(first), now = atlasesOf(then), stage = atlasesOf({"Kit/White"});
   ASSERT_LT(bytes(old) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
+  ASSERT_LT(bytes(now) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
   ASSERT_GT(bytes(old) + bytes(now) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
 
   show(first);
@@ -134,7 +135,7 @@ TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
   EXPECT_EQ(resident(old), 3) << "what was on screen a moment ago stays";
   Wait(.5);
   Frames(1);
-  EXPECT_EQ(resident(now), 4);
+  EXPECT_EQ(resident(now), 3);
   EXPECT_LT(resident(old), 3);
   std::vector<std::shared_ptr<Texture>> held;
   for (const auto& atlas : {old, now, stage}) {
