@@ -91,7 +91,7 @@ TTF_Font* Fonts::Font(std::size_t index, int pixels) {
           TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size())), 1, pixels);
     }
     if (!face.font) Log::Error("The font {} cannot be read: {}", file, TTF_GetError());
-    if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+    if (face.font) TTF_SetFontHinting(face.font, index == kFallback ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
   }
   if (face.font && std::exchange(face.pixels, pixels) != pixels) TTF_SetFontSize(face.font, pixels);
   return face.font;

@@ -122,6 +122,19 @@ TEST(AtlasTest, PlacesEverySpriteOnceWithoutOverlap) {
   EXPECT_EQ(placed, all);
 }
 
+TEST(AtlasTest, AStripFarTallerThanTheRestIsPackedOnItsOwn) {
+  const Drawing strip{.width = 80, .height = 1000}, wide{.width = 460, .height = 300},
+      small{.width = 100, .height = 80};
+  const auto sides = [](const std::vector<const Drawing*>& drawings) {
+    std::vector<std::pair<int, int>> atlases;
+    for (const Atlas& atlas : Pack(drawings)) atlases.emplace_back(atlas.width, atlas.height);
+    return atlases;
+  };
+  EXPECT_EQ(sides({&strip, &wide, &small}).size(), 2u);
+  // Strips about as tall as the others stay together.
+  EXPECT_EQ(sides({&strip, &strip, &small}).size(), 1u);
+}
+
 TEST(SynthTest, ALoopIsInTuneAndRingsAcrossItsSeam) {
   const auto samples = Synthesise(ParseRecipe("tempo 120\nloop 2\npeak 0.5\npad at=1 A#4 -", "loop"));
   ASSERT_EQ(std::ssize(samples), kSampleRate);

@@ -58,8 +58,20 @@ std::vector<Atlas> Pack(std::vector<const Drawing*> drawings) {
   std::erase_if(drawings, isLarge);
 
   std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
+  const auto area = [](const Atlas& atlas) { return atlas.width * atlas.height; };
   while (!drawings.empty()) {
-    atlases.push_back(ShelveTightest(drawings));
+    Atlas together = ShelveTightest(drawings);
+    // A strip far taller than the rest stretches the whole atlas to its height; on its own it costs only itself.
+    if (drawings.size() > 1 && together.slots.size() == drawings.size()) {
+      const std::span rest = std::span(drawings).subspan(1);
+      Atlas tallest = Shelve({drawings.data(), 1}, kMaxAtlasSide), others = ShelveTightest(rest);
+      if (others.slots.size() == rest.size() && 4 * (area(tallest) + area(others)) < 3 * area(together)) {
+        atlases.push_back(std::move(tallest));
+        drawings.erase(drawings.begin());
+        continue;
+      }
+    }
+    atlases.push_back(std::move(together));
     for (const Atlas::Slot& slot : atlases.back().slots) std::erase(drawings, slot.drawing);
   }
   return atlases;

@@ -61,7 +61,7 @@ class Composer {
   Drawing Compose(pugi::xml_node sprite, const std::string& name) {
     drawing_.name = WithVariant(name);
     drawing_.where = sheet_.Where(sprite);
-    drawing_.atlas = sprite.attribute("atlas").value();
+    drawing_.atlas = WithVariant(sprite.attribute("atlas").value());
     Measure(sprite);
     for (const pugi::xpath_node named : sprite.select_nodes(".//*[@id]")) {
       defined_.insert(named.node().attribute("id").value());
