@@ -21,7 +21,7 @@ class ResourceCache {
 
   /// Above this much, any atlas not drawn for a moment goes at once, so that a window opened soon after another does
   /// not hold both. It is about the board's atlases and those of one large window.
-  static constexpr std::size_t kAtlasBudgetBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kAtlasBudgetBytes = std::size_t{14} << 20;
 
   /// Reads the index of the sprites; throws when it is missing.
   ResourceCache();

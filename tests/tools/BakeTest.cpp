@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -107,6 +108,9 @@ TEST(AtlasTest, PlacesEverySpriteOnceWithoutOverlap) {
 
   for (const Atlas& atlas : Pack(all)) {
     ASSERT_LE(std::max(atlas.width, atlas.height), kMaxAtlasSide);
+    for (const int side : {atlas.width, atlas.height}) {
+      EXPECT_TRUE(side == kMaxAtlasSide || !std::has_single_bit(static_cast<unsigned>(side))) << side;
+    }
     for (const auto& [one, x, y] : atlas.slots) {
       placed.push_back(one);
       ASSERT_LE(x + one->width + kAtlasPadding, atlas.width);

@@ -1,6 +1,7 @@
 #include "tools/bake/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 namespace bake {
@@ -47,6 +48,13 @@ Atlas ShelveTightest(std::span<const Drawing* const> drawings) {
 
 char Premultiply(int channel, int alpha) { return static_cast<char>((channel * alpha + 127) / 255); }
 
+/// A software driver compiles its shaders apart for a texture with a side of a power of two; atlases keep out of that.
+void AvoidPowersOfTwo(Atlas& atlas) {
+  for (int* side : {&atlas.width, &atlas.height}) {
+    if (std::has_single_bit(static_cast<unsigned>(*side)) && *side < kMaxAtlasSide) *side += 2 * kAtlasPadding;
+  }
+}
+
 }  // namespace
 
 std::vector<Atlas> Pack(std::vector<const Drawing*> drawings) {
@@ -74,6 +82,7 @@ std::vector<Atlas> Pack(std::vector<const Drawing*> drawings) {
     atlases.push_back(std::move(together));
     for (const Atlas::Slot& slot : atlases.back().slots) std::erase(drawings, slot.drawing);
   }
+  std::ranges::for_each(atlases, AvoidPowersOfTwo);
   return atlases;
 }
 

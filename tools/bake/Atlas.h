@@ -24,8 +24,8 @@ struct Atlas {
   std::vector<Slot> slots;
 };
 
-/// Lays `drawings` out on as few and as small atlases as it can. A very large one gets an atlas of its own, so that
-/// it is loaded only where it is shown.
+/// Lays `drawings` out on as few and as small atlases as it can, none with a side of a power of two short of the
+/// largest. A very large one gets an atlas of its own, so that it is loaded only where it is shown.
 [[nodiscard]] std::vector<Atlas> Pack(std::vector<const Drawing*> drawings);
 
 /// The premultiplied RGBA bytes of `atlas`. Each sprite's edge is repeated into its padding, for clean filtering.
