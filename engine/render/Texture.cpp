@@ -11,19 +11,8 @@
 
 namespace engine {
 
-namespace {
-
-/// Files are read, and empty rows cleared, this many rows at a time, so that an atlas is never in memory twice.
-constexpr int kBandRows = 32;
-
-}  // namespace
-
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, Format format)
-    : m_width(width),
-      m_height(height),
-      m_format(format),
-      m_pixels(std::move(pixels)),
-      m_readyRows(format == Format::Coverage && m_pixels.empty() ? 0 : height) {}
+    : m_width(width), m_height(height), m_format(format), m_pixels(std::move(pixels)) {}
 
 std::shared_ptr<Texture> Texture::FromFile(int width, int height, std::string file) {
   auto texture = std::make_shared<Texture>(width, height);
@@ -70,8 +59,9 @@ void Texture::Upload() {
     if (coverage) glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
   if (!m_pixels.empty()) return Write(0, 0, m_width, m_height, std::exchange(m_pixels, {}));
-  if (m_readyRows < m_height) return;
 
+  // In bands, so that an atlas is never in memory twice.
+  constexpr int kBandRows = 32;
   std::vector<std::uint8_t> band(std::size_t{4} * m_width * kBandRows);
   std::ifstream file(m_file, std::ios::binary);
   for (int y = 0; y < m_height; y += kBandRows) {
@@ -86,14 +76,6 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum layout = m_format == Format::Coverage ? GL_RED : GL_RGBA;
-  // Filtering reads a row beyond what is written.
-  if (const int needed = std::min(m_height, y + height + 1); needed > m_readyRows) {
-    const int ready = std::min(m_height, (needed + kBandRows - 1) / kBandRows * kBandRows);
-    const std::vector<std::uint8_t> clear(Bytes() / m_height * (ready - m_readyRows));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_readyRows, m_width, ready - m_readyRows, layout, GL_UNSIGNED_BYTE,
-                    clear.data());
-    m_readyRows = ready;
-  }
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels.data());
 }
 

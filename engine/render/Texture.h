@@ -16,8 +16,7 @@ class Texture {
  public:
   enum class Format { Rgba, Coverage };
 
-  /// Without `pixels` it starts transparent. One of coverage is cleared only as far down as it is written, so that
-  /// the empty part of a page of glyphs takes no memory; what is drawn from it must lie in what has been written.
+  /// Without `pixels` it starts transparent.
   Texture(int width, int height, std::vector<std::uint8_t> pixels = {}, Format format = Format::Rgba);
   /// From a file of raw pixels.
   static std::shared_ptr<Texture> FromFile(int width, int height, std::string file);
@@ -47,8 +46,6 @@ class Texture {
   Format m_format;
   std::vector<std::uint8_t> m_pixels;
   std::string m_file;
-  /// The rows above this one hold what was written, or nothing.
-  int m_readyRows;
   unsigned m_name = 0;
   Lifetime m_context;
   double m_lastDrawn = 0;
