@@ -1,6 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,8 +23,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int kMappedBlockBytes = 256 << 10;
 
 namespace fs = std::filesystem;
 
@@ -52,10 +49,6 @@ SingleStore* SingleStore::Current() { return g_runtime ? g_runtime->m_singles.ge
 
 Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleStore>()) {
   if (g_runtime) throw std::logic_error("Only one Runtime can exist at a time");
-  // Atlases, decoded pictures and sounds are large blocks that come and go. Below a fixed threshold they are mapped
-  // and their memory goes back when they are freed; the C library would otherwise raise it at the first such free
-  // and keep every later one in a heap that seldom shrinks.
-  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
   PrepareFolders(application);
   g_runtime = this;
   try {
