@@ -20,7 +20,7 @@ class ResourceCache {
   using Table = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
 
   /// Above this much, any atlas not drawn for a moment goes at once, so that a window opened soon after another does
-  /// not hold both. It is about the board's atlases and those of one large window.
+  /// not hold both. It is about the board's atlases and those of one small window.
   static constexpr std::size_t kAtlasBudgetBytes = std::size_t{14} << 20;
 
   /// Reads the index of the sprites; throws when it is missing.
