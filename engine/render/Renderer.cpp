@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -17,12 +18,16 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ResourceCache.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kPlainShader = "vec4 Shade() { return texture(_MainTex, vUV) * vColor; }";
 constexpr Color kLetterbox = Color::Rgb(0x1d2b3a);
+// A software driver keeps about a megabyte for each linked program, and links one again from its own cache in a
+// millisecond or two. So a material's program goes once its windows have been closed this long.
+constexpr double kProgramIdleSeconds = 5;
 
 void CallWithPixels(void (*call)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   const glm::ivec2 low(glm::round(rect.min)), high(glm::round(rect.max));
@@ -110,6 +115,7 @@ void Renderer::DrawScene() {
   Submit(m_painter.Batches(), Screen::Inst().Viewport());
   m_drawCalls = static_cast<int>(m_painter.Batches().size());
   m_painter.Clear();
+  DropIdlePrograms();
 }
 
 void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
@@ -142,10 +148,36 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
 
 Shader& Renderer::ShaderFor(const DrawState& state) {
   const std::pair key(state.material ? state.material->shader : std::string(), state.grey);
-  if (const auto known = m_shaders.find(key); known != m_shaders.end()) return known->second;
-  const std::string source =
-      key.first.empty() ? std::string(kPlainShader) : Resources::ReadText(key.first + ".frag").value_or("");
-  return m_shaders.try_emplace(key, key.first, source, key.second).first->second;
+  auto known = m_programs.find(key);
+  if (known == m_programs.end()) {
+    const std::string source =
+        key.first.empty() ? std::string(kPlainShader) : Resources::ReadText(key.first + ".frag").value_or("");
+    known = m_programs.try_emplace(key, key.first, source, key.second).first;
+  }
+  known->second.lastUsed = Clock::Inst().RealTime();
+  return known->second.shader;
+}
+
+void Renderer::Release(const Material& material) {
+  if (m_keepPrograms) return;
+  for (const bool grey : {false, true}) {
+    if (const auto known = m_programs.find({material.shader, grey}); known != m_programs.end()) {
+      known->second.lastUsed = -kProgramIdleSeconds;
+    }
+  }
+}
+
+void Renderer::DropIdlePrograms() {
+  if (m_keepPrograms) return;
+  const double now = Clock::Inst().RealTime();
+  // The plain programs draw nearly every frame of every window, so they stay.
+  const auto dropped = std::erase_if(m_programs, [now](const auto& entry) {
+    return !entry.first.first.empty() && now - entry.second.lastUsed > kProgramIdleSeconds;
+  });
+  if (dropped == 0) return;
+  // As with a texture, the driver lets go of a program's memory only once it has drawn what was queued with it.
+  glFinish();
+  malloc_trim(0);
 }
 
 void Renderer::SetMaterial(Shader& shader, const Batch& batch) {

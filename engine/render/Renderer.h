@@ -26,6 +26,14 @@ class Renderer {
   /// Draws into the bound framebuffer, within `viewport`.
   void Submit(std::span<const Batch> batches, const Rect& viewport);
 
+  /// Lets the program of a material that was drawn only to have it compiled go at the end of this frame. The driver
+  /// links it again from its own cache when the material is next drawn.
+  void Release(const Material& material);
+  /// For a driver that compiles a program afresh each time it is linked: no program goes again.
+  void KeepPrograms(bool keep = true) { m_keepPrograms = keep; }
+  /// Linked and held.
+  [[nodiscard]] std::size_t Programs() const { return m_programs.size(); }
+
   /// Of the last scene drawn.
   [[nodiscard]] int DrawCalls() const { return m_drawCalls; }
   /// Waits until the GPU has finished.
@@ -33,15 +41,24 @@ class Renderer {
   [[nodiscard]] Picture ReadScreen() const;
 
  private:
+  struct Program {
+    Program(std::string_view name, std::string_view source, bool grey) : shader(name, source, grey) {}
+    Shader shader;
+    double lastUsed = 0;
+  };
+
   Shader& ShaderFor(const DrawState& state);
+  void DropIdlePrograms();
   static void SetMaterial(Shader& shader, const Batch& batch);
 
-  std::map<std::pair<std::string, bool>, Shader> m_shaders;
+  /// By material shader, empty for the plain one, and whether greyed.
+  std::map<std::pair<std::string, bool>, Program> m_programs;
   std::vector<DrawOrder::Item> m_items;
   std::vector<Vertex> m_vertices;
   Painter m_painter;
   unsigned m_vertexArray = 0, m_buffer = 0;
   int m_drawCalls = 0;
+  bool m_keepPrograms = false;
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -15,6 +18,8 @@ namespace {
 // Whether a texture's sides are powers of two is part of the combination.
 constexpr int kOddSide = 3, kEvenSide = 4;
 constexpr Rect kUnit{{0, 0}, {1, 1}};
+// From a driver's cache a program links in a millisecond or two; compiled afresh it takes tens.
+constexpr double kQuickLinkMs = 8;
 
 }  // namespace
 
@@ -25,6 +30,9 @@ WarmUp::WarmUp() {
       std::make_shared<Texture>(kEvenSide, kEvenSide, std::vector<std::uint8_t>(), Texture::Format::Coverage);
   const SpritePtr blank = std::make_shared<Sprite>(Sprite{.texture = atlas, .uv = kUnit});
 
+  for (const bool grey : {false, true}) {
+    for (const auto& texture : {atlas, glyphs, picture}) m_trials.push_back({{.texture = texture, .grey = grey}});
+  }
   for (const std::string& path : ResourceCache::PathsOf(".mat")) {
     const MaterialPtr material = Resources::LoadMaterial(path);
     if (!material || material->shader.empty()) continue;
@@ -33,24 +41,47 @@ WarmUp::WarmUp() {
     material->SetTexture("_MainTex", blank);
     m_trials.push_back({{.texture = atlas, .material = material.get()}, material});
   }
-  for (const bool grey : {true, false}) {
-    for (const auto& texture : {picture, glyphs, atlas}) m_trials.push_back({{.texture = texture, .grey = grey}});
+  // The first material comes back last, when the driver has had time to store what it compiled.
+  if (m_trials.back().material) {
+    const auto first = std::ranges::find_if(m_trials, [](const Trial& trial) { return trial.material != nullptr; });
+    m_trials.push_back(*first);
+    m_trials.back().probe = true;
   }
 }
 
-void WarmUp::Step() {
-  if (m_trials.empty()) return;
-  Trial trial = std::move(m_trials.back());
-  m_trials.pop_back();
+void WarmUp::Draw(Trial& trial) {
   if (trial.material && trial.material->offscreen) {
     return RenderTarget(kOddSide, kOddSide).Draw(std::array{kUnit}, *trial.material);
   }
-
   trial.state.clip = kUnit;
   Batch batch{.state = trial.state};
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) batch.vertices.push_back({corner, corner, {}});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Renderer::Inst().Submit({&batch, 1}, kUnit);
+}
+
+void WarmUp::Step() {
+  if (m_next == m_trials.size()) {
+    m_trials.clear();
+    m_next = 0;
+    return;
+  }
+  Trial trial = m_trials[m_next++];
+  const auto start = std::chrono::steady_clock::now();
+  Draw(trial);
+  if (trial.probe) {
+    Renderer::Inst().Finish();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (took.count() > kQuickLinkMs) {
+      Log::Info("Linking a program again took {:.0f} ms, so every program is kept", took.count());
+      Renderer::Inst().KeepPrograms();
+      std::vector<Trial> again;
+      std::ranges::copy_if(m_trials, std::back_inserter(again),
+                           [](const Trial& one) { return one.material && !one.probe; });
+      m_trials.insert(m_trials.end(), again.begin(), again.end());
+    }
+  }
+  if (trial.material) Renderer::Inst().Release(*trial.material);
 }
 
 }  // namespace engine

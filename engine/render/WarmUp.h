@@ -10,6 +10,10 @@ namespace engine {
 
 /// A driver compiles a shader for each combination of state when it is first drawn with, which takes longer than a
 /// frame. So the first frames, those of the loading screen, each draw one combination unseen, and no window has to.
+///
+/// A material's program is let go as soon as it has been compiled, since a driver with a cache of its own links it
+/// again in a millisecond or two. One is linked again to find out; where that is slow, they are all compiled again
+/// and kept.
 class WarmUp {
  public:
   /// Lists the plain combinations and every material among the resources.
@@ -22,9 +26,14 @@ class WarmUp {
   struct Trial {
     DrawState state;
     MaterialPtr material;
+    /// Times linking again what an earlier trial compiled.
+    bool probe = false;
   };
 
+  static void Draw(Trial& trial);
+
   std::vector<Trial> m_trials;
+  std::size_t m_next = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/ui/Image.h"
@@ -88,6 +89,42 @@ TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {
   Stage(R"(<Image name="a" size="100"/>)").At<Image>("a").SetSprite(target.AsSprite());
   EXPECT_THAT(Seen(25, 25), LooksLike(0xffffff));
   EXPECT_THAT(Seen(25, -25), LooksLike(0));
+}
+
+TEST_F(Drawing, AMaterialsProgramGoesAWhileAfterItsWindowAndComesBackTheSame) {
+  Renderer& renderer = Renderer::Inst();
+  renderer.KeepPrograms(false);
+  Stage("");
+  // Past the warm-up of the first frames, which makes and lets go of programs of its own.
+  Frames(40);
+  Wait(6);
+  Frames(1);
+  const std::size_t plain = renderer.Programs();
+  const auto show = [&] {
+    Stage(R"(<Image name="hole" sprite="Kit/White" color="#ff0000" material="Screens/Spotlight" size="200"/>)");
+    return Seen(90, 0);
+  };
+
+  const Color first = show();
+  EXPECT_THAT(first, LooksLike(0xff0000));
+  EXPECT_LT(Seen(0, 0).r, first.r / 2) << "the shader cuts its hole";
+  EXPECT_EQ(renderer.Programs(), plain + 1);
+  Stage("");
+  Wait(4);
+  Frames(1);
+  EXPECT_EQ(renderer.Programs(), plain + 1) << "a window closed a moment ago may open again";
+  Wait(2);
+  Frames(1);
+  EXPECT_EQ(renderer.Programs(), plain);
+  EXPECT_EQ(show(), first);
+  EXPECT_EQ(renderer.Programs(), plain + 1);
+
+  renderer.KeepPrograms();
+  Stage("");
+  Wait(10);
+  Frames(1);
+  EXPECT_EQ(renderer.Programs(), plain + 1) << "where linking again is slow";
+  renderer.KeepPrograms(false);
 }
 
 TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
