@@ -24,6 +24,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPlainShader = "vec4 Shade() { return texture(_MainTex, vUV) * vColor; }";
+// Most of what is drawn is not tinted, and a software driver copies a picture that nothing multiplies far faster.
+constexpr std::string_view kUntintedShader = "vec4 Shade() { return texture(_MainTex, vUV); }";
+constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
 constexpr Color kLetterbox = Color::Rgb(0x1d2b3a);
 // A software driver keeps about a megabyte for each linked program, and links one again from its own cache in a
 // millisecond or two. So a material's program goes once its windows have been closed this long.
@@ -133,7 +136,9 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
     const DrawState& state = batch.state;
     const auto count = static_cast<GLsizei>(batch.vertices.size());
     const GLint first = std::exchange(next, next + count);
-    Shader& shader = ShaderFor(state);
+    const bool tinted =
+        std::ranges::any_of(batch.vertices, [](const Vertex& vertex) { return vertex.color != kUntinted; });
+    Shader& shader = ShaderFor(state, tinted);
     if (!shader.Use()) continue;
 
     glUniform2f(shader.Uniform("uTargetSize"), viewport.Size().x, viewport.Size().y);
@@ -146,13 +151,16 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-Shader& Renderer::ShaderFor(const DrawState& state) {
-  const std::pair key(state.material ? state.material->shader : std::string(), state.grey);
+Shader& Renderer::ShaderFor(const DrawState& state, bool tinted) {
+  // A material's shader and a greyed picture always take the tint.
+  const ProgramKey key{state.material ? state.material->shader : std::string(), state.grey,
+                       tinted || state.material || state.grey};
   auto known = m_programs.find(key);
   if (known == m_programs.end()) {
-    const std::string source =
-        key.first.empty() ? std::string(kPlainShader) : Resources::ReadText(key.first + ".frag").value_or("");
-    known = m_programs.try_emplace(key, key.first, source, key.second).first;
+    const std::string source = !key.shader.empty() ? Resources::ReadText(key.shader + ".frag").value_or("")
+                               : key.tinted        ? std::string(kPlainShader)
+                                                   : std::string(kUntintedShader);
+    known = m_programs.try_emplace(key, key.shader, source, key.grey).first;
   }
   known->second.lastUsed = Clock::Inst().RealTime();
   return known->second.shader;
@@ -161,7 +169,7 @@ Shader& Renderer::ShaderFor(const DrawState& state) {
 void Renderer::Release(const Material& material) {
   if (m_keepPrograms) return;
   for (const bool grey : {false, true}) {
-    if (const auto known = m_programs.find({material.shader, grey}); known != m_programs.end()) {
+    if (const auto known = m_programs.find({material.shader, grey, true}); known != m_programs.end()) {
       known->second.lastUsed = -kProgramIdleSeconds;
     }
   }
@@ -172,7 +180,7 @@ void Renderer::DropIdlePrograms() {
   const double now = Clock::Inst().RealTime();
   // The plain programs draw nearly every frame of every window, so they stay.
   const auto dropped = std::erase_if(m_programs, [now](const auto& entry) {
-    return !entry.first.first.empty() && now - entry.second.lastUsed > kProgramIdleSeconds;
+    return !entry.first.shader.empty() && now - entry.second.lastUsed > kProgramIdleSeconds;
   });
   if (dropped == 0) return;
   // As with a texture, the driver lets go of a program's memory only once it has drawn what was queued with it.

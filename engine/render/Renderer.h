@@ -41,18 +41,23 @@ class Renderer {
   [[nodiscard]] Picture ReadScreen() const;
 
  private:
+  struct ProgramKey {
+    /// The material's, empty for the plain ones.
+    std::string shader;
+    bool grey, tinted;
+    auto operator<=>(const ProgramKey&) const = default;
+  };
   struct Program {
     Program(std::string_view name, std::string_view source, bool grey) : shader(name, source, grey) {}
     Shader shader;
     double lastUsed = 0;
   };
 
-  Shader& ShaderFor(const DrawState& state);
+  Shader& ShaderFor(const DrawState& state, bool tinted);
   void DropIdlePrograms();
   static void SetMaterial(Shader& shader, const Batch& batch);
 
-  /// By material shader, empty for the plain one, and whether greyed.
-  std::map<std::pair<std::string, bool>, Program> m_programs;
+  std::map<ProgramKey, Program> m_programs;
   std::vector<DrawOrder::Item> m_items;
   std::vector<Vertex> m_vertices;
   Painter m_painter;

@@ -30,8 +30,16 @@ WarmUp::WarmUp() {
       std::make_shared<Texture>(kEvenSide, kEvenSide, std::vector<std::uint8_t>(), Texture::Format::Coverage);
   const SpritePtr blank = std::make_shared<Sprite>(Sprite{.texture = atlas, .uv = kUnit});
 
+  constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
   for (const bool grey : {false, true}) {
     for (const auto& texture : {atlas, glyphs, picture}) m_trials.push_back({{.texture = texture, .grey = grey}});
+  }
+  // Untinted and opaque pictures are drawn differently; only those of atlases and pictures may be opaque.
+  for (const auto& texture : {atlas, glyphs, picture}) m_trials.push_back({{.texture = texture}, nullptr, kWhite});
+  for (const auto& texture : {atlas, picture}) {
+    for (const auto color : {kWhite, std::array<std::uint8_t, 4>{}}) {
+      m_trials.push_back({{.texture = texture, .opaque = true}, nullptr, color});
+    }
   }
   for (const std::string& path : ResourceCache::PathsOf(".mat")) {
     const MaterialPtr material = Resources::LoadMaterial(path);
@@ -55,7 +63,9 @@ void WarmUp::Draw(Trial& trial) {
   }
   trial.state.clip = kUnit;
   Batch batch{.state = trial.state};
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) batch.vertices.push_back({corner, corner, {}});
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+    batch.vertices.push_back({corner, corner, trial.color});
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Renderer::Inst().Submit({&batch, 1}, kUnit);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,8 @@ class WarmUp {
   struct Trial {
     DrawState state;
     MaterialPtr material;
+    /// Untinted pictures have a program of their own.
+    std::array<std::uint8_t, 4> color{};
     /// Times linking again what an earlier trial compiled.
     bool probe = false;
   };

@@ -48,6 +48,8 @@ TEST_F(Drawing, EachFeaturePutsTheRightColourInTheRightPlace) {
   const std::tuple<const char*, int, int, unsigned> cases[] = {
       {R"(<Image name="a" style="red" order="1"/><Image name="b" style="blue"/>)", 0, 0, 0xff0000},
       {R"(<Image name="a" style="red"/><Image name="b" style="blue" additive="true"/>)", 0, 0, 0xff00ff},
+      {R"(<Image name="a" sprite="Kit/White" size="100"/>)", 0, 0, 0xffffff},
+      {R"(<Text name="t" text="I" fontSize="200" color="#ffffff"/>)", 0, 0, 0xffffff},
       {R"(<CanvasGroup name="g" alpha="0.5"><Image name="a" style="red"/></CanvasGroup>)", 0, 0, 0x800000},
       {R"(<CanvasGroup name="g" grey="true"><Image name="a" style="red"/></CanvasGroup>)", 0, 0, 0x4d4d4d},
       {R"(<Node name="c" size="40" clip="true"><Image name="a" style="red"/></Node>)", 30, 0, 0},
