@@ -3,12 +3,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
@@ -18,7 +20,15 @@ namespace {
 constexpr std::array kFiles{"Bold", "Medium", "Fallback"};
 constexpr std::size_t kFallback = 2;
 constexpr int kMeasuringPixels = 256;
-constexpr int kPageWidth = 2048, kPageHeight = 1024;
+constexpr int kPageWidth = 2048, kLeastPageHeight = 512, kMostPageHeight = 2048;
+
+/// About as many pixels as the window, which is the text of several screens at whatever size glyphs are drawn. Its
+/// sides stay powers of two, for which the shaders were compiled.
+int PageHeight() {
+  const Vec2 window = Screen::Inst().WindowSize();
+  const auto rows = static_cast<unsigned>(window.x * window.y / kPageWidth);
+  return std::clamp(static_cast<int>(std::bit_floor(rows)), kLeastPageHeight, kMostPageHeight);
+}
 
 struct Coverage {
   [[nodiscard]] std::uint8_t& At(int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; }
@@ -142,9 +152,10 @@ Fonts::Glyph Fonts::Render(Typeface typeface, char32_t code, int pixels, float o
     m_shelfX = 0;
     m_shelfY += std::exchange(m_shelfHeight, 0);
   }
-  if (!m_page || m_shelfY + coverage.height > kPageHeight) {
+  if (!m_page || m_shelfY + coverage.height > static_cast<int>(m_page->Size().y)) {
     // A full page is dropped whole; the glyphs still in use come back as they are drawn.
-    m_page = std::make_shared<Texture>(kPageWidth, kPageHeight, std::vector<std::uint8_t>(), Texture::Format::Coverage);
+    m_page =
+        std::make_shared<Texture>(kPageWidth, PageHeight(), std::vector<std::uint8_t>(), Texture::Format::Coverage);
     m_glyphs.clear();
     m_shelfX = m_shelfY = m_shelfHeight = 0;
   }

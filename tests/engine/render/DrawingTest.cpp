@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ResourceCache.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
@@ -67,6 +68,23 @@ TEST_F(Drawing, EachFeaturePutsTheRightColourInTheRightPlace) {
     Stage(xml);
     EXPECT_THAT(Seen(x, y), LooksLike(color)) << xml;
   }
+}
+
+TEST_F(Drawing, TextStaysRightAfterItsPageOfGlyphsFillsAndGivesWay) {
+  const auto showWith = [&](int fontSize) {
+    // A line of large letters at a size of their own, above a white "I" in the middle.
+    Stage(fmt::format(R"(<Text name="line" text="ABCDEFGHIJKLMNOPQRSTUVWXYZ" fontSize="{}" size="8000,300" pos="0,400"/>
+                         <Text name="i" text="I" fontSize="200" color="#ffffff"/>)",
+                      fontSize));
+    return Seen(0, 0);
+  };
+  EXPECT_THAT(showWith(200), LooksLike(0xffffff));
+  const std::weak_ptr<Texture> firstPage = Fonts::Inst().Raster(Typeface::Bold, 'I', 200, 0).texture;
+  // Each line takes about a third of a page of the window's size, so the page is replaced several times over.
+  for (int fontSize = 210; fontSize <= 300; fontSize += 10) {
+    EXPECT_THAT(showWith(fontSize), LooksLike(0xffffff)) << fontSize;
+  }
+  EXPECT_TRUE(firstPage.expired()) << "a full page is let go whole";
 }
 
 TEST_F(Drawing, BatchesMergeAcrossOthersButNeverChangeWhatIsOnTop) {
