@@ -23,8 +23,9 @@ namespace {
 
 using namespace engine;
 
-/// The shaders are compiled behind the loading screen, in these frames.
-constexpr int kLoadingFrames = 30;
+/// The shaders are compiled behind the loading screen, which stands for 150 frames, within these: about 25, or 33
+/// where the driver keeps no cache of its own and they are all compiled again.
+constexpr int kLoadingFrames = 40;
 /// A long wait shows nothing new; this bounds how much of one is drawn.
 constexpr int kFramesDrawnPerStop = 1200;
 
