@@ -113,10 +113,11 @@ TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {
 
 TEST_F(Drawing, AMaterialsProgramGoesAWhileAfterItsWindowAndComesBackTheSame) {
   Renderer& renderer = Renderer::Inst();
-  renderer.KeepPrograms(false);
   Stage("");
-  // Past the warm-up of the first frames, which makes and lets go of programs of its own.
+  // Past the warm-up of the first frames, which makes and lets go of programs of its own, and may keep them all where
+  // linking again is slow, as under the sanitizers.
   Frames(40);
+  renderer.KeepPrograms(false);
   Wait(6);
   Frames(1);
   const std::size_t plain = renderer.Programs();
