@@ -33,11 +33,12 @@ Json Describe(const Driver::NodeInfo& node) {
   return described;
 }
 
-NetMode ParseNetMode(std::string_view word) {
-  if (word == "on") return NetMode::On;
-  if (word == "off") return NetMode::Off;
-  if (word == "hold") return NetMode::Hold;
-  throw DriveError("net takes on, off or hold");
+void SetNet(std::string_view word) {
+  if (word == "lose") return Http::Inst().LoseNextReply();
+  if (word == "on") return Http::Inst().SetMode(NetMode::On);
+  if (word == "off") return Http::Inst().SetMode(NetMode::Off);
+  if (word == "hold") return Http::Inst().SetMode(NetMode::Hold);
+  throw DriveError("net takes on, off, hold or lose");
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ Console::Console(Driver& driver) {
                    {"draw_calls", cost.drawCalls},
                    {"nodes", cost.nodes}});
   });
-  Add("net", [](Arguments& arguments, Json&) { Http::Inst().SetMode(ParseNetMode(arguments.Word())); });
+  Add("net", [](Arguments& arguments, Json&) { SetNet(arguments.Word()); });
   Add("quit", [](Arguments&, Json&) { Runtime::Inst().Quit(); });
 }
 

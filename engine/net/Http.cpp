@@ -3,11 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -17,6 +20,20 @@ constexpr int kSettlePollMs = 100;
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 /// Large, so that a big reply takes few frames.
 constexpr long kReceiveBufferBytes = 256 << 10;
+/// A server that says nothing for this long after a request went out is holding its reply back; a test's sandbox
+/// answers in milliseconds, also under the sanitizers.
+constexpr auto kHeldAfter = std::chrono::seconds(1);
+/// Our own deadline, on the runtime's real clock, ends a transfer; libcurl's stays as a backstop for a process whose
+/// frames stand still.
+constexpr double kBackstopFactor = 2, kBackstopSeconds = 5;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+using Steady = std::chrono::steady_clock;
+
+double RealNow() {
+  const Clock* clock = FindSingle<Clock>();
+  return clock ? clock->RealTime() : kNever;
+}
 
 template <auto Free>
 struct Freer {
@@ -58,6 +75,18 @@ std::string Objection(const HttpRequest& request, const Origin& origin) {
   return {};
 }
 
+/// Whether a transfer that failed so may have delivered its request all the same.
+bool MayHaveArrived(CURLcode result, curl_off_t requestBytes) {
+  switch (result) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION: return false;
+    default: return requestBytes > 0;
+  }
+}
+
 /// One request, through all its redirects.
 struct Transfer {
   /// Makes the handle for the request as it now stands, or notes why there is none.
@@ -75,7 +104,9 @@ struct Transfer {
       Set(CURLOPT_POSTFIELDS, request.body.data());
     }
     SetHeaders();
-    const double seconds = std::min(kLongestTimeoutSeconds, request.timeoutSeconds);
+    double seconds = std::min(kLongestTimeoutSeconds, request.timeoutSeconds);
+    if (deadline == kNever) deadline = RealNow() + seconds;
+    if (deadline != kNever) seconds = seconds * kBackstopFactor + kBackstopSeconds;
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1., seconds * 1000)));
     Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     Set(CURLOPT_WRITEFUNCTION, &Receive);
@@ -83,9 +114,12 @@ struct Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise ending a transfer waits for its name look-up.
     Set(CURLOPT_QUICK_EXIT, 1L);
-    if (origin.IsLoopback()) {
-      Set(CURLOPT_PROXY, "");
-      // Connecting costs nothing here, while an idle connection ties up a thread of a local server.
+    if (origin.IsLoopback()) Set(CURLOPT_PROXY, "");
+    // libcurl sends a request again, unasked, when a kept connection dies under it; a request that must not arrive
+    // twice gets a connection of its own. On loopback connecting costs nothing, while an idle connection ties up a
+    // thread of a local server.
+    if (!request.resendable || origin.IsLoopback()) {
+      Set(CURLOPT_FRESH_CONNECT, 1L);
       Set(CURLOPT_FORBID_REUSE, 1L);
     }
     return true;
@@ -96,7 +130,25 @@ struct Transfer {
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (result == CURLE_OK) return;
-    response = {.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+    Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result),
+         MayHaveArrived(result, RequestBytes()));
+  }
+
+  void Fail(std::string error, bool mayHaveArrived) {
+    response = {.error = std::move(error), .mayHaveArrived = mayHaveArrived};
+  }
+
+  [[nodiscard]] curl_off_t RequestBytes() const {
+    long bytes = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_REQUEST_SIZE, &bytes);
+    return bytes;
+  }
+
+  /// What has moved either way, to tell a server that holds its reply from one that is sending it.
+  [[nodiscard]] std::size_t Progress() const {
+    long headerBytes = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headerBytes);
+    return static_cast<std::size_t>(RequestBytes() + headerBytes) + response.body.size();
   }
 
   /// Turns the request into the one that its reply points to. Done by hand, since libcurl would show our headers to
@@ -109,13 +161,30 @@ struct Transfer {
       response = {.error = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS)};
       return false;
     }
+    const Origin from(request.url), to(target);
+    const bool becomesGet = response.status == 303 || (response.status < 303 && request.method == "POST");
+    const std::string method = becomesGet ? "GET" : request.method;
+    // The body of a request may be readable by whoever holds the address it was meant for.
+    if (from.scheme == "https" && to.scheme != "https") {
+      Refuse("A secure address redirected to an insecure one");
+      return false;
+    }
+    if (to != from && method != "GET") {
+      Refuse("Redirected to another server");
+      return false;
+    }
     double spent = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_TOTAL_TIME, &spent);
     request.timeoutSeconds -= spent;
-    if (Origin(target) != Origin(request.url)) request.headers.clear();
-    if (response.status == 303 || (response.status < 303 && request.method == "POST")) request.method = "GET";
+    if (to != from) request.headers.clear();
+    request.method = method;
     request.url = target;
     return true;
+  }
+
+  void Refuse(std::string why) {
+    const int status = response.status;
+    response = {.error = std::move(why), .status = status, .rejected = true};
   }
 
   void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
@@ -142,6 +211,12 @@ struct Transfer {
   Callback<const HttpResponse&> done;
   HttpResponse response;
   int redirects = 0;
+  /// On the runtime's real clock, for the whole chain of redirects.
+  double deadline = kNever;
+  bool losesReply = false;
+  std::size_t progress = 0;
+  Steady::time_point quietSince = Steady::now();
+  bool held = false;
   Owned<curl_slist, curl_slist_free_all> headers;
   Owned<CURL, curl_easy_cleanup> easy;
 };
@@ -157,6 +232,7 @@ struct Http::Impl {
     if (!multi) multi.reset(curl_multi_init());
     if (mode == NetMode::Off) {
       transfer->response = {.error = "The network is not reachable"};
+      transfer->losesReply = false;
     } else if (transfer->Prepare()) {
       CURL* easy = transfer->easy.get();
       const CURLMcode result = curl_multi_add_handle(multi.get(), easy);
@@ -180,13 +256,55 @@ struct Http::Impl {
       if (transfer->FollowRedirect()) {
         Start(std::move(transfer));
       } else {
-        finished.push_back(std::move(transfer));
+        Finish(std::move(transfer));
       }
     }
+    EndOverdue();
+  }
+
+  void EndOverdue() {
+    const double now = RealNow();
+    for (auto entry = running.begin(); entry != running.end();) {
+      Transfer& transfer = *entry->second;
+      if (now < transfer.deadline) {
+        ++entry;
+        continue;
+      }
+      transfer.Fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT), transfer.RequestBytes() > 0);
+      curl_multi_remove_handle(multi.get(), entry->first);
+      auto ended = std::move(entry->second);
+      entry = running.erase(entry);
+      Finish(std::move(ended));
+    }
+  }
+
+  void Finish(std::unique_ptr<Transfer> transfer) {
+    if (transfer->losesReply && transfer->response.error.empty()) {
+      transfer->Fail("The connection was lost before the reply came", true);
+    }
+    finished.push_back(std::move(transfer));
+  }
+
+  /// Whether some transfer is still worth waiting for: one that moves, or that has not yet been quiet for long.
+  bool AnyUnsettled() {
+    const auto now = Steady::now();
+    bool unsettled = false;
+    for (const auto& [easy, transfer] : running) {
+      if (const std::size_t progress = transfer->Progress(); progress != transfer->progress) {
+        transfer->progress = progress;
+        transfer->quietSince = now;
+        transfer->held = false;
+      } else if (transfer->RequestBytes() > 0 && now - transfer->quietSince >= kHeldAfter) {
+        transfer->held = true;
+      }
+      unsettled = unsettled || !transfer->held;
+    }
+    return unsettled;
   }
 
   NetMode mode = NetMode::On;
   std::uint64_t sent = 0;
+  bool loseNext = false;
   Owned<CURLM, curl_multi_cleanup> multi;
   std::map<CURL*, std::unique_ptr<Transfer>> running;
   std::vector<std::unique_ptr<Transfer>> finished;
@@ -197,11 +315,14 @@ Http::~Http() = default;
 Http& Http::Inst() { return Single<Http>(); }
 
 void Http::Send(HttpRequest request, Callback<const HttpResponse&> done) {
-  m_impl->Start(std::make_unique<Transfer>(++m_impl->sent, std::move(request), std::move(done)));
+  auto transfer = std::make_unique<Transfer>(++m_impl->sent, std::move(request), std::move(done));
+  transfer->losesReply = std::exchange(m_impl->loseNext, false);
+  m_impl->Start(std::move(transfer));
 }
 
 bool Http::IsReachable() const { return m_impl->mode != NetMode::Off; }
 void Http::SetMode(NetMode mode) { m_impl->mode = mode; }
+void Http::LoseNextReply() { m_impl->loseNext = true; }
 
 void Http::Poll() {
   m_impl->Advance();
@@ -213,7 +334,7 @@ void Http::Poll() {
 }
 
 void Http::Settle() {
-  for (m_impl->Advance(); !m_impl->running.empty(); m_impl->Advance()) {
+  for (m_impl->Advance(); m_impl->AnyUnsettled(); m_impl->Advance()) {
     curl_multi_poll(m_impl->multi.get(), nullptr, 0, kSettlePollMs, nullptr);
   }
 }

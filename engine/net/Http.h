@@ -20,6 +20,9 @@ struct HttpRequest {
   double timeoutSeconds = 10;
   /// A longer reply fails the transfer.
   std::size_t maxBytes = 32 << 20;
+  /// Whether the server takes it twice without harm. Only such a request rides a kept connection, since a transport
+  /// sends a request again on its own when a kept connection dies under it.
+  bool resendable = false;
 };
 
 struct HttpResponse {
@@ -33,6 +36,8 @@ struct HttpResponse {
   std::string body;
   /// The request was not fit to be sent, so that sending it again cannot help.
   bool rejected = false;
+  /// No reply came, but the request may have reached the server, which may have done what it asked.
+  bool mayHaveArrived = false;
 };
 
 /// `Hold` is reachable, but keeps the replies back until the mode changes.
@@ -45,16 +50,21 @@ class Http {
   ~Http();
   static Http& Inst();
 
-  /// Answers exactly once, in a later frame, also when the transfer cannot start. A redirect to another host goes
-  /// there without the request's headers.
+  /// Answers exactly once, in a later frame, also when the transfer cannot start. A redirect to another origin is
+  /// followed without the request's headers, and only by a request without a body; https never leads to http. The
+  /// timeout runs on the runtime's real clock.
   void Send(HttpRequest request, Callback<const HttpResponse&> done);
 
   [[nodiscard]] bool IsReachable() const;
   void SetMode(NetMode mode);
+  /// The reply to the next request sent is lost on its way: the request is answered as if the connection had died
+  /// after the server acted on it.
+  void LoseNextReply();
 
   /// Moves the transfers on and answers those that have finished; the frame loop calls it.
   void Poll();
-  /// Blocks until the transfers under way have finished, so that the next `Poll` answers them.
+  /// Blocks until the transfers under way have finished, so that the next `Poll` answers them. A transfer whose server
+  /// has said nothing for a second after the request went out is taken to be held there, and not waited for again.
   void Settle();
 
  private:
