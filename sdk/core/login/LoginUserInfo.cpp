@@ -51,6 +51,15 @@ void LoginUserInfo::SetAccount(eCurrency currency, std::string_view value) {
   if (const auto number = GameUtils::ParseDouble(value)) SetAccount(currency, *number);
 }
 
+eCurrency LoginUserInfo::CurrencyOf(const UserAccount& account) {
+  constexpr int kGoldCashAsset = 1;
+  return account.zichanleixing == kGoldCashAsset ? eCurrency::GOLD_CASH : getCurrency(account.currency);
+}
+
+void LoginUserInfo::SetAccounts(const std::vector<UserAccount>& accounts) {
+  for (const UserAccount& account : accounts) SetAccount(CurrencyOf(account), account.total);
+}
+
 void LoginUserInfo::AccountPay(eCurrency currency, double delta) {
   if (Get().accountDic.contains(currency)) SetAccount(currency, GetAccount(currency) + delta);
 }

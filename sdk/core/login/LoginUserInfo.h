@@ -47,6 +47,10 @@ class LoginUserInfo {
   /// A value that is no finite number changes nothing.
   static void SetAccount(eCurrency currency, double value);
   static void SetAccount(eCurrency currency, std::string_view value);
+  /// Takes the balances of a login or of the withdraw history, without announcing them.
+  static void SetAccounts(const std::vector<UserAccount>& accounts);
+  /// Where an account of the server is held.
+  [[nodiscard]] static eCurrency CurrencyOf(const UserAccount& account);
   /// Adds to a balance that exists.
   static void AccountPay(eCurrency currency, double delta);
   [[nodiscard]] static double GetAccount(eCurrency currency);

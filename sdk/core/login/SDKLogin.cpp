@@ -23,7 +23,6 @@ constexpr float kIdentifierSeconds = 10, kChannelSeconds = 60;
 constexpr const char* kUnknownChannel = "unknown";
 constexpr std::string_view kInviteChannel = "af_app_invites";
 /// The asset type of coins that have been turned into cash.
-constexpr int kGoldCashAsset = 1;
 
 using Phone = PhoneInfoWrapper;
 
@@ -55,11 +54,7 @@ void TrackFromBus(const EventArgs& args) {
 void BookLogin(const LoginQelmResponseData& login) {
   LoginUserInfo::loginDateTime() = login.now;
   LoginUserInfo::currency() = LoginUserInfo::getCurrency(login.currency);
-  for (const UserAccount& account : login.zhanghuyue) {
-    const bool goldCash = account.zichanleixing == kGoldCashAsset;
-    LoginUserInfo::SetAccount(goldCash ? eCurrency::GOLD_CASH : LoginUserInfo::getCurrency(account.currency),
-                              account.total);
-  }
+  LoginUserInfo::SetAccounts(login.zhanghuyue);
   LoginUserInfo::ServerTimeChange();
   LoginUserInfo::NoticeAccountChange();
 }

@@ -29,6 +29,7 @@ struct GetWithddrawRecordRes {
 };
 
 struct BaseRequestBean {
+  /// New for each request, since the same query enciphers to the same text, which a cache could answer.
   int random = 1;
   ENGINE_RECORD(random)
 };

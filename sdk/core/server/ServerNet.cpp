@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/LostReplies.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/WMDebug.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr std::string_view kInviteBoundKey = "BindInviteCode";
 constexpr bool kReconnect = true, kNoReconnect = false;
-
-using RawReply = Response<JsonValue>;
 
 /// What a success must carry to count as one.
 enum class Needs { Nothing, Data, Round };
@@ -38,6 +37,14 @@ Res Read(const RawReply& raw, Needs needs = Needs::Data) {
 template <class Res>
 Callback<const RawReply&> Reading(Callback<const Res&> act, Needs needs = Needs::Data) {
   return [act = std::move(act), needs](const RawReply& raw) { act(Read<Res>(raw, needs)); };
+}
+
+/// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is.
+void PostMoney(std::string api, JsonValue req, Stake stake, Callback<const RawReply&> back, bool showloading = false) {
+  auto post = [api = std::move(api), req = std::move(req), showloading](Callback<const RawReply&> answered) {
+    HttpProcess::Post<RawReply>(api, req, std::move(answered), kNoReconnect, showloading);
+  };
+  LostReplies::Inst().Send(std::move(stake), std::move(post), std::move(back));
 }
 
 void PostForCode(const char* api, const auto& req, Callback<int> act) {
@@ -134,7 +141,10 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
     act(res);
   };
-  HttpProcess::Post<RawReply>(endgame, req, back, kNoReconnect, showloading);
+  const auto settled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
+    return ToJsonValue(ExcitationRewardData{.adv = {.balances = balances, .rewards = rewards}});
+  };
+  PostMoney(endgame, req, {.success = settled}, back, showloading);
 }
 
 void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading) {
@@ -143,8 +153,11 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
     if (res.Succeeded() && raw.data["balances"].IsArray()) BookDoubling(res.data.balances);
     act(res);
   };
-  HttpProcess::Post<RawReply>(fmt::format(doubreward, PathSegment(gameCode)), DoubledReq{std::string(gameCode)}, back,
-                              kNoReconnect, showloading);
+  const auto doubled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
+    return ToJsonValue(DoubledAwardInfo{rewards, balances});
+  };
+  PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
+            {.success = doubled}, back, showloading);
 }
 
 BoxGameInfo ServerNet::StringToObject(std::string_view s) {
@@ -162,7 +175,7 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
 }
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act) {
-  HttpProcess::Post<RawReply>(pay, req, Reading(std::move(act), Needs::Nothing));
+  PostMoney(pay, ToJsonValue(req), {}, Reading(std::move(act), Needs::Nothing));
 }
 
 void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
@@ -181,7 +194,9 @@ void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
     act(res.Succeeded(), SortPayment(lists.COIN), SortPayment(lists.CASH), SortPayment(lists.MICRO),
         SortPayment(lists.INVITE), SortPayment(lists.NEWEST));
   };
-  HttpProcess::Get<RawReply>(withdrawlimit, BaseRequestBean(), back, showLoading);
+  constexpr int kRandomSpan = 1'000'000'000;
+  HttpProcess::Get<RawReply>(withdrawlimit, BaseRequestBean{1 + GameUtils::SecureRandom(kRandomSpan)}, back,
+                             showLoading);
 }
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
@@ -190,11 +205,18 @@ void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const 
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
-  HttpProcess::Post<MsgAckRoot>(withdrawapply, req, std::move(act));
+  const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
+                    .total = req.total,
+                    .method = req.zhifufangshi};
+  PostMoney(withdrawapply, ToJsonValue(req), stake, std::move(act));
 }
 
 void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act) {
-  HttpProcess::Post<MsgAckRoot>(withdrawfixed, req, std::move(act));
+  const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
+                                                     .tixianleixing = req.tixianleixing},
+                    .total = req.total,
+                    .method = req.zhifufangshi};
+  PostMoney(withdrawfixed, ToJsonValue(req), stake, std::move(act));
 }
 
 WithdrawOptions ServerNet::SortPayment(const WithdrawOptions& oriList) {

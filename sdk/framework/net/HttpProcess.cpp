@@ -112,7 +112,7 @@ void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const
   std::string shown = GameUtils::ReplaceAll(data, call.req["shoukuanzhanghao"].Text(), "***");
   if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(shown));
 
-  const Answer answer = call.read(data);
+  const Answer answer = call.read(data, request.WentOut());
   const bool reportsFirst = call.method == "GET";
   if (!reportsFirst) Guarded(answer.deliver);
   SaveQBNetWorkAssets(request, *answer.res, startTime, call.req.Dump(), std::move(shown));

@@ -76,7 +76,8 @@ class HttpProcess {
     std::shared_ptr<const MsgAckRoot> res;
     Action deliver;
   };
-  using Reader = std::function<Answer(std::string_view)>;
+  /// Reads the reply's text; `wentOut` tells whether the request may have reached the server.
+  using Reader = std::function<Answer(std::string_view data, bool wentOut)>;
 
   struct Call {
     std::string_view method;
@@ -89,8 +90,10 @@ class HttpProcess {
 
   template <class Res>
   static Reader ReaderFor(Callback<const Res&> back) {
-    return [back = std::move(back)](std::string_view data) {
-      const auto res = std::make_shared<const Res>(DeserializeData<Res>(data));
+    return [back = std::move(back)](std::string_view data, bool wentOut) {
+      auto read = std::make_shared<Res>(DeserializeData<Res>(data));
+      read->unanswered = wentOut && (read->code == MsgAckRoot::kNoReply || read->code == MsgAckRoot::kUnreadable);
+      std::shared_ptr<const Res> res = std::move(read);
       return Answer{res, [back, res] { back(*res); }};
     };
   }

@@ -14,7 +14,12 @@ std::optional<std::string> HttpSDKRequest::GetRequestHeader(std::string_view nam
 
 void HttpSDKRequest::Send(Action finished) {
   request = std::make_shared<HttpResponse>();
-  Http::Inst().Send({method, uri, {headerDic.begin(), headerDic.end()}, updata, static_cast<double>(timeout)},
+  Http::Inst().Send({.method = method,
+                     .url = uri,
+                     .headers = {headerDic.begin(), headerDic.end()},
+                     .body = updata,
+                     .timeoutSeconds = static_cast<double>(timeout),
+                     .resendable = needReconnet},
                     [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
                       if (transfer.expired()) return;
                       *transfer.lock() = response;
@@ -25,6 +30,7 @@ void HttpSDKRequest::Send(Action finished) {
 bool HttpSDKRequest::isNetworkError() const { return !request || !request->error.empty(); }
 bool HttpSDKRequest::isHttpError() const { return !request || request->status >= 400; }
 bool HttpSDKRequest::CouldNotStart() const { return request && request->rejected; }
+bool HttpSDKRequest::WentOut() const { return request && (request->mayHaveArrived || request->error.empty()); }
 
 std::string HttpSDKRequest::error() const {
   return request && (isNetworkError() || isHttpError()) ? request->Failure() : std::string();

@@ -27,6 +27,8 @@ class HttpSDKRequest {
   [[nodiscard]] bool isNetworkError() const;
   [[nodiscard]] bool isHttpError() const;
   [[nodiscard]] bool CouldNotStart() const;
+  /// The request may have reached the server, whatever came back.
+  [[nodiscard]] bool WentOut() const;
   [[nodiscard]] std::string error() const;
   [[nodiscard]] std::string_view downloadText() const;
 

@@ -15,6 +15,8 @@ struct MsgAckRoot {
 
   int code = 0;
   std::string msg;
+  /// Not on the wire: the request went out and no usable reply came back, so the server may have done what it asked.
+  bool unanswered = false;
   ENGINE_RECORD(code, msg)
 };
 

@@ -107,12 +107,13 @@ class HttpProcessTest : public EngineTest {
   HttpProcessTest() { SDKConfigSetting::Instance().serverUrl = server.Url(); }
 
   /// Also checks that the call is answered exactly once, and not from within.
-  Res Post(const std::string& api, bool reconnect = false, int timeout = 10, const JsonValue& body = {}) {
+  Res Post(const std::string& api, bool reconnect = false, int timeout = 10, const JsonValue& body = {},
+           double seconds = .5) {
     std::vector<Res> replies;
     HttpProcess::Post<Res>(
         api, body, [&](const Res& res) { replies.push_back(res); }, reconnect, false, timeout);
     EXPECT_TRUE(replies.empty());
-    Wait(.5);
+    Wait(seconds);
     EXPECT_EQ(replies.size(), 1u) << api;
     return replies.at(0);
   }
@@ -173,16 +174,20 @@ TEST_F(HttpProcessTest, ALoginIsSentUpToFourTimesAsTheSameRequest) {
 }
 
 TEST_F(HttpProcessTest, ATransferThatCannotStartOrEndAnswersMinusOne) {
+  // The timeout runs on the game's clock: a test moves it on, and need not wait for it.
   server.On("/slow", {{.stall = true}});
-  const Res late = Post("/slow", false, 1);
+  const Res late = Post("/slow", false, 1, {}, 1.5);
   EXPECT_EQ(late.code, -1);
   EXPECT_THAT(late.msg, HasSubstr("Timeout"));
+  EXPECT_TRUE(late.unanswered);
 
   Preferences::Inst().SetString("channel_code", "a\r\nInjected: 1");
   EXPECT_THAT(Post("/a", true).msg, testing::StartsWith("发送请求失败:"));
 
   Http::Inst().SetMode(NetMode::Off);
-  EXPECT_EQ(Post("/a", true).msg, "网络错误");
+  const Res off = Post("/a", true);
+  EXPECT_EQ(off.msg, "网络错误");
+  EXPECT_FALSE(off.unanswered);
   EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(Logged("重连"), 0);
 }
