@@ -1,8 +1,11 @@
 #include "tests/support/SdkTest.h"
 
+#include <set>
+
 #include "engine/ui/ScrollView.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/framework/config/SDKConfigSetting.h"
 
 namespace test {
 
@@ -27,8 +30,29 @@ void RecordingDelegate::OnDestroy(DismissReason dismissReason) {
 
 void SdkTest::BeforeStart(app::App& starting) {
   if (Sandbox* server = starting.GetSandbox()) server->SetReplyHook(m_hook);
+  if (m_network) {
+    auto& settings = SDKConfigSetting::Instance();
+    m_network->ForwardTo(settings.serverUrl);
+    settings.serverUrl = m_network->Url();
+  }
   QBSDK::Prop::RegisterAward([this](int id, int amount) { props.emplace_back(id, amount); });
   if (beforeSdk) beforeSdk();
+}
+
+FaultyNetwork& SdkTest::RoughNetwork() {
+  if (!m_network) m_network = std::make_unique<FaultyNetwork>();
+  return *m_network;
+}
+
+std::vector<std::string> SdkTest::Repeated() const {
+  std::set<std::string> seen;
+  std::vector<std::string> repeated;
+  for (const FaultyNetwork::Passage& passage :
+       m_network ? m_network->Passages() : std::vector<FaultyNetwork::Passage>()) {
+    if (!passage.rid.empty() && !seen.insert(passage.rid).second)
+      repeated.push_back(passage.method + " " + passage.path);
+  }
+  return repeated;
 }
 
 void SdkTest::LaunchDemo(std::string scenario, double secondsLater) {

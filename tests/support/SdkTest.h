@@ -3,6 +3,7 @@
 #include "engine/storage/JsonValue.h"
 #include "sandbox/Sandbox.h"
 #include "sdk/core/facade/ViewDelegare.h"
+#include "tests/support/FaultyNetwork.h"
 #include "tests/support/Phone.h"
 #include "tests/support/PuzzleTest.h"
 
@@ -60,6 +61,11 @@ class SdkTest : public PuzzleTest {
 
   void BeforeStart(app::App& starting) override;
 
+  /// From the next launch on, the client meets the sandbox through a network that fails on demand.
+  FaultyNetwork& RoughNetwork();
+  /// Each request that went through it with a `rid` that an earlier one had, as "METHOD /path".
+  [[nodiscard]] std::vector<std::string> Repeated() const;
+
   /// Runs in each launch before the SDK starts: the place to steer a stand-in or to set a preference.
   std::function<void()> beforeSdk;
   /// To hand to an entrance.
@@ -69,6 +75,7 @@ class SdkTest : public PuzzleTest {
 
  private:
   sandbox::ReplyHook m_hook;
+  std::unique_ptr<FaultyNetwork> m_network;
 };
 
 }  // namespace test

@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/FaultyNetwork.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace test {
 namespace {
 
 using testing::HasSubstr;
+using Fault = FaultyNetwork::Fault;
 
 class HttpTest : public EngineTest {
  protected:
@@ -81,6 +83,13 @@ TEST_F(HttpTest, RedirectsKeepHeadersAtHomeAndNeverLeaveHttp) {
   EXPECT_FALSE(away.headers.contains("accesstoken"));
   EXPECT_EQ(away.method, "GET");
 
+  // A body goes to no other origin, whose holder could read it.
+  server.On("/away", {{.status = 307, .location = other.Url("/third")}});
+  const auto kept = Fetch({"POST", server.Url("/away"), {}, "secret"});
+  EXPECT_TRUE(kept.rejected);
+  EXPECT_FALSE(kept.mayHaveArrived);
+  EXPECT_EQ(other.Requests().size(), 1u);
+
   server.On("/file", {{.status = 302, .location = "file:///etc/passwd"}});
   server.On("/loop", {{.status = 302, .location = "/loop"}});
   EXPECT_NE(Fetch({.url = server.Url("/file")}).error, "");
@@ -105,6 +114,54 @@ TEST_F(HttpTest, OffFailsAndHoldKeepsRepliesBack) {
   Http::Inst().SetMode(NetMode::On);
   Wait(.1);
   EXPECT_EQ(replies.at(1).body, "late");
+}
+
+TEST_F(HttpTest, OnlyAResendableRequestRidesAKeptConnection) {
+  FaultyNetwork network;
+  network.ForwardTo(server.Url());
+  server.Serve("/a", "a");
+  for (const bool resendable : {true, true, true, false, false}) {
+    EXPECT_TRUE(Fetch({"POST", network.Url() + "/a", {}, "x", 10, 1 << 20, resendable}).Succeeded());
+  }
+  const auto passages = network.Passages();
+  ASSERT_EQ(passages.size(), 5u);
+  EXPECT_TRUE(passages[1].kept && passages[2].kept);
+  EXPECT_FALSE(passages[3].kept || passages[4].kept);
+
+  // A kept connection that dies under a request: the transport tries again only where it may.
+  network.CloseEveryKeptConnection(true);
+  EXPECT_TRUE(Fetch({"POST", network.Url() + "/a", {}, "x", 10, 1 << 20, true}).Succeeded());
+  EXPECT_EQ(server.Requests().size(), 6u);
+}
+
+TEST_F(HttpTest, AReplyLostOrHeldLeavesTheRequestMaybeArrivedAndIsNeverSentAgain) {
+  FaultyNetwork network;
+  network.ForwardTo(server.Url());
+  server.Serve("/a", "a");
+  network.Arm(Fault::LoseReply, "/a");
+  const auto lost = Fetch({"POST", network.Url() + "/a", {}, "x"});
+  EXPECT_TRUE(lost.mayHaveArrived);
+  EXPECT_FALSE(lost.Succeeded());
+
+  Http::Inst().LoseNextReply();
+  const auto dropped = Fetch({"POST", server.Url("/a"), {}, "x"});
+  EXPECT_TRUE(dropped.mayHaveArrived && !dropped.Succeeded());
+  EXPECT_TRUE(Fetch({"POST", server.Url("/a"), {}, "x"}).Succeeded()) << "only the next reply is lost";
+
+  // The timeout runs on the game's clock, so a test need not wait for it.
+  network.Arm(Fault::Hold, "/a");
+  replies.clear();
+  Send({"POST", network.Url() + "/a", {}, "x", 2});
+  Wait(1.5);
+  EXPECT_TRUE(replies.empty());
+  Wait(.6);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_THAT(replies[0].error, HasSubstr("Timeout"));
+  EXPECT_TRUE(replies[0].mayHaveArrived);
+  EXPECT_EQ(server.Requests().size(), 4u);
+
+  Http::Inst().SetMode(NetMode::Off);
+  EXPECT_FALSE(Fetch({"POST", network.Url() + "/a", {}, "x"}).mayHaveArrived);
 }
 
 TEST_F(HttpTest, NeitherFramesNorQuittingWaitForASilentServer) {
