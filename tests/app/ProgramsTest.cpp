@@ -56,10 +56,10 @@ TEST_F(Programs, TheDriverPlaysTheGameALineAtATime) {
   Files::Replace(application.dataFolder + "/GameData.json", R"({"level":1,"guide":1})");
   Files::Replace(application.dataFolder + "/quiet.json", R"({"entrances": {"NoviceWithdraw": false}})");
   const auto [status, output] = Run(
-      R"(printf '%s\n' 'wait 3' views 'cell 1 1' board 'ad skip' 'net off' 'background 5' events 'tap m_SettingBtn' )"
+      R"(printf '%s\n' 'wait 3' views 'cell 1 1' board 'ad skip' 'net lose' 'net off' 'background 5' events 'tap m_SettingBtn' )"
       R"('drag 1 1 9 9 0.1' 'shot s.png' 'frames 2' | twoturn-drive --data-dir . --seed 1 --scenario quiet.json 2>log)");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(std::ranges::count(output, '\n'), 12);
+  EXPECT_EQ(std::ranges::count(output, '\n'), 13);
   EXPECT_THAT(output, AllOf(Not(HasSubstr(R"("ok":false)")), HasSubstr(R"("MainView")"), HasSubstr(R"("level":1,)"),
                             HasSubstr(R"("name":"app_front")"), HasSubstr(R"("draw_calls")")));
   EXPECT_EQ(Picture::Decode(Files::Read(application.dataFolder + "/s.png").value()).value().height, 1334);

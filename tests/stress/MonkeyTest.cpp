@@ -15,6 +15,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/time/Clock.h"
 #include "puzzle/flow/GameMgr.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/LostReplies.h"
 #include "tests/stress/Stress.h"
 #include "tests/support/SdkTest.h"
 
@@ -55,7 +56,20 @@ struct Habitat {
   const char* name;
   Platform platform;
   bool demo;
+  /// Through a network that keeps connections and loses, holds and redirects replies.
+  bool rough = false;
 };
+
+/// Where the rough network strikes: what moves money, and the two requests that may be sent again.
+constexpr std::array kStruck{"/game/event/end",
+                             "/game/",
+                             "/zhanghu/qiafan",
+                             "/zhanghu/gudingqiafan",
+                             "/zhanghu/jiaoyi",
+                             "/game/event/begin",
+                             "/stat",
+                             "/user/login",
+                             "/ab"};
 
 class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
  protected:
@@ -89,6 +103,12 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
   void CheckInvariants() {
     ASSERT_EQ(FindTheWayOut(random), "") << Trail();
     Wait(1);
+    if (GetParam().rough) {
+      ASSERT_THAT(Repeated(), testing::Each(testing::AnyOf("POST /user/login", "POST /ab"))) << Trail();
+      // What a lost reply leaves unknown is settled once the network is back.
+      Http::Inst().SetMode(NetMode::On);
+      ASSERT_TRUE(WaitUntil([] { return !LostReplies::Inst().Checking(); }, 60)) << Trail();
+    }
     if (!LoginUserInfo::IsLoggedIn()) return;
     const sandbox::Statement books = Server().Books();
     ASSERT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), books.coins) << Trail();
@@ -134,6 +154,13 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
     const NetMode mode = OneOf(std::array{NetMode::On, NetMode::On, NetMode::Off, NetMode::Hold}, random);
     Note(fmt::format("net {}", static_cast<int>(mode)));
     Http::Inst().SetMode(mode);
+    if (!GetParam().rough) return;
+    using enum FaultyNetwork::Fault;
+    const auto fault = OneOf(std::array{LoseReply, LoseReply, Hold, Redirect, CloseKept}, random);
+    const char* path = OneOf(kStruck, random);
+    Note(fmt::format("fault {} on {}", static_cast<int>(fault), path));
+    if (fault == CloseKept) return RoughNetwork().CloseEveryKeptConnection(random.Value() < .5f);
+    RoughNetwork().Arm(fault, path, random.Value() < .8f ? "POST" : "GET");
   }
   void Restart() {
     Note("restart");
@@ -151,6 +178,7 @@ TEST_P(Monkey, FindsNoCrashNoTrapAndNoLostCoin) {
   application.platform = GetParam().platform;
   application.seed = seed;
   options = {.scenario = kBusyScenario, .demo = GetParam().demo};
+  if (GetParam().rough) RoughNetwork();
   Launch();
 
   // Few restarts in a long run, since each would hide what has piled up.
@@ -201,7 +229,9 @@ constexpr Habitat kHabitats[] = {{"Android", Platform::Android, false},
                                  {"IPhone", Platform::IPhone, false},
                                  {"Editor", Platform::Editor, false},
                                  {"AndroidDemo", Platform::Android, true},
-                                 {"EditorDemo", Platform::Editor, true}};
+                                 {"EditorDemo", Platform::Editor, true},
+                                 {"AndroidRoughNetwork", Platform::Android, false, true},
+                                 {"AndroidDemoRoughNetwork", Platform::Android, true, true}};
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(kHabitats), [](const auto& run) { return run.param.name; });
 
 }  // namespace

@@ -22,6 +22,14 @@ void PassOnDraw(const std::optional<RaffleBetData>& data, int id, const Callback
   if (draw != data->raffles.end()) to(*draw);
 }
 
+/// Asks for the draws as they now stand.
+void Redescribe(int id, const Callback<const RaffleBetItemData&>& to) {
+  const auto answered = [id, to](const Adv& adv) {
+    PassOnDraw(SDKMiniJson::Deserialize<RaffleBetData>(adv.extensions["raffle"]), id, to);
+  };
+  QBRaffleController::SendBegin(eGameCode::raffle, answered, {}, false);
+}
+
 }  // namespace
 
 DateTime RaffleBetItem::Now() { return GameUtils::ConvertTimeToUtc(DateTime::Now(), kServerUtcOffset); }
@@ -77,17 +85,14 @@ void RaffleBetItem::ShowParticipants() {
   mBetJoinNum->SetText(fmt::format("{0:.0f} Participated", std::max(0.f, std::nearbyint(count))));
 }
 
-void RaffleBetItem::Refresh() {
-  const auto answered = [id = mData.id, to = updated](const Adv& adv) {
-    PassOnDraw(SDKMiniJson::Deserialize<RaffleBetData>(adv.extensions["raffle"]), id, to);
-  };
-  QBRaffleController::SendBegin(eGameCode::raffle, answered, {}, false);
-}
+void RaffleBetItem::Refresh() { Redescribe(mData.id, updated); }
 
 void RaffleBetItem::OnGetBetBtn_Click() {
   const auto bought = [id = mData.id, to = updated](const Adv& adv) {
     QBAudio::Ins().Play2DSound(QBAudioRes::GameEnsure());
-    PassOnDraw(ReadRaffleExtension<RaffleBetData>(adv), id, to);
+    // A ticket that the server booked while its reply was lost comes without the draws.
+    const auto draws = ReadRaffleExtension<RaffleBetData>(adv);
+    draws ? PassOnDraw(draws, id, to) : Redescribe(id, to);
   };
   Global::GetController<QBRaffleController>()->BuyTicket(mData.id, mData.cost, bought);
 }
