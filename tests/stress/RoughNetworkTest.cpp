@@ -19,7 +19,7 @@ constexpr const char* kFailure = "Fail,please try again later.";
 constexpr double kTimeout = 10;
 
 /// Every way from a tap to a request that moves money.
-enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, GiftCard, SignIn };
+enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, Spin, GiftCard, SignIn };
 
 struct Trip {
   Payment payment;
@@ -49,6 +49,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
       case Payment::CashOut:
       case Payment::CoinsOut: return {ServerNet::withdrawapply, "zhifufangshi"};
       case Payment::Bet: return {kEnd, R"("game":"raffle")"};
+      case Payment::Spin: return {kEnd, R"("game":"spin")"};
       case Payment::GiftCard: return {ServerNet::withdrawfixed, ""};
       case Payment::SignIn: return {kEnd, R"("game":"checkin")"};
     }
@@ -81,6 +82,10 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         LaunchPuzzle(SaveAtLevel(3), Player(0, 100));
         Press("m_Raffle");
         return;
+      case Payment::Spin:
+        LaunchPuzzle(SaveAtLevel(3), Player(0, 10, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
+        Press("m_Raffle");
+        return;
       case Payment::GiftCard:
         LaunchPuzzle(SaveAtLevel(3), Player(0, 10, R"("rounds": {"spin": {"prizes": [{"giftCard": true}]}})"));
         Press("m_Raffle");
@@ -109,6 +114,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
       case Payment::CoinsOut:
       case Payment::GiftCard: return "withdrawBtn";
       case Payment::Bet: return "betbtn";
+      case Payment::Spin: return "spinbtn";
       case Payment::SignIn: return "btnGet";
     }
     return nullptr;
@@ -165,6 +171,12 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         EXPECT_EQ(books.cents, 95);
         EXPECT_TRUE(Sees("showbet/number")) << "the ticket is shown";
         EXPECT_EQ(TextOf("MyCash/num"), "$ " + Cents(books.cents));
+        return;
+      case Payment::Spin:
+        EXPECT_EQ(books.coins, 300);
+        EXPECT_EQ(books.cents, 0);
+        EXPECT_EQ(TextOf("SettleWidget/mNumber"), "x300") << "the prize is shown";
+        EXPECT_EQ(TextOf("MyCash/num"), "$ 0.00");
         return;
       case Payment::GiftCard:
         EXPECT_FALSE(Sees(kForm) || Sees("SettleWidget"));
@@ -243,8 +255,8 @@ TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
-  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",     "CashOut",
-                                    "CoinsOut",   "Bet",      "GiftCard", "SignIn"};
+  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",     "CashOut", "CoinsOut",
+                                    "Bet",        "Spin",     "GiftCard", "SignIn"};
   return fmt::format("{}{}{}", kNames[static_cast<int>(trip.param.payment)],
                      trip.param.fault == Fault::Hold ? "Held" : "Lost",
                      trip.param.keptConnectionsDie ? "AmidDyingConnections" : "");
@@ -253,7 +265,7 @@ std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
 std::vector<Trip> Trips() {
   std::vector<Trip> trips;
   for (const Payment payment : {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut,
-                                Payment::CoinsOut, Payment::Bet, Payment::GiftCard, Payment::SignIn}) {
+                                Payment::CoinsOut, Payment::Bet, Payment::Spin, Payment::GiftCard, Payment::SignIn}) {
     trips.push_back({payment, Fault::LoseReply, false});
     trips.push_back({payment, Fault::LoseReply, true});
     trips.push_back({payment, Fault::Hold, false});

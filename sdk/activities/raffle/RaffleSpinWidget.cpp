@@ -1,6 +1,7 @@
 #include "sdk/activities/raffle/RaffleSpinWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,16 @@ constexpr float kFirstDelay = .3f, kSpeedUp = .04f, kFullSpeed = .1f, kSlowDown 
 constexpr int kLaps = 5, kSlowSteps = 5;
 
 void ShowCach(double cash) { Global::GetController<QBRaffleController>()->ShowCach(cash); }
+
+/// The cell of the ring that pays `award`, for a reply that names the award without its cell: one that the server
+/// booked while its reply was lost. Nothing when there is no award.
+std::optional<RaffleSpinItemData> CellPaying(const RaffleSpinData& ring, const Balances& award) {
+  if (!award.Exists()) return std::nullopt;
+  const RaffleSpinItemData bare{.type = award.currency, .amount = static_cast<int>(std::lround(award.Amount()))};
+  const auto cell = std::ranges::find_if(
+      ring.spins, [&](const RaffleSpinItemData& each) { return each.type == bare.type && each.amount == bare.amount; });
+  return cell == ring.spins.end() ? bare : *cell;
+}
 
 }  // namespace
 
@@ -69,9 +80,14 @@ void RaffleSpinWidget::OnSpinBtn_Click() {
 }
 
 void RaffleSpinWidget::OnSpun(const Adv& adv) {
-  mAdv = adv;
-  mData.spin.reset();
-  if (auto data = ReadRaffleExtension<RaffleSpinData>(adv)) mData = std::move(*data);
+  if (auto data = ReadRaffleExtension<RaffleSpinData>(adv)) {
+    mAdv = adv;
+    mData = std::move(*data);
+  } else {
+    // The page's rules stand; the spin has used a play.
+    ++mAdv.level;
+    mData.spin = CellPaying(mData, adv.FirstReward());
+  }
   for (const RaffleSpinItemData& prize : mData.spins) Assets::LoadFromWWW(prize.icon, {});
 
   const auto won = std::ranges::find_if(
