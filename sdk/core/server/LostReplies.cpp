@@ -7,7 +7,6 @@
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/framework/events/GameEventManager.h"
 #include "sdk/framework/net/HttpProcess.h"
-#include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Server {
 namespace {
@@ -83,10 +82,12 @@ void LostReplies::Send(Stake stake, Post post, Callback<const RawReply&> back) {
 
 void LostReplies::SendCounted(Stake stake, std::ptrdiff_t records, const Post& post, Callback<const RawReply&> back) {
   auto balances = HeldBalances();
-  post(WhileAlive([this, stake = std::move(stake), records, balances = std::move(balances),
+  // Without an access token the server books nothing, and could not be asked either.
+  const bool bookable = !HttpProcess::token().empty();
+  post(WhileAlive([this, stake = std::move(stake), records, balances = std::move(balances), bookable,
                    back = std::move(back)](const RawReply& reply) mutable {
-    if (!reply.unanswered || Checking()) return back(reply);
-    WMDebug::LogWarning("The reply to a payment was lost; asking the server what it booked");
+    if (!reply.unanswered || !bookable || Checking()) return back(reply);
+    Log::Warning("The reply to a payment was lost; asking the server what it booked");
     m_lost = Lost{std::move(stake), std::move(balances), records, reply, std::move(back), Clock::Inst().RealTime()};
     Check();
   }));
@@ -106,6 +107,7 @@ void LostReplies::OnChecked(const RawReply& raw) {
   const bool read = raw.Succeeded() && (raw.data.IsNull() || ReadJson(raw.data, history));
   // Without the balances a payment cannot be told from none.
   if (!read || (!lost.stake.history && history.zhanghuyue.empty())) {
+    Log::Info("The server could not yet say what it booked: {}", raw.msg);
     const double waited = Clock::Inst().RealTime() - lost.since;
     if (lost.back && waited >= kOverlaySeconds - kRetrySeconds) {
       ShowLoading(false);
@@ -125,8 +127,7 @@ void LostReplies::OnChecked(const RawReply& raw) {
     balances.push_back(ToBalances(account, account.total));
   }
   const bool booked = lost.stake.history ? Matching(history, lost.stake) > lost.records : moved;
-  WMDebug::LogWarning(booked ? "The server booked the payment whose reply was lost"
-                             : "The server did not book the payment whose reply was lost");
+  Log::Info("The server {} the payment whose reply was lost", booked ? "booked" : "did not book");
 
   Lost settled = std::move(*std::exchange(m_lost, std::nullopt));
   if (settled.back) {
