@@ -244,6 +244,28 @@ TEST_F(RoughNetworkTest, ARedirectElsewhereTakesNoPaymentThereAndLeavesItToBeMad
   ExpectShown(Payment::CashOut);
 }
 
+TEST_F(RoughNetworkTest, WhileTheServerCannotBeAskedNoPaymentGoesOutAndTheFiguresFollowOnceItCan) {
+  Reach(Payment::CashOut);
+  const Request request = RequestOf(Payment::CashOut);
+  RoughNetwork().Arm(Fault::LoseReply, request.path);
+  Tap("withdrawBtn");
+  Wait(kFrameSeconds);
+  SetNet(NetMode::Off);
+  EXPECT_TRUE(WaitUntil([&] { return Toast() == kFailure; }, 10)) << "the window is the player's again";
+  EXPECT_TRUE(LostReplies::Inst().Checking());
+
+  SetNet(NetMode::On);
+  Press("withdrawBtn");
+  EXPECT_EQ(Booked(request), 1u) << "nothing goes out while the first is unknown";
+  Wait(30);
+  EXPECT_FALSE(LostReplies::Inst().Checking());
+  EXPECT_EQ(Booked(request), 1u);
+  EXPECT_EQ(TextOf("balancePanel/amountText"), "$ 12");
+  Press("backBtn");
+  Press("backObj");
+  EXPECT_EQ(TextOf("MainView/m_CashTxt"), Cents(Server().Books().cents));
+}
+
 TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
   Reach(Payment::Bet);
   EXPECT_EQ(Console(*this).Execute("net lose"), R"({"ok":true})");
