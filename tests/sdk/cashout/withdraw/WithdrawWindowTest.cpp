@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/standin/MailStandIn.h"
@@ -46,6 +48,19 @@ TEST_F(WithdrawWindow, ThePanelFollowsTheListsThatExist) {
   Open(2);
   EXPECT_EQ(Toast(), "withdraw setting is null!");
   EXPECT_TRUE(CanTap("backObj") && !Sees("CashCard"));
+}
+
+TEST_F(WithdrawWindow, EachFetchOfTheListsAsksAnewSoThatNoCacheCanAnswerIt) {
+  LaunchDemo(Player(12345, 250));
+  for (int time = 0; time < 3; ++time) {
+    Open(0);
+    Press("backObj");
+  }
+  std::set<std::string> queries;
+  for (const sandbox::Exchange& exchange : Server().Journal(ServerNet::withdrawlimit)) {
+    if (exchange.body.starts_with("random=")) queries.insert(exchange.body);
+  }
+  EXPECT_GE(queries.size(), 3u);
 }
 
 TEST_F(WithdrawWindow, WithoutOptionsThePlayerIsBackInTheLevel) {
