@@ -1,6 +1,9 @@
 #include "sdk/cashout/mdg/MDGTime.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/time/Clock.h"
 
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/framework/Framework.h"
@@ -13,23 +16,50 @@ MDGTime& MDGTime::Inst() {
   return *clock;
 }
 
-void MDGTime::Init() { GameEventManager::AddEvent(eventType::ServerTime, WhileAlive(&MDGTime::ServerTimeCallback)); }
+void MDGTime::Init() {
+  GameEventManager::AddEvent(eventType::ServerTime, WhileAlive(&MDGTime::ServerTimeCallback));
+  GameEventManager::AddEvent(eventType::ApplicationFront, WhileAlive(&MDGTime::CatchUp));
+}
 
 void MDGTime::ServerTimeCallback() {
   const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
   if (!now) return Log::Error("MDGTime: the server's time cannot be read: {}", LoginUserInfo::loginDateTime());
   CurTime = now;
+  NoteStep();
   Close();
   // Started first, so that a listener can stop it.
   m_Interval = StartRoutine(Tick());
   m_TimeListener(*now);
 }
 
+void MDGTime::CatchUp() {
+  if (!CurTime || !m_Interval.IsRunning()) return;
+  // The real time misses what a sleeping phone sleeps; the device's clock misses nothing, unless it was set back.
+  const Clock& clock = Clock::Inst();
+  const double wall = static_cast<double>(clock.UtcNowMs() - m_stepWallMs) / 1000;
+  const double away = std::floor(std::max(wall, clock.RealTime() - m_stepRealTime));
+  if (away < 1) return;
+  // Steps again a whole second after this one, as at the start.
+  Close();
+  m_Interval = StartRoutine(Tick());
+  Step(away);
+}
+
+void MDGTime::Step(double seconds) {
+  CurTime = CurTime->AddSeconds(seconds);
+  NoteStep();
+  m_TimeListener(*CurTime);
+}
+
+void MDGTime::NoteStep() {
+  m_stepWallMs = Clock::Inst().UtcNowMs();
+  m_stepRealTime = Clock::Inst().RealTime();
+}
+
 Routine MDGTime::Tick() {
   while (true) {
     co_await Seconds(1);
-    CurTime = CurTime->AddSeconds(1);
-    m_TimeListener(*CurTime);
+    Step(1);
   }
 }
 

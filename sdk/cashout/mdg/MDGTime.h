@@ -24,10 +24,17 @@ class MDGTime : public Component {
 
  private:
   void ServerTimeCallback();
+  /// The game's time stands still in the background; the wall clock tells how long the app was away.
+  void CatchUp();
+  void Step(double seconds);
+  void NoteStep();
   Routine Tick();
 
   Signal<DateTime> m_TimeListener;
   RoutineHandle m_Interval;
+  /// The device's clock at the last step, in milliseconds, and the real time then.
+  std::int64_t m_stepWallMs = 0;
+  double m_stepRealTime = 0;
 };
 
 /// Such as "71:05:09". What is left of a time that has passed is "0:00:00".
