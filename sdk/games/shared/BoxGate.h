@@ -53,6 +53,7 @@ class BoxGate : public Object {
 
  private:
   void Preload();
+  void OnNewDay();
   [[nodiscard]] std::string TouchOff() const;
 
   BoxTrigger m_trigger;

@@ -79,6 +79,9 @@ TEST_P(BoxTriggerTest, KeepsToItsRoundItsCountdownsAndItsDailyLimit) {
   ASSERT_EQ(Ask(), shown);
   WinTheBox();
   EXPECT_EQ(Ask(), "OnFailed(MaxLimit) 0达到最大次数");
+  Background(12 * 3600);
+  Wait(31);
+  EXPECT_EQ(Ask(), shown) << "the next day brings the limit back without a restart";
 }
 
 TEST_P(BoxTriggerTest, RefusesASecondBoxAndAClosedEntrance) {
