@@ -346,6 +346,9 @@ TEST_F(FragmentTest, TheFloatingBubbleComesOnTimeUntilItsPlaysAreUsed) {
   Win(kFloatingBubble);
   Wait(11);
   EXPECT_FALSE(Sees(kFloatingBubble));
+  Background(13 * 3600);
+  Wait(5.5);
+  EXPECT_TRUE(Sees(kFloatingBubble)) << "the next day's plays bring it back without a restart";
 }
 
 TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingAndOffTheGamesButtons) {
