@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time/Clock.h"
-
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/framework/Framework.h"
 
@@ -25,7 +23,7 @@ void MDGTime::ServerTimeCallback() {
   const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
   if (!now) return Log::Error("MDGTime: the server's time cannot be read: {}", LoginUserInfo::loginDateTime());
   CurTime = now;
-  NoteStep();
+  m_sinceStep.Start();
   Close();
   // Started first, so that a listener can stop it.
   m_Interval = StartRoutine(Tick());
@@ -34,10 +32,7 @@ void MDGTime::ServerTimeCallback() {
 
 void MDGTime::CatchUp() {
   if (!CurTime || !m_Interval.IsRunning()) return;
-  // The real time misses what a sleeping phone sleeps; the device's clock misses nothing, unless it was set back.
-  const Clock& clock = Clock::Inst();
-  const double wall = static_cast<double>(clock.UtcNowMs() - m_stepWallMs) / 1000;
-  const double away = std::floor(std::max(wall, clock.RealTime() - m_stepRealTime));
+  const double away = std::floor(m_sinceStep.Seconds());
   if (away < 1) return;
   // Steps again a whole second after this one, as at the start.
   Close();
@@ -47,13 +42,8 @@ void MDGTime::CatchUp() {
 
 void MDGTime::Step(double seconds) {
   CurTime = CurTime->AddSeconds(seconds);
-  NoteStep();
+  m_sinceStep.Start();
   m_TimeListener(*CurTime);
-}
-
-void MDGTime::NoteStep() {
-  m_stepWallMs = Clock::Inst().UtcNowMs();
-  m_stepRealTime = Clock::Inst().RealTime();
 }
 
 Routine MDGTime::Tick() {

@@ -4,6 +4,7 @@
 
 #include "sdk/framework/Quobin.h"
 #include "sdk/framework/util/DateTime.h"
+#include "sdk/framework/util/Stopwatch.h"
 
 namespace Quobin::SDK {
 
@@ -27,14 +28,12 @@ class MDGTime : public Component {
   /// The game's time stands still in the background; the wall clock tells how long the app was away.
   void CatchUp();
   void Step(double seconds);
-  void NoteStep();
   Routine Tick();
 
   Signal<DateTime> m_TimeListener;
   RoutineHandle m_Interval;
-  /// The device's clock at the last step, in milliseconds, and the real time then.
-  std::int64_t m_stepWallMs = 0;
-  double m_stepRealTime = 0;
+  /// Since the last step.
+  Stopwatch m_sinceStep;
 };
 
 /// Such as "71:05:09". What is left of a time that has passed is "0:00:00".
