@@ -54,8 +54,7 @@ std::optional<Adv> BoxGate::Admit(eGameCode code) {
     Refuse(ResultType::MaxLimit, RoundRules::kDailyLimit);
     return std::nullopt;
   }
-  // The countdown starts out on the real clock, which may be ahead of the game's.
-  if (Countdown(*round) > std::max(0., Clock::Inst().Time() - m_preBoxTime)) {
+  if (Countdown(*round) > Clock::Inst().RealTime() - m_preBoxTime) {
     Refuse(ResultType::TimeNotEnough, RoundRules::kTooSoon);
     return std::nullopt;
   }

@@ -80,8 +80,8 @@ TEST_P(BoxTriggerTest, KeepsToItsRoundItsCountdownsAndItsDailyLimit) {
   WinTheBox();
   EXPECT_EQ(Ask(), "OnFailed(MaxLimit) 0达到最大次数");
   Background(12 * 3600);
-  Wait(31);
-  EXPECT_EQ(Ask(), shown) << "the next day brings the limit back without a restart";
+  AwaitReplies();
+  EXPECT_EQ(Ask(), shown) << "the next day lifts the limit, and the night counts towards the countdown";
 }
 
 TEST_P(BoxTriggerTest, RefusesASecondBoxAndAClosedEntrance) {
