@@ -25,7 +25,7 @@ std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, cons
       .appKey = settings.appKey,
       .appSecret = settings.appSecret,
       .seed = application.seed.value_or(std::random_device()()),
-      .clock = [&clock] { return clock.UtcNowMs() / 1000; },
+      .clock = [&clock] { return clock.WorldUtcNowMs() / 1000; },
       .utcOffsetSeconds = clock.UtcOffsetSeconds(),
   });
 }

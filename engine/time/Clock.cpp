@@ -26,7 +26,7 @@ Clock::Clock(const Application& application)
 
 Clock& Clock::Inst() { return *FindSingle<Clock>(); }
 
-std::int64_t Clock::UtcNowMs() const {
+std::int64_t Clock::WorldUtcNowMs() const {
   if (m_application.interactive && !m_application.wallClockMs) return MachineNowMs();
   return m_wallStartMs + std::llround(m_realTime * 1000);
 }

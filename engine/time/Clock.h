@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -20,8 +21,10 @@ class Clock {
   [[nodiscard]] float RealDeltaTime() const { return m_realDeltaTime; }
   [[nodiscard]] std::int64_t Frame() const { return m_frame; }
 
-  /// Milliseconds since 1970-01-01 00:00 UTC. Any thread may ask.
-  [[nodiscard]] std::int64_t UtcNowMs() const;
+  /// Milliseconds since 1970-01-01 00:00 UTC, as the device's clock tells it. Any thread may ask.
+  [[nodiscard]] std::int64_t UtcNowMs() const { return WorldUtcNowMs() + m_deviceAheadMs; }
+  /// The same, whatever the device's clock has been set to: the time that servers keep.
+  [[nodiscard]] std::int64_t WorldUtcNowMs() const;
   /// Milliseconds since 1970-01-01 00:00 on the local clock.
   [[nodiscard]] std::int64_t LocalNowMs() const { return UtcNowMs() + UtcOffsetSeconds() * std::int64_t{1000}; }
   [[nodiscard]] int UtcOffsetSeconds() const;
@@ -30,12 +33,15 @@ class Clock {
   void Advance(double seconds);
   /// Moves the real and the wall clock only, as time in the background does.
   void Skip(double seconds);
+  /// Sets the device's clock this far, as a user may: only the wall clock jumps.
+  void SetDeviceClock(double secondsAhead) { m_deviceAheadMs = std::llround(secondsAhead * 1000); }
 
   float timeScale = 1;
 
  private:
   const Application& m_application;
   std::int64_t m_wallStartMs;
+  std::atomic<std::int64_t> m_deviceAheadMs = 0;
   double m_time = 0;
   std::atomic<double> m_realTime = 0;
   float m_deltaTime = 0, m_realDeltaTime = 0;

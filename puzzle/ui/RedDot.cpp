@@ -5,7 +5,11 @@
 namespace HXGame {
 
 void RedDot::OnStart() {
-  SDKMgr::RegeistSignInComplete(WhileAlive([this](bool done) { GetNode().Parent()->SetActive(!done); }));
+  // Told again on each new day, which brings the dot back.
+  SDKMgr::RegeistSignInComplete(WhileAlive([this](bool done) {
+    GetNode().Parent()->SetActive(!done);
+    SDKMgr::HasSignInToday() ? Hide() : Show();
+  }));
   SDKMgr::HasSignInToday() ? Hide() : Show();
 }
 

@@ -18,6 +18,7 @@
 #include "sdk/core/tracking/AppsFlyerTrackerCallbacks.h"
 #include "sdk/framework/Framework.h"
 #include "sdk/framework/net/HttpProcess.h"
+#include "sdk/framework/util/DayWatch.h"
 #include "sdk/games/entry/QBScratchView.h"
 #include "sdk/games/entry/QBSlotView.h"
 #include "sdk/games/entry/QBWheelView.h"
@@ -134,6 +135,7 @@ void QuobinSDK::OnMessageReceived(const platform::PushMessage& message) {
 void QuobinSDK::Update() {
   playTime = std::min(playTime + Clock::Inst().DeltaTime(), kLongestPlayTime);
   StatisticsOnLineTime();
+  DayWatch::Inst().Check();
 }
 
 void QuobinSDK::StatisticsOnLineTime() {
@@ -191,6 +193,8 @@ void QuobinSDK::startOnline() {
     preferences.SetString(SaveKey::OFFLINE_TIME, std::to_string(gap));
   }
   WMDebug::LogFormat("Away for {} s, back at {}", gap, now);
+  // A new day is told first, so that stale answers are dropped before the return offers anything.
+  DayWatch::Inst().Check();
   GameEventManager::Dispatch(eventType::ApplicationFront);
 }
 

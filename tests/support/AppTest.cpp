@@ -34,7 +34,8 @@ void AppTest::Launch(double secondsLater) {
 
 void AppTest::Quit() {
   if (!app) return;
-  application.wallClockMs = Clock::Inst().UtcNowMs();
+  // A restart puts the device's clock right again.
+  application.wallClockMs = Clock::Inst().WorldUtcNowMs();
   // A new run does not repeat the luck, or the identifiers, of the last.
   ++*application.seed;
   app.reset();

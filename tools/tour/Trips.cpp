@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/net/Http.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Files.h"
+#include "engine/time/Clock.h"
 #include "tools/tour/Tour.h"
 
 namespace tour {
@@ -284,17 +287,37 @@ void GiftMissed(Tour& t) {
   Settle(t);
 }
 
+/// Signs in and joins the gift, then leaves the app in the background for two hours and then for the night.
+void DaysAway(Tour& t) {
+  JoinTheGift(t, 50, {});
+  t.Press("m_7Days");
+  t.Press("btnGet");
+  Settle(t);
+  t.Press("btnClose");
+  t.Background(2 * 3600);
+  t.Stop("gift-two-hours-away", "leavetime", 1.2);
+  t.Press("m_ThreeDayGift/open_btn");
+  t.Stop("gift-tasks-two-hours-away", "MDGMainTaskView", 1.2);
+  t.Press("MDGMainTaskView/close");
+  // Until eight in the morning after.
+  const double sinceMidnight = std::fmod(static_cast<double>(Clock::Inst().LocalNowMs()) / 1000, kDay);
+  t.Background(kDay - sinceMidnight + 8 * 3600);
+  t.Stop("sign-in-dot-after-a-night", "m_7Days/m_RedDot", 1.2);
+  t.Press("m_7Days");
+  t.Stop("sign-in-after-a-night", "btnGet");
+}
+
 void Demo(Tour& t) {
   t.Start({}, kWealthy, /*demo=*/true);
   t.Stop("demo", "DemoPanel", 1.5);
 }
 
 constexpr Trip kTrips[] = {
-    {"FirstRun", FirstRun},     {"Screens", Screens}, {"Losing", Losing},       {"Winning", Winning},
-    {"Boxes", Boxes},           {"Offers", Offers},   {"Spins", Spins},         {"Scratching", Scratching},
-    {"Pieces", Pieces},         {"Raffle", Raffle},   {"Milestone", Milestone}, {"Friends", Friends},
-    {"Partners", Partners},     {"CashOut", CashOut}, {"Welcome", Welcome},     {"GiftWon", GiftWon},
-    {"GiftMissed", GiftMissed}, {"Demo", Demo},
+    {"FirstRun", FirstRun},     {"Screens", Screens},   {"Losing", Losing},       {"Winning", Winning},
+    {"Boxes", Boxes},           {"Offers", Offers},     {"Spins", Spins},         {"Scratching", Scratching},
+    {"Pieces", Pieces},         {"Raffle", Raffle},     {"Milestone", Milestone}, {"Friends", Friends},
+    {"Partners", Partners},     {"CashOut", CashOut},   {"Welcome", Welcome},     {"GiftWon", GiftWon},
+    {"GiftMissed", GiftMissed}, {"DaysAway", DaysAway}, {"Demo", Demo},
 };
 
 }  // namespace

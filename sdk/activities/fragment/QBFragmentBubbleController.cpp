@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/activities/fragment/QBFragmentBubbleView.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/util/DayWatch.h"
 #include "sdk/framework/util/WaitTool.h"
 
 namespace Quobin::SDK {
@@ -12,10 +13,17 @@ QBFragmentBubbleController::QBFragmentBubbleController() : ViewController(VPath:
   ComponentRegistry::Register<QBFragmentBubbleView, QBBubbleItem, BubbleAccountItemView>();
   GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBFragmentBubbleController::OnLogin));
   GameEventManager::AddEvent(eventType::FragmentUpdate, WhileAlive(&QBFragmentBubbleController::CloseWindow));
+  DayWatch::Inst().newDay.Add(WhileAlive(&QBFragmentBubbleController::OnNewDay));
 }
 
 void QBFragmentBubbleController::OnLogin() {
   if (SDKConfigSetting::Instance().fragment || autoOpen) Begin();
+}
+
+void QBFragmentBubbleController::OnNewDay() {
+  // While plays are left a bubble is up or on its way; once they ran out, none comes until the new day's are known.
+  if (!LoginUserInfo::IsLoggedIn() || DebrisDataManager::ins().GetBubbleAdInfoData().HasPlaysLeft()) return;
+  OnLogin();
 }
 
 void QBFragmentBubbleController::SetAutoOpenState(bool state) {

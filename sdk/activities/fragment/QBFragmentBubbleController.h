@@ -22,6 +22,7 @@ class QBFragmentBubbleController : public ViewController<QBFragmentBubbleView> {
 
  private:
   void OnLogin();
+  void OnNewDay();
   void Begin();
   /// A negative countdown brings no bubble.
   void Schedule(int countdown);

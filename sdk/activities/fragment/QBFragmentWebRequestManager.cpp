@@ -79,11 +79,11 @@ void QBFragmentWebRequestManager::SettleWheel(SettleBack completeDelegate) {
 }
 
 void QBFragmentWebRequestManager::ShowAdBubble(const std::string& id, Action sucess, Action fail) {
-  ShowAd(DebrisDataManager::ins().GetBubbleAdInfoData(), m_isBubble, id, std::move(sucess), std::move(fail));
+  ShowAd(DebrisDataManager::ins().GetBubbleAdInfoData(), m_isBubble.Active(), id, std::move(sucess), std::move(fail));
 }
 
 void QBFragmentWebRequestManager::ShowADSpin(const std::string& id, Action sucess, Action fail) {
-  ShowAd(DebrisDataManager::ins().GetSpinAdInfoData(), m_isSpin, id, std::move(sucess), std::move(fail));
+  ShowAd(DebrisDataManager::ins().GetSpinAdInfoData(), m_isSpin.Active(), id, std::move(sucess), std::move(fail));
 }
 
 void QBFragmentWebRequestManager::ShowAd(const AdInfoData& limits, bool coolingDown, const std::string& id,
@@ -118,8 +118,10 @@ void QBFragmentWebRequestManager::RefreshWaitTime() {
   CoolDown(m_isBubble, DebrisDataManager::ins().GetBubbleAdInfoData().adInterval);
 }
 
-void QBFragmentWebRequestManager::CoolDown(bool& flag, int interval) {
-  TimeUtlis::Wait(static_cast<float>(interval), WhileAlive([&flag](bool over) { flag = !over; }));
+void QBFragmentWebRequestManager::CoolDown(CoolDownState& state, int interval) {
+  state.since.Start();
+  state.interval = interval;
+  TimeUtlis::Wait(static_cast<float>(interval), WhileAlive([&flag = state.flag](bool over) { flag = !over; }));
 }
 
 bool QBFragmentWebRequestManager::CheckStatus() {

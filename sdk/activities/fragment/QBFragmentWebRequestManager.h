@@ -3,6 +3,7 @@
 #include "sdk/activities/fragment/DebrisConfig.h"
 #include "sdk/activities/fragment/DebrisDataManager.h"
 #include "sdk/framework/util/Singletion.h"
+#include "sdk/framework/util/Stopwatch.h"
 
 namespace Quobin::SDK {
 
@@ -48,10 +49,18 @@ class QBFragmentWebRequestManager : public Singletion<QBFragmentWebRequestManage
 
  private:
   static void ShowAd(const AdInfoData& limits, bool coolingDown, const std::string& id, Action sucess, Action fail);
-  void CoolDown(bool& flag, int interval);
+  struct CoolDownState {
+    /// Set while the module is cooling down, by ticks that count a stay in the background as one.
+    bool flag = false;
+    Stopwatch since;
+    int interval = 0;
+    /// So the interval also ends while the app is away.
+    [[nodiscard]] bool Active() const { return flag && since.Seconds() < interval; }
+  };
+  void CoolDown(CoolDownState& state, int interval);
 
-  /// Set while the module is cooling down. The page's bubbles and the floating one share theirs.
-  bool m_isBubble = false, m_isSpin = false;
+  /// The page's bubbles and the floating one share theirs.
+  CoolDownState m_isBubble, m_isSpin;
 };
 
 }  // namespace Quobin::SDK

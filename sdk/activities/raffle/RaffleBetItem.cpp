@@ -44,7 +44,7 @@ void RaffleBetItem::Show(const RaffleBetItemData& data, DateTime received) {
   // A draw that the server still calls expired must not ask for its refresh again and again.
   if (data.id != mData.id) per = 0;
   mData = data;
-  mStartTime = received;
+  mStartTime = m_lookedAt = received;
 
   mRewardName->SetText({});
   ServerPicture::On(*mRewardIcon).Fetch(mData.icon, WhileAlive([this] { mRewardName->SetText(mData.title); }));
@@ -68,6 +68,10 @@ bool RaffleBetItem::HasJustBegun() const {
 }
 
 void RaffleBetItem::showLeaveTime() {
+  // The device's clock set back would add as much to the round; the draw keeps the server's time.
+  const DateTime looked = Now();
+  if (looked < m_lookedAt) mStartTime = mStartTime.AddSeconds(looked.SecondsSince(m_lookedAt));
+  m_lookedAt = looked;
   now = SecondsLeft();
   const int before = std::exchange(per, now);
   if (now == before) return;

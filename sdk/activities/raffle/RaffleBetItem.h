@@ -39,6 +39,8 @@ class RaffleBetItem : public Component {
 
   RaffleBetItemData mData;
   DateTime mStartTime;
+  /// The device's time when the countdown was last worked out.
+  DateTime m_lookedAt;
   /// The seconds left in this frame, and in the one before.
   int now = 0, per = 0;
 };

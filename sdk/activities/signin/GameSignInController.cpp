@@ -5,6 +5,7 @@
 #include "sdk/activities/signin/QBSignInView.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/framework/util/DayWatch.h"
 #include "sdk/games/shared/BoxGameController.h"
 #include "sdk/games/shared/BoxSettleController.h"
 #include "sdk/games/shared/RoundRules.h"
@@ -32,6 +33,7 @@ GameSignInController::GameSignInController() : ViewController(VPath::GameSignInP
     Reflesh(dataSource, data);
     SignInComplete(true);
   });
+  DayWatch::Inst().newDay.Add(WhileAlive(&GameSignInController::OnNewDay));
 }
 
 void GameSignInController::Show(eGameCode /*gamecode*/, const ViewDelegarePtr& viewImp) {
@@ -161,6 +163,20 @@ void GameSignInController::OnCompletionAnswered(const ExcitationRewardRes& res) 
     mViewImp->OnFailed(ResultType::NetError);
   }
   SignInComplete(info && info->Finished());
+}
+
+void GameSignInController::OnNewDay() {
+  // The cached round is of another day: kept, it would offer nothing until a restart.
+  GameSignInModel::Inst().beginData.reset();
+  if (signincomplete.Empty() || HasSignDays() >= kSignInDays) return;
+  // The entrances learn of the new day's state; a failure leaves them as they are, and the next Show asks again.
+  ServerNet::Inst().BeginGame(GameCode(), WhileAlive([this](const ExcitationRewardRes& res) {
+                                const auto info =
+                                    res.Succeeded() ? GameSignInModel::Inst().Cache(res.data.adv) : std::nullopt;
+                                if (!info) return;
+                                GameSignInModel::Inst().SignToday = info->Claimed();
+                                SignInComplete(info->Finished());
+                              }));
 }
 
 }  // namespace Quobin::SDK

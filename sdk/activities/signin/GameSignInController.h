@@ -40,6 +40,7 @@ class GameSignInController : public ViewController<GameSignInView> {
   void OpenLastBox(const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp);
   void Redraw(const Adv& settled) const;
   void OnCompletionAnswered(const ExcitationRewardRes& res);
+  void OnNewDay();
 
   Signal<bool> signincomplete;
   Signal<> Todayfinish;

@@ -1,6 +1,7 @@
 #include "sdk/cashout/mdg/MDGTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/framework/Framework.h"
@@ -13,23 +14,42 @@ MDGTime& MDGTime::Inst() {
   return *clock;
 }
 
-void MDGTime::Init() { GameEventManager::AddEvent(eventType::ServerTime, WhileAlive(&MDGTime::ServerTimeCallback)); }
+void MDGTime::Init() {
+  GameEventManager::AddEvent(eventType::ServerTime, WhileAlive(&MDGTime::ServerTimeCallback));
+  GameEventManager::AddEvent(eventType::ApplicationFront, WhileAlive(&MDGTime::CatchUp));
+}
 
 void MDGTime::ServerTimeCallback() {
   const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
   if (!now) return Log::Error("MDGTime: the server's time cannot be read: {}", LoginUserInfo::loginDateTime());
   CurTime = now;
+  m_sinceStep.Start();
   Close();
   // Started first, so that a listener can stop it.
   m_Interval = StartRoutine(Tick());
   m_TimeListener(*now);
 }
 
+void MDGTime::CatchUp() {
+  if (!CurTime || !m_Interval.IsRunning()) return;
+  const double away = std::floor(m_sinceStep.Seconds());
+  if (away < 1) return;
+  // Steps again a whole second after this one, as at the start.
+  Close();
+  m_Interval = StartRoutine(Tick());
+  Step(away);
+}
+
+void MDGTime::Step(double seconds) {
+  CurTime = CurTime->AddSeconds(seconds);
+  m_sinceStep.Start();
+  m_TimeListener(*CurTime);
+}
+
 Routine MDGTime::Tick() {
   while (true) {
     co_await Seconds(1);
-    CurTime = CurTime->AddSeconds(1);
-    m_TimeListener(*CurTime);
+    Step(1);
   }
 }
 

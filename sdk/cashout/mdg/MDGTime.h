@@ -4,6 +4,7 @@
 
 #include "sdk/framework/Quobin.h"
 #include "sdk/framework/util/DateTime.h"
+#include "sdk/framework/util/Stopwatch.h"
 
 namespace Quobin::SDK {
 
@@ -24,10 +25,15 @@ class MDGTime : public Component {
 
  private:
   void ServerTimeCallback();
+  /// The game's time stands still in the background; the wall clock tells how long the app was away.
+  void CatchUp();
+  void Step(double seconds);
   Routine Tick();
 
   Signal<DateTime> m_TimeListener;
   RoutineHandle m_Interval;
+  /// Since the last step.
+  Stopwatch m_sinceStep;
 };
 
 /// Such as "71:05:09". What is left of a time that has passed is "0:00:00".

@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/util/DayWatch.h"
 #include "sdk/games/multiple/MultipleScenes.h"
 #include "sdk/games/shared/RoundRules.h"
 
@@ -20,6 +21,12 @@ using MultipleScenes::kGate;
 MultipleGameController::MultipleGameController() {
   SetModel<MultipleGameModel>();
   GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&MultipleGameController::Preload));
+  DayWatch::Inst().newDay.Add(WhileAlive(&MultipleGameController::OnNewDay));
+}
+
+void MultipleGameController::OnNewDay() {
+  // A scene refused for yesterday's plays may be offered today.
+  if (LoginUserInfo::IsLoggedIn()) Preload();
 }
 
 void MultipleGameController::Preload() {
@@ -72,12 +79,13 @@ void MultipleGameController::RefuseWithoutRound(const std::string& gameCode) {
 
 bool MultipleGameController::IsCoolingDown(const std::string& gameCode, const Adv& adv) const {
   const double countdown = GameUtils::ParseDouble(opened ? adv.play_countdown : adv.begin_countdown).value_or(0);
-  return countdown > Clock::Inst().Time() - MultipleGameModel::GetPreTime(gameCode);
+  // The frame clock stands still in the background; the real one also counts the time away.
+  return countdown > Clock::Inst().RealTime() - MultipleGameModel::GetPreTime(gameCode);
 }
 
 void MultipleGameController::OnGameClosed(const std::string& gameCode, DismissReason reason) {
   SendBegin(gameCode);
-  MultipleGameModel::SetPreTime(gameCode, Clock::Inst().Time());
+  MultipleGameModel::SetPreTime(gameCode, Clock::Inst().RealTime());
   mViewImp->ViewImp()->OnDestroy(reason);
 }
 

@@ -24,6 +24,7 @@ class MultipleGameController : public BaseController {
 
  private:
   void Preload();
+  void OnNewDay();
   void RefuseWithoutRound(const std::string& gameCode);
   [[nodiscard]] bool IsCoolingDown(const std::string& gameCode, const Adv& adv) const;
   void OnGameClosed(const std::string& gameCode, DismissReason reason);

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/util/DayWatch.h"
 #include "sdk/framework/util/SDKMiniJson.h"
 #include "sdk/games/offline/OfflineGameView.h"
 #include "sdk/games/shared/RoundRules.h"
@@ -33,6 +34,12 @@ bool HasGiftLeftToday(const Adv& adv) {
   return today && today->dailyEnvelope < today->dailyEnvelopeMax;
 }
 
+void Keep(const Adv& round) {
+  OfflineGameModel& model = OfflineGameModel::Inst();
+  model.beginData = round;
+  model.day = DayWatch::Today();
+}
+
 }  // namespace
 
 OfflineGameController::OfflineGameController() : OfferController(kOffline, TypeName<OfflineGameView>()) {
@@ -53,7 +60,11 @@ void OfflineGameController::OnLogin() {
 }
 
 void OfflineGameController::OfferByItself() {
-  if (OfflineGameModel::Inst().beginData) Show(std::make_shared<ViewImp>());
+  const OfflineGameModel& model = OfflineGameModel::Inst();
+  if (!model.beginData) return;
+  // Yesterday's round would judge the gift by yesterday's limit.
+  if (model.day != DayWatch::Today()) return SendBegin(WhileAlive([this](const Adv&) { OfferByItself(); }));
+  Show(std::make_shared<ViewImp>());
 }
 
 void OfflineGameController::Show(const ViewDelegarePtr& viewImp) {
@@ -87,7 +98,7 @@ void OfflineGameController::Refuse(ResultType result, std::string_view reason) c
 void OfflineGameController::SendBegin(Callback<const Adv&> act) {
   const auto answered = [act](const ExcitationRewardRes& res) {
     if (!res.Succeeded()) return;
-    OfflineGameModel::Inst().beginData = res.data.adv;
+    Keep(res.data.adv);
     act(res.data.adv);
   };
   ServerNet::Inst().BeginGame(EnumName(kCode), WhileAlive(answered));
@@ -95,7 +106,7 @@ void OfflineGameController::SendBegin(Callback<const Adv&> act) {
 
 void OfflineGameController::SendEnd(Callback<const Adv&> act, Callback<const std::string&> failed) {
   const auto keep = [act](const Adv& adv) {
-    OfflineGameModel::Inst().beginData = adv;
+    Keep(adv);
     act(adv);
   };
   OfferController::SendEnd(keep, std::move(failed));

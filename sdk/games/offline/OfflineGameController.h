@@ -9,6 +9,8 @@ class OfflineGameModel : public PacedModel<OfflineGameModel, PacingStores::kOffl
  public:
   /// The round of the next offer: the begin reply's, then that of each accepted end request.
   std::optional<Adv> beginData;
+  /// The local date on which `beginData` came, as `DayWatch` counts days.
+  std::int64_t day = 0;
 };
 
 /// The gift that welcomes a player back. It offers itself after the login and whenever the app comes to the front.

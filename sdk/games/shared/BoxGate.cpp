@@ -1,6 +1,7 @@
 #include "sdk/games/shared/BoxGate.h"
 
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
+#include "sdk/framework/util/DayWatch.h"
 #include "sdk/games/shared/BoxGameController.h"
 #include "sdk/games/shared/RoundRules.h"
 
@@ -15,10 +16,16 @@ double Countdown(const Adv& round) {
 
 BoxGate::BoxGate(const BoxTrigger& trigger, double& preBoxTime) : m_trigger(trigger), m_preBoxTime(preBoxTime) {
   GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&BoxGate::Preload));
+  DayWatch::Inst().newDay.Add(WhileAlive(&BoxGate::OnNewDay));
 }
 
 void BoxGate::Preload() {
   if (SDKConfigSetting::Instance().*m_trigger.preload && QBEntrance::Available()[m_trigger.entrance]) SendBegin();
+}
+
+void BoxGate::OnNewDay() {
+  // The kept round counts yesterday's boxes against today's limit.
+  if (LoginUserInfo::IsLoggedIn() && QBEntrance::Available()[m_trigger.entrance]) SendBegin();
 }
 
 void BoxGate::SendBegin() const {
@@ -47,8 +54,7 @@ std::optional<Adv> BoxGate::Admit(eGameCode code) {
     Refuse(ResultType::MaxLimit, RoundRules::kDailyLimit);
     return std::nullopt;
   }
-  // The countdown starts out on the real clock, which may be ahead of the game's.
-  if (Countdown(*round) > std::max(0., Clock::Inst().Time() - m_preBoxTime)) {
+  if (Countdown(*round) > Clock::Inst().RealTime() - m_preBoxTime) {
     Refuse(ResultType::TimeNotEnough, RoundRules::kTooSoon);
     return std::nullopt;
   }

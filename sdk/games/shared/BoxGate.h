@@ -43,7 +43,8 @@ class BoxGate : public Object {
   /// Refuses while another reward pop-up is open.
   [[nodiscard]] bool AdmitPopUp(std::string_view controller, ColorType channel) const;
   void Refuse(ResultType result, std::string_view reason) const;
-  void RestartCountdown() { m_preBoxTime = Clock::Inst().Time(); }
+  /// On the real clock, so that the time away counts too.
+  void RestartCountdown() { m_preBoxTime = Clock::Inst().RealTime(); }
   void TrackShown() const;
 
   [[nodiscard]] std::optional<Adv> CachedRound() const;
@@ -53,6 +54,7 @@ class BoxGate : public Object {
 
  private:
   void Preload();
+  void OnNewDay();
   [[nodiscard]] std::string TouchOff() const;
 
   BoxTrigger m_trigger;

@@ -24,7 +24,7 @@ std::optional<int> ValueOf(const std::map<std::string, int>& values, const std::
 }  // namespace
 
 InterstitialPacing::InterstitialPacing(PacingStore store, InterstitialPacing* dispatcher)
-    : m_store(store), m_dispatcher(dispatcher) {
+    : m_store(store), m_dispatcher(dispatcher), m_countsDay(Today()) {
   const std::string stored = Preferences::Inst().GetString(store.key);
   const auto separator = stored.find('&');
   if (separator == std::string::npos || stored.substr(separator + 1) != Today()) return;
@@ -87,6 +87,7 @@ void InterstitialPacing::ClearThankTimes(const std::string& gameCode) {
 
 void InterstitialPacing::AddCurrentInteinterstitialTimes(const std::string& gameCode, int value) {
   if (m_dispatcher) m_dispatcher->AddCurrentInteinterstitialTimes(gameCode, value);
+  ForgetOtherDays();
   mInterstitalDic[gameCode] += value;
   saveInsData();
 }
@@ -94,6 +95,7 @@ void InterstitialPacing::AddCurrentInteinterstitialTimes(const std::string& game
 bool InterstitialPacing::checkInterstital(const std::string& gameCode) {
   if (m_dispatcher && gameCode == EnumName(eGameCode::multiple)) return m_dispatcher->checkInterstital(gameCode);
 
+  ForgetOtherDays();
   const int shown = mInterstitalDic[gameCode];
   const int thanks = ValueOf(mThanksDic, gameCode).value_or(0);
   const int max = ValueOf(mInteinterstitialMax, gameCode).value_or(0);
@@ -105,6 +107,13 @@ bool InterstitialPacing::checkInterstital(const std::string& gameCode) {
   if (ValueOf(mInterstitial, gameCode) != 1 || !begin || !close || thanks < *begin || shown >= max) return false;
   mInterstitialBegin[gameCode] = std::min(*close, std::numeric_limits<int>::max() - 1) + 1;
   return true;
+}
+
+void InterstitialPacing::ForgetOtherDays() {
+  if (std::string today = Today(); today != m_countsDay) {
+    m_countsDay = std::move(today);
+    mInterstitalDic.clear();
+  }
 }
 
 void InterstitialPacing::saveInsData() const {

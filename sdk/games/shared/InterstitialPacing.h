@@ -52,11 +52,16 @@ class InterstitialPacing {
  private:
   using ByCode = std::map<std::string, int>;
 
+  /// A process left running across midnight starts the new day's counts from nothing.
+  void ForgetOtherDays();
+
   PacingStore m_store;
   InterstitialPacing* m_dispatcher;
   ByCode mInterstitial, mInteinterstitialMax, mInterstitialClose, mInterstitialBegin;
   /// Refusals since the last interstitial, and interstitials today.
   ByCode mThanksDic, mInterstitalDic;
+  /// The local date of `mInterstitalDic`.
+  std::string m_countsDay;
   /// Owns the callbacks given to ads. A member, since the models that derive from this class are objects already.
   Object m_adOwner;
 };

@@ -208,6 +208,17 @@ TEST_F(FragmentTest, TheSpinStopsOnTheWonCellUnderItsCoolDownAndLimit) {
   EXPECT_EQ(Toast(), kLimitToast);
 }
 
+TEST_F(FragmentTest, TheCoolDownAlsoRunsOutInTheBackground) {
+  OpenPage(SpinFor(R"({"coins": 200})", 600));
+  EXPECT_NE(Win("m_StartBtn"), "no award");
+  Wait(1.5);
+  Tap("m_StartBtn");
+  EXPECT_EQ(Toast(), kCoolDownToast);
+  Background(600);
+  Wait(1.5);
+  EXPECT_NE(Win("m_StartBtn"), "no award");
+}
+
 TEST_F(FragmentTest, NoFailureLeavesTheSpinBusy) {
   OpenPage(SpinFor(R"({"coins": 200})"));
   for (const AdEnding ending : {AdEnding::skip, AdEnding::fail, AdEnding::none}) {
@@ -346,6 +357,9 @@ TEST_F(FragmentTest, TheFloatingBubbleComesOnTimeUntilItsPlaysAreUsed) {
   Win(kFloatingBubble);
   Wait(11);
   EXPECT_FALSE(Sees(kFloatingBubble));
+  Background(13 * 3600);
+  Wait(5.5);
+  EXPECT_TRUE(Sees(kFloatingBubble)) << "the next day's plays bring it back without a restart";
 }
 
 TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingAndOffTheGamesButtons) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "sdk/core/ads/AdAdapter.h"
@@ -212,6 +213,17 @@ TEST_F(RaffleTest, ARowCountsDownAndAsksForItsRefreshOnce) {
   AnswerRound(kBegin, kRaffle, R"({"raffles": [{"id": 7, "ttl": 2147483647}]})");
   OpenPage();
   EXPECT_EQ(Countdown(), "995959");
+}
+
+TEST_F(RaffleTest, TheDevicesClockSetBackLeavesTheCountdownToTheServer) {
+  LaunchWith(0);
+  AnswerRound(kBegin, kRaffle, R"({"raffles": [{"id": 7, "inteval": 2, "npc": 100, "ttl": 7200}]})");
+  OpenPage();
+  Wait(9.7);
+  Clock::Inst().SetDeviceClock(-3600);
+  Wait(2);
+  EXPECT_EQ(Countdown(), "015948");
+  EXPECT_THAT(Sent(kBegin, kRaffle), SizeIs(1));
 }
 
 TEST_F(RaffleTest, ARecycledRowKeepsItsTicketAndItsTime) {

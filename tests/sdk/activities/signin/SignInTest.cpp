@@ -69,6 +69,22 @@ TEST_F(SignInTest, SevenDaysEndInABoxAndThenTheButtonIsGoneForGood) {
   EXPECT_TRUE(Sent("/game/event/begin", "checkin").empty());
 }
 
+TEST_F(SignInTest, TheEntranceOffersEachNewDayWithoutARestart) {
+  LaunchDemo(kScenario);
+  for (int day = 1; day <= 3; ++day) {
+    ASSERT_TRUE(Sees("QBSignInView/mPoint")) << day;
+    Press("QBSignInView/mBtn");
+    EXPECT_TRUE(Sees(fmt::format("day{}/light", day)));
+    Press("btnGet");
+    Press("btn_claim");
+    Press("btnClose");
+    EXPECT_FALSE(Sees("QBSignInView/mPoint"));
+    Background(kDay);
+    Wait(.6);
+  }
+  EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 3);
+}
+
 TEST_F(SignInTest, GivingUpOnTheLastBoxLeavesTheDayToBeClaimed) {
   SignInFor(6);
   Open();

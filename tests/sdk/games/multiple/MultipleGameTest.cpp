@@ -50,7 +50,8 @@ class MultipleGameTest : public SdkTest {
 };
 
 TEST_F(MultipleGameTest, ACoolDownRunsFromTheStartAndThenFromEachClose) {
-  LaunchDemo(R"({"rounds": {"multiple": {"beginCountdown": 30, "playCountdown": 20, "perDay": 2, "freePerDay": 2,
+  LaunchDemo(R"({"entrances": {"Offline": false},
+                 "rounds": {"multiple": {"beginCountdown": 30, "playCountdown": 20, "perDay": 2, "freePerDay": 2,
                                          "scenes": ["daverevi__card"]}}})");
   const auto ask = [&] {
     host->calls.clear();
@@ -85,6 +86,10 @@ TEST_F(MultipleGameTest, ACoolDownRunsFromTheStartAndThenFromEachClose) {
   AwaitReplies();
   EXPECT_EQ(LastReason("multiple_touchoff"), "没有场景可触发");
   EXPECT_EQ(Sent(kBegin, "multiple").size(), begun);
+
+  Background(12 * 3600);
+  AwaitReplies();
+  EXPECT_EQ(ask(), "OnShow") << "a new day brings new plays, and the night counts towards the cool-down";
 }
 
 TEST_F(MultipleGameTest, TheNamesInTheRoundChooseTheGames) {

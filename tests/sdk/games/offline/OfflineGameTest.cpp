@@ -50,6 +50,19 @@ TEST_F(OfflineGameTest, ALongAbsenceFromThePuzzleEarnsTheDaysGift) {
   EXPECT_EQ(ReturnAfter(600), "达到最大次数");
 }
 
+TEST_F(OfflineGameTest, TheNextDayBringsTheGiftBackWithoutARestart) {
+  LaunchPuzzle(SaveAtLevel(3), kScenario);
+  Wait(2);
+  ASSERT_EQ(ReturnAfter(600), "");
+  Tap("BtnBox_0");
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("btn_close2"); }));
+  Tap("btn_close2");
+  Wait(.1);
+  EXPECT_EQ(ReturnAfter(3600), "达到最大次数");
+  EXPECT_EQ(ReturnAfter(24 * 3600), "");
+  EXPECT_TRUE(Sees(kView));
+}
+
 TEST_F(OfflineGameTest, ItGreetsALaterStartAndARefusalKeepsTheGift) {
   LaunchPuzzle(SaveAtLevel(3), kScenario);
   EXPECT_FALSE(Sees(kView));

@@ -79,6 +79,9 @@ TEST_P(BoxTriggerTest, KeepsToItsRoundItsCountdownsAndItsDailyLimit) {
   ASSERT_EQ(Ask(), shown);
   WinTheBox();
   EXPECT_EQ(Ask(), "OnFailed(MaxLimit) 0达到最大次数");
+  Background(12 * 3600);
+  AwaitReplies();
+  EXPECT_EQ(Ask(), shown) << "the next day lifts the limit, and the night counts towards the countdown";
 }
 
 TEST_P(BoxTriggerTest, RefusesASecondBoxAndAClosedEntrance) {

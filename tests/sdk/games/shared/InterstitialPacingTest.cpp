@@ -1,6 +1,7 @@
 #include "sdk/games/shared/InterstitialPacing.h"
 
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {
@@ -84,6 +85,15 @@ TEST_F(InterstitialPacingTest, OnlyAReadableEntryOfTodayCounts) {
     Record(pacing, "a", 1, 2, 0, 0);
     EXPECT_EQ(Refusals(pacing, "a", 3), expected) << stored;
   }
+}
+
+TEST_F(InterstitialPacingTest, AStoreLeftRunningAcrossMidnightStartsTheNewDayFromNothing) {
+  InterstitialPacing pacing(PacingStores::kBox);
+  Record(pacing, "a", 1, 1, 0, 0);
+  EXPECT_EQ(Refusals(pacing, "a", 3), "I..");
+  Clock::Inst().Skip(12 * 3600);
+  EXPECT_EQ(Refusals(pacing, "a", 3), "I..");
+  EXPECT_EQ(Preferences::Inst().GetString("interstital"), R"({"a":1}&2026-03-03)");
 }
 
 TEST_F(InterstitialPacingTest, RefusalsOfTheDispatchersRoundsAddUpAcrossGames) {

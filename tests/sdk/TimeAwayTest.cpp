@@ -1,0 +1,154 @@
+#include "engine/time/Clock.h"
+#include "sdk/activities/signin/GameSignInModel.h"
+#include "sdk/cashout/mdg/MDGModel.h"
+#include "tests/sdk/cashout/tasks/TasksTest.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+
+constexpr double kHour = 3600, kDay = 24 * kHour;
+/// The test's Monday begins here.
+constexpr std::int64_t kMidnightMs = 1'772'452'800'000 - 12 * 3'600'000;
+constexpr auto kEntry = "m_ThreeDayGift/open_btn";
+constexpr auto kOfflineGift = "OfflineGameView";
+/// One offline gift a day, for a minute away.
+constexpr auto kOfflineRules = R"("rounds": {"daverevi__offlinegift": {"playCountdown": 60, "perDay": 1,
+    "freePerDay": 0, "prizes": [{"coins": 300}]}})";
+
+/// A player who signed in and joined the three-day gift, then left the app in one of the ways that phones do.
+class TimeAwayTest : public TasksTest {
+ public:
+  /// At that time of Monday.
+  void Begin(double secondsAfterMidnight) {
+    application.wallClockMs = kMidnightMs + static_cast<std::int64_t>(secondsAfterMidnight * 1000);
+    Configure("common_threedays", R"([{"id": "Login", "title": "Log in", "target": 1},
+                                      {"id": "Bubble", "title": "Pop", "target": 5}])");
+    LaunchPuzzle(SaveAtLevel(2), Only({"ThreeDayGift", "SignIn", "Offline"}, kOfflineRules));
+    Reach("MDGStartTaskView/Clam");
+    Wait(1);
+    Reach("m_7Days");
+    Reach("btnGet");
+    Settle();
+    Reach("btnClose");
+    QBSDK::MDG::UpdateProgress("Bubble", 2);
+    ASSERT_FALSE(Sees("m_7Days/m_RedDot"));
+    Background(60);
+    ClaimTheOfflineGift();
+  }
+  void ClaimTheOfflineGift() {
+    Reach("BtnBox_0");
+    Settle();
+  }
+
+  /// What the sandbox says of the sign-in now, asked apart from the app.
+  CheckInfo SandboxSignIn() {
+    std::optional<CheckInfo> said;
+    ServerNet::Inst().BeginGame("checkin", [&](const ExcitationRewardRes& res) {
+      said = res.Succeeded() ? CheckInfo::Of(res.data.adv) : std::nullopt;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return said.has_value(); }));
+    return said.value_or(CheckInfo());
+  }
+  /// Whether the sandbox has an offline gift left for today.
+  bool SandboxHasAnOfflineGift() {
+    std::optional<bool> said;
+    ServerNet::Inst().BeginGame("daverevi__offlinegift", [&](const ExcitationRewardRes& res) {
+      const BoxGameInfo today = ServerNet::StringToObject(res.data.adv.extensions.Dump());
+      said = res.Succeeded() && today.dailyEnvelope < today.dailyEnvelopeMax;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return said.has_value(); }));
+    return said.value_or(false);
+  }
+  /// Seconds left by the sandbox's clock, which keeps to the world's time whatever the device says.
+  static double SecondsLeft() {
+    const double serverNow =
+        static_cast<double>(engine::Clock::Inst().WorldUtcNowMs()) / 1000 + engine::Clock::Inst().UtcOffsetSeconds();
+    return static_cast<double>(MDGModel::EndDateTime()->ms) / 1000 - serverNow;
+  }
+  static std::int64_t CountdownSeconds(const std::string& text) {
+    int hours = 0, minutes = 0, seconds = 0;
+    std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
+    return hours * 3600 + minutes * 60 + seconds;
+  }
+
+  /// Opens what a player would open on the return, and holds it against the sandbox.
+  void ExpectTheDayAsTheSandboxHasIt(const std::string& trip, bool cameBack) {
+    SCOPED_TRACE(trip);
+    const CheckInfo said = SandboxSignIn();
+    const bool newDay = !said.Claimed();
+
+    const bool welcomed = cameBack && SandboxHasAnOfflineGift();
+    EXPECT_EQ(Sees(kOfflineGift), welcomed);
+    if (welcomed) ClaimTheOfflineGift();
+
+    if (SecondsLeft() > 0) {
+      EXPECT_NEAR(static_cast<double>(CountdownSeconds(TextOf("leavetime"))), SecondsLeft(), 2);
+      Reach(kEntry);
+      EXPECT_NEAR(static_cast<double>(CountdownSeconds(TextOf("Main/time"))), SecondsLeft(), 2);
+      EXPECT_THAT(Rows(), Contains(newDay ? "Bubble 0/5" : "Bubble 2/5"));
+      EXPECT_THAT(Rows(), Contains("Login 1/1"));
+      Reach("MDGMainTaskView/close");
+    } else {
+      // The end has come while the app waited: the wheel, and then the award.
+      Reach("SpinBtn");
+      Wait(6);
+      Reach("DefultCoreUser/Claim");
+      Settle();
+    }
+
+    EXPECT_EQ(Sees("m_7Days/m_RedDot"), newDay);
+    Reach("m_7Days");
+    EXPECT_EQ(Sees("btnGet"), newDay);
+    EXPECT_EQ(Sees(fmt::format("day{}/light", said.today)), newDay);
+    if (newDay) {
+      Reach("btnGet");
+      Settle();
+      EXPECT_FALSE(Sees("btnGet"));
+    }
+    Reach("btnClose");
+    EXPECT_FALSE(Sees("m_7Days/m_RedDot"));
+    EXPECT_TRUE(IsPlayFree());
+  }
+};
+
+/// Where on Monday the trip starts, and how the player is away.
+struct Trip {
+  const char* name;
+  double start;
+  std::function<void(TimeAwayTest&)> away;
+  bool cameBack = true;
+};
+
+class TimeAwayTrip : public TimeAwayTest, public testing::WithParamInterface<Trip> {};
+
+TEST_P(TimeAwayTrip, EachFeatureOffersWhatTheSandboxHasForThatDay) {
+  Begin(GetParam().start);
+  GetParam().away(*this);
+  Wait(1);
+  ExpectTheDayAsTheSandboxHasIt(GetParam().name, GetParam().cameBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, TimeAwayTrip,
+                         testing::Values(Trip{"TwoHours", 12 * kHour, [](TimeAwayTest& t) { t.Background(2 * kHour); }},
+                                         Trip{"ANightAcrossMidnight", 22 * kHour,
+                                              [](TimeAwayTest& t) { t.Background(10 * kHour); }},
+                                         Trip{"ThreeDays", 12 * kHour, [](TimeAwayTest& t) { t.Background(3 * kDay); }},
+                                         Trip{"LeftOpenAcrossMidnight", kDay - 180,
+                                              [](TimeAwayTest& t) {
+                                                const auto untilMidnight =
+                                                    kMidnightMs + 86'400'000 - engine::Clock::Inst().UtcNowMs();
+                                                ASSERT_GT(untilMidnight, 0);
+                                                t.Wait(static_cast<double>(untilMidnight) / 1000 + 5);
+                                              },
+                                              false},
+                                         Trip{"ClockSetBackAnHour", kHour / 3,
+                                              [](TimeAwayTest& t) {
+                                                engine::Clock::Inst().SetDeviceClock(-kHour);
+                                                t.Background(60);
+                                              }}),
+                         [](const testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace test
