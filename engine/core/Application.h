@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/DriverTuning.h"
+
 namespace engine {
 
 enum class Platform { Android, IPhone, Editor };
@@ -32,6 +34,8 @@ struct Application {
   /// the machine's.
   std::optional<std::int64_t> wallClockMs;
   std::optional<int> utcOffsetSeconds;
+  /// How to spend memory and time against the GL driver.
+  DriverTuning driver = kBuildDriver;
 };
 
 }  // namespace engine

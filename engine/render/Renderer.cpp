@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/vector_int2.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
 #include "engine/render/Graphic.h"
@@ -25,12 +26,10 @@ namespace {
 
 constexpr std::string_view kPlainShader = "vec4 Shade() { return texture(_MainTex, vUV) * vColor; }";
 // Most of what is drawn is not tinted, and a software driver copies a picture that nothing multiplies far faster.
+// Whether to is the driver tuning's `untintedProgram`.
 constexpr std::string_view kUntintedShader = "vec4 Shade() { return texture(_MainTex, vUV); }";
 constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
 constexpr Color kLetterbox = Color::Rgb(0x1d2b3a);
-// A software driver keeps about a megabyte for each linked program, and links one again from its own cache in a
-// millisecond or two. So a material's program goes once its windows have been closed this long.
-constexpr double kProgramIdleSeconds = 5;
 
 void CallWithPixels(void (*call)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   const glm::ivec2 low(glm::round(rect.min)), high(glm::round(rect.max));
@@ -154,7 +153,7 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
 Shader& Renderer::ShaderFor(const DrawState& state, bool tinted) {
   // A material's shader and a greyed picture always take the tint.
   const ProgramKey key{state.material ? state.material->shader : std::string(), state.grey,
-                       tinted || state.material || state.grey};
+                       tinted || state.material || state.grey || !Application::Inst().driver.untintedProgram};
   auto known = m_programs.find(key);
   if (known == m_programs.end()) {
     const std::string source = !key.shader.empty() ? Resources::ReadText(key.shader + ".frag").value_or("")
@@ -170,22 +169,25 @@ void Renderer::Release(const Material& material) {
   if (m_keepPrograms) return;
   for (const bool grey : {false, true}) {
     if (const auto known = m_programs.find({material.shader, grey, true}); known != m_programs.end()) {
-      known->second.lastUsed = -kProgramIdleSeconds;
+      known->second.lastUsed = -Application::Inst().driver.programIdleSeconds;
     }
   }
 }
 
 void Renderer::DropIdlePrograms() {
   if (m_keepPrograms) return;
+  // A software driver keeps about a megabyte for each linked program, and links one again from its own cache in a
+  // millisecond or two. So a material's program goes once its windows have been closed a while.
+  const DriverTuning& tuning = Application::Inst().driver;
   const double now = Clock::Inst().RealTime();
   // The plain programs draw nearly every frame of every window, so they stay.
-  const auto dropped = std::erase_if(m_programs, [now](const auto& entry) {
-    return !entry.first.shader.empty() && now - entry.second.lastUsed > kProgramIdleSeconds;
+  const auto dropped = std::erase_if(m_programs, [now, &tuning](const auto& entry) {
+    return !entry.first.shader.empty() && now - entry.second.lastUsed > tuning.programIdleSeconds;
   });
   if (dropped == 0) return;
   // As with a texture, the driver lets go of a program's memory only once it has drawn what was queued with it.
   glFinish();
-  malloc_trim(0);
+  if (tuning.trimAfterEviction) malloc_trim(0);
 }
 
 void Renderer::SetMaterial(Shader& shader, const Batch& batch) {

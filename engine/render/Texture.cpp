@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
 #include "engine/time/Clock.h"
@@ -26,7 +27,7 @@ void Texture::Release() {
   if (m_name && !m_context.expired()) {
     glDeleteTextures(1, &m_name);
     // A software driver otherwise keeps the memory of what it drew with for a while, even past later frames.
-    glFinish();
+    if (Application::Inst().driver.finishAfterDelete) glFinish();
   }
   m_name = 0;
 }

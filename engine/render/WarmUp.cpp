@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -18,8 +19,6 @@ namespace {
 // Whether a texture's sides are powers of two is part of the combination.
 constexpr int kOddSide = 3, kEvenSide = 4;
 constexpr Rect kUnit{{0, 0}, {1, 1}};
-// From a driver's cache a program links in a millisecond or two; compiled afresh it takes tens.
-constexpr double kQuickLinkMs = 8;
 
 }  // namespace
 
@@ -82,7 +81,8 @@ void WarmUp::Step() {
   if (trial.probe) {
     Renderer::Inst().Finish();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (took.count() > kQuickLinkMs) {
+    // From a driver's cache a program links in a millisecond or two; compiled afresh it takes tens.
+    if (took.count() > Application::Inst().driver.quickLinkMs) {
       Log::Info("Linking a program again took {:.0f} ms, so every program is kept", took.count());
       Renderer::Inst().KeepPrograms();
       std::vector<Trial> again;

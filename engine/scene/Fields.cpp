@@ -45,7 +45,13 @@ bool Fields::Has(std::string_view name) const { return m_element && m_element->F
 const std::string* Fields::Take(std::string_view name) {
   const Element::Attribute* attribute = m_element ? m_element->Find(name) : nullptr;
   if (!attribute) return nullptr;
-  m_read |= std::uint64_t{1} << (attribute - m_element->attributes.data()) % 64;
+  const auto index = static_cast<std::size_t>(attribute - m_element->attributes.data());
+  if (index < 64) {
+    m_read |= std::uint64_t{1} << index;
+  } else {
+    if (m_readPast64.size() <= index - 64) m_readPast64.resize(m_element->attributes.size() - 64);
+    m_readPast64[index - 64] = true;
+  }
   return &attribute->value;
 }
 
@@ -61,7 +67,8 @@ std::vector<Fields> Fields::Items(std::string_view tag) const {
 void Fields::RejectUnread() const {
   for (std::size_t i = 0; m_element && i < m_element->attributes.size(); ++i) {
     const Element::Attribute& attribute = m_element->attributes[i];
-    if (attribute.fromStyle || (m_read >> i % 64 & 1)) continue;
+    const bool read = i < 64 ? (m_read >> i & 1) != 0 : i - 64 < m_readPast64.size() && m_readPast64[i - 64];
+    if (attribute.fromStyle || read) continue;
     Fail(fmt::format("<{}> has no attribute '{}'", m_element->tag, attribute.name));
   }
 }

@@ -118,7 +118,9 @@ class Fields {
 
   Node& m_node;
   const Element* m_element;
+  /// Which attributes have been read: the first 64 in a word, any past them beside it.
   std::uint64_t m_read = 0;
+  std::vector<bool> m_readPast64;
 };
 
 }  // namespace engine

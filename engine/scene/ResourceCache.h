@@ -19,10 +19,6 @@ class ResourceCache {
   template <class T>
   using Table = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
 
-  /// Above this much, any atlas not drawn for a moment goes at once, so that a window opened soon after another does
-  /// not hold both. It is about the board's atlases and those of one small window.
-  static constexpr std::size_t kAtlasBudgetBytes = std::size_t{14} << 20;
-
   /// Reads the index of the sprites; throws when it is missing.
   ResourceCache();
   static ResourceCache& Inst();
@@ -30,8 +26,9 @@ class ResourceCache {
   /// The resource path of every file with this extension, in order.
   [[nodiscard]] static std::vector<std::string> PathsOf(std::string_view extension);
 
-  /// Frees the memory of the atlases that have not been drawn for a while; they come back when they are. Called once a
-  /// frame, after what the frame draws has been touched and before it is bound.
+  /// Frees the memory of the atlases that have not been drawn for a while, and of the oldest past the driver tuning's
+  /// budget; they come back when they are drawn. Called once a frame, after what the frame draws has been touched and
+  /// before it is bound.
   void EvictIdleAtlases();
 
   std::tuple<Table<Sprite>, Table<Sound>, Table<Material>, Table<Template>> tables;

@@ -21,11 +21,6 @@
 namespace engine {
 namespace {
 
-/// An atlas not drawn for this long goes, so that a long stay on one screen holds only what that screen shows.
-constexpr double kAtlasIdleSeconds = 20;
-/// Enough that nothing drawn on and off, such as a blinking part, is read again each time.
-constexpr double kAtlasMomentSeconds = 0.25;
-
 std::string FileOf(std::string_view path) { return fmt::format("{}/{}", Application::Inst().resourceFolder, path); }
 
 bool StaysInside(std::string_view path) { return path.find("..") == path.npos; }
@@ -118,6 +113,7 @@ std::vector<std::string> ResourceCache::PathsOf(std::string_view extension) {
 }
 
 void ResourceCache::EvictIdleAtlases() {
+  const DriverTuning& tuning = Application::Inst().driver;
   const double now = Clock::Inst().RealTime();
   std::vector<Texture*> held;
   std::size_t bytes = 0, evicted = 0;
@@ -127,7 +123,7 @@ void ResourceCache::EvictIdleAtlases() {
   };
   for (const auto& atlas : m_atlases) {
     const double idle = now - atlas->LastDrawn();
-    if (atlas->Resident() && idle > kAtlasIdleSeconds) evict(*atlas);
+    if (atlas->Resident() && idle > tuning.atlasIdleSeconds) evict(*atlas);
     // Those about to be drawn for the first time are counted too, so that room is made before they arrive.
     if (atlas->Resident() || idle <= kTimeSlack) {
       held.push_back(atlas.get());
@@ -136,12 +132,12 @@ void ResourceCache::EvictIdleAtlases() {
   }
   std::ranges::sort(held, {}, &Texture::LastDrawn);
   for (Texture* atlas : held) {
-    if (bytes <= ResourceCache::kAtlasBudgetBytes || now - atlas->LastDrawn() <= kAtlasMomentSeconds) break;
+    if (bytes <= tuning.atlasBudgetBytes || now - atlas->LastDrawn() <= tuning.atlasMomentSeconds) break;
     bytes -= atlas->Bytes();
     evict(*atlas);
   }
   // The driver may have kept an atlas among smaller blocks, whose pages the C library keeps until asked.
-  if (evicted) malloc_trim(0);
+  if (evicted && tuning.trimAfterEviction) malloc_trim(0);
 }
 
 namespace Resources {

@@ -37,6 +37,10 @@ SysBase* SysManager::Find(SysEnum key) {
   return nullptr;
 }
 
+void SysManager::WarnUnloaded(SysEnum key) {
+  Log::Warning("No {} system is loaded; a spare one stands in, outside the frame loop", EnumName(key));
+}
+
 void SysManager::CallAll(void (ISys::*hook)()) {
   const auto* framework = FindSingle<Framework>();
   if (!framework) return;

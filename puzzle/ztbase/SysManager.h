@@ -25,12 +25,14 @@ class SysManager {
     Register(key, SysBase::Make<T>());
   }
 
-  /// The system under `key`; without one, a `T` that takes no part in the frame loop.
+  /// The system under `key`; without one, a `T` that takes no part in the frame loop, made with a warning, since
+  /// every system is loaded at start and one that is missing is a fault.
   template <class T>
   [[nodiscard]] static T& GetSys(SysEnum key) {
     if (auto* system = dynamic_cast<T*>(Find(key))) return *system;
-    auto* spare = FindSingle<T>();
-    return spare ? *spare : SetSingle<T>(SysBase::Make<T>());
+    if (auto* spare = FindSingle<T>()) return *spare;
+    WarnUnloaded(key);
+    return SetSingle<T>(SysBase::Make<T>());
   }
 
   // Each calls every system, in the order of registration.
@@ -43,6 +45,7 @@ class SysManager {
  private:
   static void Register(SysEnum key, std::unique_ptr<SysBase> system);
   [[nodiscard]] static SysBase* Find(SysEnum key);
+  static void WarnUnloaded(SysEnum key);
   static void CallAll(void (ISys::*hook)());
 };
 

@@ -4,6 +4,8 @@
 #include <bit>
 #include <span>
 
+#include "engine/core/DriverTuning.h"
+
 namespace bake {
 namespace {
 
@@ -48,8 +50,10 @@ Atlas ShelveTightest(std::span<const Drawing* const> drawings) {
 
 char Premultiply(int channel, int alpha) { return static_cast<char>((channel * alpha + 127) / 255); }
 
-/// A software driver compiles its shaders apart for a texture with a side of a power of two; atlases keep out of that.
+/// A software driver compiles its shaders apart for a texture with a side of a power of two; atlases keep out of that
+/// where the driver tuning says so.
 void AvoidPowersOfTwo(Atlas& atlas) {
+  if (!engine::kBuildDriver.atlasSidesOffPowersOfTwo) return;
   for (int* side : {&atlas.width, &atlas.height}) {
     if (std::has_single_bit(static_cast<unsigned>(*side)) && *side < kMaxAtlasSide) *side += 2 * kAtlasPadding;
   }

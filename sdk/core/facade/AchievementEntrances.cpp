@@ -2,6 +2,9 @@
 #include "sdk/core/facade/QBSDK.h"
 
 namespace QBSDK {
+
+using namespace ::engine;
+using namespace ::Quobin::SDK;
 namespace {
 
 constexpr EntranceGate kGate{

@@ -5,6 +5,9 @@
 #include "sdk/games/pop/PopGameController.h"
 
 namespace QBSDK {
+
+using namespace ::engine;
+using namespace ::Quobin::SDK;
 namespace {
 
 constexpr std::string_view kNotInitialized = "SDK未初始化 code:";

@@ -17,6 +17,9 @@ void QBImp::SetAutoOpenState(bool state) {
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void Fragment::Show(const ViewDelegarePtr& viewDelegare) {
   QBLib::Instance().ShowFragmentView(TransferViewDelegare::Wrap(viewDelegare));
 }

@@ -12,6 +12,9 @@ void QBImp::ShowInviteView(const ViewDelegarePtr& viewDelegare) {
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void InviteTask::Show(const ViewDelegarePtr& viewDelegare) {
   QBLib::Instance().ShowInviteView(TransferViewDelegare::Wrap(viewDelegare));
 }

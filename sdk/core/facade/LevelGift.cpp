@@ -8,6 +8,9 @@
 #include "sdk/games/shared/BoxSettleController.h"
 
 namespace QBSDK::LevelGift {
+
+using namespace ::engine;
+using namespace ::Quobin::SDK;
 namespace {
 
 constexpr const char* kNotRewardUser = "B user";

@@ -3,6 +3,9 @@
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void Multiple::Show(const ViewDelegarePtr& viewImp) {
   Global::GetController<MultipleGameController>()->Show(TransferViewDelegare::Wrap(viewImp));
 }

@@ -19,6 +19,9 @@
 #include "sdk/framework/config/SDKConfigSetting.h"
 
 namespace QBSDK {
+
+using namespace ::engine;
+using namespace ::Quobin::SDK;
 namespace {
 
 using ::Quobin::QBAudio;

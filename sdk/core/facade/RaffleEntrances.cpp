@@ -3,6 +3,9 @@
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void Raffle::Show(const ViewDelegarePtr& viewImp) {
   Global::GetController<QBRaffleController>()->Show(TransferViewDelegare::Wrap(viewImp));
 }

@@ -3,6 +3,9 @@
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void Scratch::Show(const ViewDelegarePtr& viewImp) {
   Global::GetController<ScratchGameController>()->Show(TransferViewDelegare::Wrap(viewImp));
 }

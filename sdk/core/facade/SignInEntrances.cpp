@@ -2,6 +2,9 @@
 #include "sdk/core/facade/QBSDK.h"
 
 namespace QBSDK {
+
+using namespace ::engine;
+using namespace ::Quobin::SDK;
 namespace {
 
 GameSignInController& Controller() { return *Global::GetController<GameSignInController>(); }

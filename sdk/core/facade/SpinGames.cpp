@@ -6,6 +6,9 @@
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void Slot::Show(const ViewDelegarePtr& viewImp) {
   Global::GetController<GameSlotController>()->Show(TransferViewDelegare::Wrap(viewImp));
 }

@@ -6,6 +6,9 @@
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 using namespace ::Quobin::SDK;
 
 void MDG::show(const ViewDelegarePtr& viewImp) { MDGController::Inst().Show(TransferViewDelegare::Wrap(viewImp)); }

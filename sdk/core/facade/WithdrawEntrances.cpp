@@ -31,6 +31,9 @@ void QBImp::ShowSmallWithdrawView(int type, QBComplete completedDelegate, float 
 
 namespace QBSDK {
 
+using namespace ::engine;
+using namespace ::Quobin::SDK;
+
 void Withdraw::Show(int type) { QBLib::Instance().ShowWithdrawView(type); }
 
 void Withdraw::ShowMicro(int type, float amount, QBComplete complete) {

@@ -16,14 +16,16 @@ Node& Global::UIRoot() {
   return *root;
 }
 
-BaseController* Global::Find(std::string_view name) {
-  const auto* entry = Inst().controllDic.Find(name);
-  return entry ? entry->get() : nullptr;
+BaseController* Global::Find(std::type_index type) {
+  for (const auto& [known, controller] : Inst().controllDic) {
+    if (known == type) return controller.get();
+  }
+  return nullptr;
 }
 
-BaseController& Global::Add(std::string_view name, std::unique_ptr<BaseController> controller) {
+BaseController& Global::Add(std::type_index type, std::string_view name, std::unique_ptr<BaseController> controller) {
   WMDebug::LogFormat("Registered {}", name);
-  return *(Inst().controllDic[name] = std::move(controller));
+  return *Inst().controllDic.emplace_back(type, std::move(controller)).second;
 }
 
 }  // namespace Quobin::SDK::View

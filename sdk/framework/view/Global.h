@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
-#include "engine/storage/OrderedMap.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
 
-/// The controllers, by class name, and the node that the SDK's views hang from.
+/// The controllers, by type, and the node that the SDK's views hang from. Two namespaces may hold classes of one name,
+/// so the class's name is for the log only.
 class Global {
  public:
   static Global& Inst();
@@ -16,23 +19,24 @@ class Global {
   /// Makes the controller unless there is one.
   template <std::derived_from<BaseController> T>
   static T& RegistController() {
-    BaseController* known = Find(TypeName<T>());
-    return static_cast<T&>(known ? *known : Add(TypeName<T>(), std::make_unique<T>()));
+    BaseController* known = Find(typeid(T));
+    return static_cast<T&>(known ? *known : Add(typeid(T), TypeName<T>(), std::make_unique<T>()));
   }
   /// Empty until the controller's constructor has returned.
   template <class T>
   [[nodiscard]] static Ref<T> GetController() {
-    return static_cast<T*>(Find(TypeName<T>()));
+    return static_cast<T*>(Find(typeid(T)));
   }
 
   /// The node "QuobinSDK/UICamera". Throws when the scene has none.
   [[nodiscard]] static Node& UIRoot();
 
  private:
-  static BaseController* Find(std::string_view name);
-  static BaseController& Add(std::string_view name, std::unique_ptr<BaseController> controller);
+  static BaseController* Find(std::type_index type);
+  static BaseController& Add(std::type_index type, std::string_view name, std::unique_ptr<BaseController> controller);
 
-  OrderedMap<std::unique_ptr<BaseController>> controllDic;
+  /// In the order of registration, which is the order in which they go.
+  std::vector<std::pair<std::type_index, std::unique_ptr<BaseController>>> controllDic;
   Ref<Node> uiroot;
 };
 

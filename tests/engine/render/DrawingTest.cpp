@@ -170,9 +170,9 @@ TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
   const auto first = {"Slot/Texture/Cabinet", "Slot/texures/col1", "Kit/Backdrop"};
   const auto then = {"Image/Board/Frame0", "Screens/Dial", "Wheel/Texture/Rim"};
   const auto old = atlasesOf(first), now = atlasesOf(then), stage = atlasesOf({"Kit/White"});
-  ASSERT_LT(bytes(old) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
-  ASSERT_LT(bytes(now) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
-  ASSERT_GT(bytes(old) + bytes(now) + bytes(stage), ResourceCache::kAtlasBudgetBytes);
+  ASSERT_LT(bytes(old) + bytes(stage), Application::Inst().driver.atlasBudgetBytes);
+  ASSERT_LT(bytes(now) + bytes(stage), Application::Inst().driver.atlasBudgetBytes);
+  ASSERT_GT(bytes(old) + bytes(now) + bytes(stage), Application::Inst().driver.atlasBudgetBytes);
 
   show(first);
   Frames(1);
@@ -199,7 +199,7 @@ TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
   for (const auto& atlas : {old, now, stage}) {
     std::ranges::copy_if(atlas, std::back_inserter(held), [](const auto& one) { return one->Resident(); });
   }
-  EXPECT_LE(bytes(held), ResourceCache::kAtlasBudgetBytes);
+  EXPECT_LE(bytes(held), Application::Inst().driver.atlasBudgetBytes);
 }
 
 TEST(Pictures, OnlyWholePicturesWithinTheLimitAreDecoded) {

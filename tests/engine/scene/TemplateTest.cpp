@@ -18,9 +18,21 @@ class Panel : public Component {
   float stay = 1;
 };
 
+/// Reads `a0` to `a69`, all but `a2`, which is more attributes than a word has bits.
+class Wide : public Component {
+ public:
+  void Bind(Fields& fields) override {
+    for (int i = 0; i < kCount; ++i) {
+      if (i != 2) fields(fmt::format("a{}", i), values[i]);
+    }
+  }
+  static constexpr int kCount = 70;
+  std::array<int, kCount> values{};
+};
+
 class Templates : public EngineTest {
  protected:
-  Templates() { ComponentRegistry::Register<Panel>(); }
+  Templates() { ComponentRegistry::Register<Panel, Wide>(); }
 };
 
 TEST_F(Templates, StylesIncludesAndRepeatsResolveAndFieldsAreWired) {
@@ -48,7 +60,17 @@ TEST_F(Templates, StylesIncludesAndRepeatsResolveAndFieldsAreWired) {
   EXPECT_EQ(panel.m_Rows[2]->AnchoredPosition().y, -25);
 }
 
+/// A `<Wide>` with attributes `a0` to `a{count - 1}`, but for `a{left}`.
+std::string WideElement(int count, int left = -1) {
+  std::string element = "<Wide name=\"x\"";
+  for (int i = 0; i < count; ++i) {
+    if (i != left) element += fmt::format(" a{}=\"{}\"", i, i);
+  }
+  return element + "/>";
+}
+
 TEST_F(Templates, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
+  const std::string wide = WideElement(Wide::kCount), wider = WideElement(Wide::kCount + 1, 2);
   const std::pair<const char*, const char*> cases[] = {
       {R"(<Image name="x" sprite="No/Such"/>)", "No/Such"},
       {R"(<Image name="x" sprit="Kit/White"/>)", "'sprit'"},
@@ -60,6 +82,8 @@ TEST_F(Templates, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
       {R"(<Include src="No/Such" name="x"/>)", "No/Such.xml"},
       {R"(<Include src="Kit/Button" name="x" label="" lable="a"/>)", "'lable'"},
       {R"(<Node name="x></Node>)", ""},
+      {wide.c_str(), "'a2'"},
+      {wider.c_str(), "'a70'"},
   };
   ExpectFault("test.xml");
   for (const auto& [line, culprit] : cases) {

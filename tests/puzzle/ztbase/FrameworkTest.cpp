@@ -31,6 +31,15 @@ TEST_F(Framework, EveryObjectDrivesTheSystemsAndAKeyIsLoadedOnce) {
   EXPECT_EQ(std::tuple(system.inits, system.updates, system.lateUpdates), std::tuple(1, 1, 2));
 }
 
+TEST_F(Framework, ASystemNeverLoadedIsASpareWithAWarning) {
+  SysManager::LoadSys<UISys>(SysEnum::UISys);
+  auto& spare = SysManager::GetSys<EventSys>(SysEnum::EventSys);
+  EXPECT_EQ(&SysManager::GetSys<EventSys>(SysEnum::EventSys), &spare);
+  (void)SysManager::GetSys<UISys>(SysEnum::UISys);
+  EXPECT_EQ(Logged("No EventSys system is loaded"), 1);
+  EXPECT_EQ(Logged("No UISys system is loaded"), 0);
+}
+
 TEST_F(Framework, HoldsOneGameManager) {
   SysManager::LoadSys<GameSys>(SysEnum::GameSys);
   EXPECT_EQ(GameSys::Ins().GetGame<CountingSys>(), nullptr);

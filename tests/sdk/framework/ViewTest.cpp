@@ -33,6 +33,17 @@ struct PlainController : ViewController<PlainView> {
   PlainController() : ViewController(kWindow, ViewLayer::Middle) {}
 };
 
+namespace first {
+struct TwinController : BaseController {
+  TwinController() : BaseController("Twin", kWindow) {}
+};
+}  // namespace first
+namespace second {
+struct TwinController : BaseController {
+  TwinController() : BaseController("Twin", kWindow) {}
+};
+}  // namespace second
+
 class FrameworkViewTest : public EngineTest {
  protected:
   FrameworkViewTest() {
@@ -76,6 +87,15 @@ TEST_F(FrameworkViewTest, EachOpeningAndClosingIsAnnouncedOnce) {
   EXPECT_FALSE(controller.GetView());
   EXPECT_EQ(closed, 2);
   EXPECT_THAT(announced, ElementsAre(1, 0, 1, 0));
+}
+
+TEST_F(FrameworkViewTest, ControllersOfOneNameInTwoNamespacesAreTwo) {
+  auto& one = Global::RegistController<first::TwinController>();
+  EXPECT_FALSE(Global::GetController<second::TwinController>());
+  auto& other = Global::RegistController<second::TwinController>();
+  EXPECT_NE(static_cast<BaseController*>(&one), static_cast<BaseController*>(&other));
+  EXPECT_EQ(Global::GetController<first::TwinController>().Get(), &one);
+  EXPECT_EQ(Global::GetController<second::TwinController>().Get(), &other);
 }
 
 TEST_F(FrameworkViewTest, AReplacedViewLeavesItsSuccessorRegistered) {
