@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs whatever of packages.txt is missing.
 set -euo pipefail
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+  echo "usage: tools/install-packages.sh"
+  echo "Installs whatever of packages.txt is missing."
+  exit 0
+fi
 cd "$(dirname "$0")/.."
 
 if ! command -v dpkg-query >/dev/null; then

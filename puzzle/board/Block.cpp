@@ -23,6 +23,8 @@ constexpr int kFuseShownFrom = 10;
 constexpr Vec2 kFuseBarSize{.9f, .17f};
 constexpr int kFaceOrder = -2, kPlateOrder = -5;
 constexpr int kGuideFaceOrder = 0, kGuidePlateOrder = -1;
+/// On the path a star lies under the HUD, as the line does; on its way to the slider it flies over it.
+constexpr int kStarOnPathOrder = -1, kStarFlyingOrder = 101;
 
 struct FaceTable {
   FaceTable() {
@@ -130,7 +132,14 @@ void Block::Explode() {
 void Block::ShowDot() {
   m_DotTweener.Kill();
   m_Dot->SetLocalPosition(Vec2(0));
+  SetDotOrder(kStarOnPathOrder);
   m_Dot->SetActive(true);
+}
+
+void Block::SetDotOrder(int order) {
+  for (Node* part : m_Dot->Children()) {
+    if (auto* graphic = part->Get<Graphic>()) graphic->order = order;
+  }
 }
 
 void Block::ShowNumDot(int num) {
@@ -170,6 +179,7 @@ void Block::DotMove() {
   const GameRoot& root = *GameRoot::Ins();
   const Vec2 target = root.MainCamera->ScreenToWorld(root.MainView->GetSliderScreenPos());
   m_DotTweener.Kill();
+  SetDotOrder(kStarFlyingOrder);
   m_DotTweener = Tween::Move(*m_Dot, target, GameConfig::BlockDotRemoveTime).SetEase(Ease::InBack).OnComplete([this] {
     GameSound::Ins()->PlayStar();
     m_Dot->SetActive(false);

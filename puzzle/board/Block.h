@@ -81,6 +81,7 @@ class Block : public GameBase {
   void MyOnMouseDown(Vec2 worldPoint);
   void Highlight(bool on);
   void DotMove();
+  void SetDotOrder(int order);
   [[nodiscard]] std::array<Node*, 3> Remains() const;
 
   /// Holds the plate and the face.

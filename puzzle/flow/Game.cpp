@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "puzzle/flow/ExcelSys.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameDataSys.h"
@@ -16,6 +17,7 @@
 #include "puzzle/ztbase/EventSys.h"
 #include "puzzle/ztbase/PoolSys.h"
 #include "puzzle/ztbase/UISys.h"
+#include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
 namespace {
@@ -87,20 +89,27 @@ void Game::GamePauseTime() {
 
 void Game::GameContinueTime() {
   Log::Info("哈哈：try continue");
-  // A player who comes back from the privacy policy or a mail still has the settings over the board.
-  if (GameMgr* game = GameMgr::Current(); game && !IsBlockedBySDK() && !game->IsHeld()) game->ContinueTime();
+  if (GameMgr* game = GameMgr::Current()) game->ContinueTime();
 }
 
 bool Game::IsBlockedBySDK() {
   if (m_AdShowing) return true;
   if (!m_SDKUI) m_SDKUI = Scene::Find(kSDKUIPath);
   return m_SDKUI && std::ranges::any_of(m_SDKUI->Children(), [](const Node* view) {
-           return view->IsActive() && !IsHarmlessSDKView(view->Name());
+           return view->IsActive() && HoldsLevelTime(view->Name());
          });
 }
 
 bool Game::IsHarmlessSDKView(std::string_view name) {
   return std::ranges::find(kHarmlessSDKViews, name) != kHarmlessSDKViews.end();
+}
+
+bool Game::HoldsLevelTime(std::string_view sdkView) {
+  // The bubble explains itself the first time, and that must be read in peace.
+  if (sdkView == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
+  // Closing this one only hides it.
+  if (sdkView == "QBRecruitDetailView") return Quobin::SDK::BaseView::CheckView(sdkView);
+  return !IsHarmlessSDKView(sdkView);
 }
 
 }  // namespace HXGame

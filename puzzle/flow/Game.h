@@ -16,14 +16,16 @@ class Game : public GameBase {
 
   void InitSDK();
   void GamePauseTime();
-  /// Continues level time, unless the SDK blocks play.
+  /// Continues level time, unless something blocks play.
   void GameContinueTime();
 
   [[nodiscard]] bool IsAdShowing() const { return m_AdShowing; }
-  /// Whether an ad is up, or an SDK view that is not harmless.
+  /// Whether an ad is up, or an SDK view that holds level time.
   [[nodiscard]] bool IsBlockedBySDK();
   /// Whether play goes on under the SDK view of this class name.
   [[nodiscard]] static bool IsHarmlessSDKView(std::string_view name);
+  /// Whether level time stands still while the SDK view of this name is up.
+  [[nodiscard]] static bool HoldsLevelTime(std::string_view sdkView);
 
   /// The balances, as the SDK last reported them.
   double GoldAmount = 0;

@@ -1,8 +1,5 @@
 #include "puzzle/flow/GameMgr.h"
 
-#include <algorithm>
-#include <array>
-
 #include "puzzle/board/BGMgr.h"
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/board/BoomGuide.h"
@@ -14,22 +11,13 @@
 #include "puzzle/ui/HomeView.h"
 #include "puzzle/ui/MainView.h"
 #include "puzzle/ui/ReviveView.h"
+#include "puzzle/ui/SDKView.h"
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
 namespace {
 
-/// The game's pop-ups that hold level time while they are open.
-constexpr std::array kPausingViews{UIConfig::SettingView, UIConfig::DetailsView, UIConfig::ShopView,
-                                   UIConfig::CircleGuideView};
-
 bool IsBoomGuideUp() { return GameRoot::Ins()->BoomGuide->GetNode().IsActive(); }
-
-bool IsPausingViewOpen() {
-  return std::ranges::any_of(kPausingViews, [](const char* view) { return UISys::Ins().IsOpen(view); });
-}
-
-bool IsPlayBlocked() { return IsBoomGuideUp() || Game::Ins()->IsBlockedBySDK() || IsPausingViewOpen(); }
 
 }  // namespace
 
@@ -89,11 +77,12 @@ void GameMgr::DealLevel() {
 }
 
 void GameMgr::ContinueTime() {
-  if (!IsBoomGuideUp()) SetPaused(false);
+  if (!IsPlayBlocked()) SetPaused(false);
 }
 
-bool GameMgr::IsHeld() const {
-  return (m_BlockMgr && m_BlockMgr->IsDecided()) || Game::Ins()->IsAdShowing() || IsPausingViewOpen();
+bool GameMgr::IsPlayBlocked() const {
+  return (m_BlockMgr && m_BlockMgr->IsDecided()) || IsBoomGuideUp() || Game::Ins()->IsBlockedBySDK() ||
+         UISys::IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling();
 }
 
 void GameMgr::SetPaused(bool paused) {

@@ -29,11 +29,13 @@ class GameMgr : public GameSys {
   void GameOver(bool isBoom);
   void GoHome();
 
-  /// Level time is the HUD's countdown and the bomb's fuse together. It does not continue under the bomb guide.
+  /// Level time is the HUD's countdown and the bomb's fuse together. Whoever asks it to continue, it runs again only
+  /// once nothing stands in the way of play.
   void PauseTime() { SetPaused(true); }
   void ContinueTime();
-  /// Whether the level is decided, or something other than an SDK view stands in the way of play.
-  [[nodiscard]] bool IsHeld() const;
+  /// Whether the level is decided, or an ad, an SDK view that holds time, a pop-up, a guide or the unveiling of a
+  /// game is up.
+  [[nodiscard]] bool IsPlayBlocked() const;
 
   void ReFreshBoard();
   void BoomProp();

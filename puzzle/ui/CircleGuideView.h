@@ -2,7 +2,7 @@
 
 #include "engine/input/Pointer.h"
 #include "puzzle/flow/HXGame.h"
-#include "puzzle/ztbase/IView.h"
+#include "puzzle/ui/LevelTime.h"
 
 namespace HXGame {
 
@@ -40,10 +40,10 @@ class CircleGuidance : public Component {
   float shrinkTime = .3f, shrinkVelocity = 0;
 };
 
-/// A spotlight on one element of the screen, which alone can be touched.
-class CircleGuideView : public IView {
+/// A spotlight on one element of the screen, which alone can be touched. Level time stands still under it.
+class CircleGuideView : public PausingView {
  public:
-  using IView::Show;
+  using PausingView::Show;
   static void Show(Image& image);
   /// Closes the spotlight, if one is open.
   static void Remove();

@@ -1,6 +1,5 @@
 #include "puzzle/ui/MainView.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,16 +37,6 @@ void OpenWithdraw(SDKEntranceType gate, SDKEntranceType window) {
   PauseLevelTime();
   SDKMgr::Show(window, nullptr);
 }
-
-bool HoldsLevelTime(const std::string& sdkView) {
-  // The bubble explains itself the first time, and that must be read in peace.
-  if (sdkView == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
-  // Closing this one only hides it.
-  if (sdkView == "QBRecruitDetailView") return Quobin::SDK::BaseView::CheckView(sdkView);
-  return !Game::IsHarmlessSDKView(sdkView);
-}
-
-bool IsAnyPopUpOpen() { return std::ranges::any_of(Scene::Find(UISys::kPopLayer)->Children(), &Node::IsActive); }
 
 }  // namespace
 
@@ -174,10 +163,10 @@ void MainView::OnViewUpdate(const EventArgs& args) {
   const auto* views = args[0].As<Quobin::SDK::ViewRegistry>();
   if (!views) return;
   for (const auto& [name, view] : *views) {
-    if (HoldsLevelTime(name)) return PauseLevelTime();
+    if (Game::HoldsLevelTime(name)) return PauseLevelTime();
   }
   // A toast or the loading overlay may come and go under the shop, during an ad or after the level is won.
-  if (GameMgr* game = GameMgr::Current(); game && !game->IsHeld()) game->ContinueTime();
+  ContinueLevelTime();
   ShowWithdrawGuideIfDue();
 }
 
@@ -186,7 +175,7 @@ void MainView::ShowWithdrawGuideIfDue() {
   if (GameDataMgr::Ins().GetGameJsonData().guide == 0) return;
   // Only a tap on the cash button ends the spotlight, so it waits while that is hidden or covered. The rating window
   // lets time run, but it covers the button all the same.
-  if (!GetNode().IsActive() || IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling() ||
+  if (!GetNode().IsActive() || UISys::IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling() ||
       Quobin::SDK::BaseView::CheckView(kRatingView)) {
     return;
   }

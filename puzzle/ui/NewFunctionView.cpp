@@ -2,6 +2,7 @@
 
 #include "engine/time/Tween.h"
 #include "puzzle/flow/GameDataMgr.h"
+#include "puzzle/ui/LevelTime.h"
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
@@ -45,6 +46,8 @@ void NewFunctionView::Present(Node& icon, SDKEntranceType type, Vec2 pos, Action
   m_Callback = std::move(cb);
   entranceType = type;
   m_Landing = false;
+  // It covers the board: a player who reads it, or puts the phone down, must not lose the level to it.
+  PauseLevelTime();
 }
 
 void NewFunctionView::Try(Node& icon) {
@@ -66,6 +69,7 @@ void NewFunctionView::Land(Node& icon) {
   fly(icon).OnComplete([this] {
     GetNode().SetActive(false);
     m_Callback();
+    ContinueLevelTime();
   });
 }
 

@@ -4,6 +4,7 @@
 #include "puzzle/flow/GameMgr.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/flow/NumCountDownTools.h"
+#include "puzzle/ui/LevelTime.h"
 
 namespace HXGame {
 namespace {
@@ -28,6 +29,11 @@ void ReviveView::Show() {
   m_NoThanks->GetNode().SetActive(false);
   After(Seconds(kGiveUpDelaySeconds), [this] { m_NoThanks->GetNode().SetActive(true); });
   m_NumCountDownTools->StartCountDown(WhileAlive(&ReviveView::NoThanks));
+}
+
+void ReviveView::Close() {
+  IView::Close();
+  ContinueLevelTime();
 }
 
 void ReviveView::Track(bool isBoom) {

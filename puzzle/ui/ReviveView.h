@@ -12,6 +12,8 @@ class ReviveView : public IView {
  public:
   void Init() override;
   void Show() override;
+  /// The level it revived was dealt while it was still up, and its time starts now.
+  void Close() override;
 
   /// Reports what lost the level, and says so.
   void Track(bool isBoom);

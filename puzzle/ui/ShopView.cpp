@@ -48,6 +48,11 @@ void ShopView::Bind(Fields& fields) {
 
 void ShopView::Init() { m_CloseBtn->onClick.Add(WhileAlive(&ShopView::Close)); }
 
+// The dialogs stack over the shop with close buttons of their own, and one close button is enough to show.
+void ShopView::Update() {
+  m_CloseBtn->GetNode().SetActive(!m_BuyView->GetNode().ActiveSelf() && !m_ComgratulationsView->GetNode().ActiveSelf());
+}
+
 void ShopView::Close() {
   m_Content->DestroyChildren();
   PausingView::Close();

@@ -26,6 +26,7 @@ class ShopView : public PausingView {
   void Bind(Fields& fields) override;
 
  private:
+  void Update() override;
   void ShopItemOnClick(const ShopItemData& data);
   void OnPaid(const ShopItemData& data, bool ok);
 

@@ -1,5 +1,6 @@
 #include "puzzle/ztbase/UISys.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/Scene.h"
@@ -27,6 +28,11 @@ IView& UISys::Open(const std::string& name, const IData* data, bool isPop) {
 bool UISys::IsOpen(const std::string& name) const {
   const IView* view = GetView(name);
   return view && view->GetNode().IsActive();
+}
+
+bool UISys::IsAnyPopUpOpen() {
+  const Node* layer = Scene::Find(kPopLayer);
+  return layer && std::ranges::any_of(layer->Children(), &Node::IsActive);
 }
 
 void UISys::ButtonClick(Node& obj, EventTriggerListener::VoidDelegate callBack) const {

@@ -51,6 +51,8 @@ class UISys : public SysBase {
   }
 
   [[nodiscard]] bool IsOpen(const std::string& name) const;
+  /// Whether any pop-up is up: none of them lets play go on beneath it.
+  [[nodiscard]] static bool IsAnyPopUpOpen();
 
   void ButtonClick(Node& obj, EventTriggerListener::VoidDelegate callBack) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -123,6 +124,7 @@ void QuobinSDK::OnPushChecked(int status) {
   auto& push = platform::PushMessaging::Inst();
   push.tokenReceived.Add(WhileAlive(&QuobinSDK::OnTokenReceived));
   push.messageReceived.Add(WhileAlive(&QuobinSDK::OnMessageReceived));
+  pushListening = true;
   WMDebug::Log("Push messaging is ready");
 }
 
@@ -160,6 +162,7 @@ void QuobinSDK::OnApplicationPause(bool paused) {
 
 void QuobinSDK::OnApplicationQuit() {
   startOffline();
+  if (!std::exchange(pushListening, false)) return;
   auto& push = platform::PushMessaging::Inst();
   push.tokenReceived.Remove(WhileAlive(&QuobinSDK::OnTokenReceived));
   push.messageReceived.Remove(WhileAlive(&QuobinSDK::OnMessageReceived));

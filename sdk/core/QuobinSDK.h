@@ -50,6 +50,8 @@ class QuobinSDK : public Component {
   double playTime = 0;
   int uploadMinute = 0, minute = 0;
   bool isOnline = false;
+  /// A host may have installed no push service, and then there is nothing to leave at the end.
+  bool pushListening = false;
 };
 
 }  // namespace Quobin::SDK

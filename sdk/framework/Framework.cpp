@@ -4,6 +4,7 @@
 #include "sdk/framework/audio/SoundManager.h"
 #include "sdk/framework/config/QBCurrencyIconConfig.h"
 #include "sdk/framework/util/TimerTools.h"
+#include "sdk/framework/view/ButtonClickHelper.h"
 #include "sdk/framework/view/CurrencyUtil.h"
 #include "sdk/framework/view/EnterMotions.h"
 #include "sdk/framework/view/FadeTween.h"
@@ -17,6 +18,7 @@ void RegisterFrameworkComponents() {
   ComponentRegistry::Register<EnterMove, EnterRotate, EnterScale, FadeTween, KJ::CurrencyUtil, QBCurrencyIconConfig,
                               QBViewEnterScale, Rotate, SceneChangeTools, SoundManager, TimerTools, UIScrollView,
                               WebImageManager>();
+  ComponentRegistry::RegisterAs<ButtonScale>("QBButtonScale");
 }
 
 }  // namespace Quobin::SDK

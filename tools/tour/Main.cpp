@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -41,9 +42,13 @@ bool TakePictures(const std::filesystem::path& folder, const Shape& shape) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 2) throw std::runtime_error("usage: twoturn-tour FOLDER");
+  std::filesystem::path folder;
+  CLI::App cli("Visits every screen of Two Turns and takes a picture of each, at 3:4, 9:16 and 9:21");
+  cli.add_option("FOLDER", folder, "Where the pictures go, in a folder for each shape")->required();
+  CLI11_PARSE(cli, argc, argv);
+
   bool complete = true;
-  for (const Shape& shape : kShapes) complete &= TakePictures(std::filesystem::path(argv[1]) / shape.name, shape);
+  for (const Shape& shape : kShapes) complete &= TakePictures(folder / shape.name, shape);
   return complete ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

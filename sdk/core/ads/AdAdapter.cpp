@@ -1,5 +1,6 @@
 #include "sdk/core/ads/AdAdapter.h"
 
+#include "engine/core/Log.h"
 #include "sdk/core/ads/AdSupport.h"
 #include "sdk/core/ads/ISBannerAdapter.h"
 #include "sdk/core/ads/ISInsAdapter.h"
@@ -44,6 +45,15 @@ void StartMediation(const std::string& appKey) {
   mediation.LoadInterstitial();
 }
 
+/// A host may call without a data source; it hears of it in the log and through its failure callback.
+bool LacksSource(const std::shared_ptr<IDataSource>& dataSource, std::string_view call,
+                 const AdAdapter::Failed& failed) {
+  if (dataSource) return false;
+  Log::Error("AdAdapter->{}: no data source was given, so no ad is shown", call);
+  failed(kNoAdsToShow);
+  return true;
+}
+
 template <class Adapter>
 std::unique_ptr<Adapter> Started() {
   auto adapter = std::make_unique<Adapter>();
@@ -65,6 +75,7 @@ void AdAdapter::Init() {
 
 void AdAdapter::ShowVideo(std::shared_ptr<IDataSource> dataSource, Action succeed, Failed failed, Action reward,
                           Action unrewarded) {
+  if (LacksSource(dataSource, "ShowVideo", failed)) return;
   if (!HasAdapters()) return failed(kNoAdsToShow);
   const auto paid = std::make_shared<bool>(false);
   const auto onHide = [paid, unrewarded] {
@@ -83,6 +94,7 @@ void AdAdapter::ShowVideo(std::shared_ptr<IDataSource> dataSource, Action succee
 }
 
 void AdAdapter::ShowInterstitial(const std::shared_ptr<IDataSource>& dataSource, Action succeed, Failed failed) {
+  if (LacksSource(dataSource, "ShowInterstitial", failed)) return;
   if (!HasAdapters()) return failed(kNoAdsToShow);
   Ads().interstitial->Show(dataSource->GetInsID(), dataSource->GetGameCode(), {}, std::move(failed),
                            std::move(succeed));
@@ -90,12 +102,14 @@ void AdAdapter::ShowInterstitial(const std::shared_ptr<IDataSource>& dataSource,
 
 void AdAdapter::ShowInterstitial(const std::shared_ptr<IDataSource>& dataSource, Action onShow, Failed onFail,
                                  Action onClose) {
+  if (LacksSource(dataSource, "ShowInterstitial", onFail)) return;
   if (!HasAdapters()) return onFail(kNoAdsToShow);
   Ads().interstitial->Show(dataSource->GetInsID(), std::move(onShow), std::move(onFail), std::move(onClose));
 }
 
 void AdAdapter::ShowRewardedVideo(const std::shared_ptr<IDataSource>& dataSource, Action onShow, Failed onFail,
                                   Action onClose, Action onReward) {
+  if (LacksSource(dataSource, "ShowRewardedVideo", onFail)) return;
   if (!HasAdapters()) return onFail(kNoAdsToShow);
   Ads().rewardVideo->Show(VideoPlacement(*dataSource), std::move(onShow), std::move(onFail), std::move(onClose),
                           std::move(onReward));

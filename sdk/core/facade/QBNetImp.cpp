@@ -80,9 +80,8 @@ class QBNetImp final : public QBNetLib {
 
   void FetchWithdrawHistroy(int assetsType, int withdrawType, Back<QBWithdrawRecord> act, bool showLoading) override {
     const auto back = [act](const WithdrawRecordResponse& res) {
-      // The host's copy leaves the sum at 0.
-      act(res.Succeeded(),
-          {0, ConvertAll(res.data.list, &ToRecordItem), ConvertAll(res.data.zhanghuyue, &ToHistoryAccount)});
+      act(res.Succeeded(), {res.data.total, ConvertAll(res.data.list, &ToRecordItem),
+                            ConvertAll(res.data.zhanghuyue, &ToHistoryAccount)});
     };
     ServerNet::Inst().WithdrawRecord({assetsType, withdrawType}, back, showLoading);
   }

@@ -27,8 +27,6 @@ namespace {
 using ::Quobin::QBAudio;
 using ::Quobin::WMDebug;
 
-std::optional<StringMap> UnlessEmpty(const StringMap& map) { return map.empty() ? std::nullopt : std::optional(map); }
-
 }  // namespace
 
 void ShowToast(const std::string& content, float duration) { QBLib::Instance().ShowToastView(content, duration); }
@@ -83,12 +81,18 @@ void Audio::Mude() { QBAudio::Ins().Mute(); }
 
 void Audio::UnMute() { QBAudio::Ins().UnMute(); }
 
-void EventTrack::TrackEvent(const std::string& eventName, const StringMap& eventMap) {
-  AppsFlyerEventTracker::Track(eventName, UnlessEmpty(eventMap));
+void EventTrack::TrackEvent(const std::string& eventName) {
+  AppsFlyerEventTracker::Track(eventName, std::optional<StringMap>());
 }
 
+void EventTrack::TrackEvent(const std::string& eventName, const StringMap& eventMap) {
+  AppsFlyerEventTracker::Track(eventName, eventMap);
+}
+
+void EventTrack::AppsFlyerTack(const std::string& eventName) { AppsFlyerAdapter::Track(eventName); }
+
 void EventTrack::AppsFlyerTack(const std::string& eventName, const StringMap& eventMap) {
-  AppsFlyerAdapter::Track(eventName, UnlessEmpty(eventMap));
+  AppsFlyerAdapter::Track(eventName, eventMap);
 }
 
 void Customer::Send(const std::string& title, const std::string& content, const std::vector<std::string>& ml) {

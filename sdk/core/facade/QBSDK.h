@@ -48,9 +48,12 @@ void UnMute();
 }  // namespace Audio
 
 namespace EventTrack {
-/// To the attribution service and the analytics; the second, to the attribution service alone.
-void TrackEvent(const std::string& eventName, const engine::StringMap& eventMap = {});
-void AppsFlyerTack(const std::string& eventName, const engine::StringMap& eventMap = {});
+/// To the attribution service and the analytics; `AppsFlyerTack`, to the attribution service alone. Without a map the
+/// event has none; an empty map is still a map.
+void TrackEvent(const std::string& eventName);
+void TrackEvent(const std::string& eventName, const engine::StringMap& eventMap);
+void AppsFlyerTack(const std::string& eventName);
+void AppsFlyerTack(const std::string& eventName, const engine::StringMap& eventMap);
 }  // namespace EventTrack
 
 namespace Customer {

@@ -22,8 +22,21 @@ class PointerClickListener : public ClickListener {
   static PointerClickListener& Get(Node& go) { return go.GetOrAdd<PointerClickListener>(); }
 };
 
-/// Templates know it as `PressScale`.
-using ButtonScale = PressScale;
+/// Shrinks its node while a finger is on it. It listens through the node's `EventTriggerListener`, so a drag that
+/// starts on it does not scroll a list around it: the rows of a list take the engine's `PressScale` instead. Templates
+/// know it as `QBButtonScale`, apart from the game's own.
+class ButtonScale : public Component {
+ public:
+  void Bind(Fields& fields) override;
+  void OnDown(Node& go);
+  void OnUp(Node& go);
+
+  Vec2 pressScale{.8f}, normalScale{1};
+  float duration = .2f;
+
+ private:
+  void OnStart() override;
+};
 
 class ButtonClickHelper {
  public:

@@ -203,7 +203,7 @@ TEST_F(FacadeTest, TheNetworkLibraryWithdrawsAndListsIt) {
   QBSDK::QelmNet::FetchMicroTXHistory(0, [&](bool, float, const auto& answer) { records = answer; });
   AwaitReplies();
   EXPECT_EQ(Server().Books().cents, 10);
-  EXPECT_EQ(history.total, 0) << "the copy leaves the sum out";
+  EXPECT_EQ(history.total, .5f);
   EXPECT_EQ(history.recordList.at(0).total, .5f);
   EXPECT_EQ(history.recordList.at(0).paymentType, "CashApp");
   EXPECT_EQ(records.at(0).zhifufangshi, "CashApp");

@@ -1,7 +1,9 @@
 #include <thread>
 
+#include "engine/core/Singles.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
+#include "platform/PushMessaging.h"
 #include "platform/standin/PushStandIn.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/GameExceptionTool.h"
@@ -76,6 +78,20 @@ TEST_F(QuobinSDKTest, EventsReachTheAttributionOnlyWhileOnline) {
   Http::Inst().SetMode(NetMode::Off);
   QBSDK::EventTrack::TrackEvent("step", {{"net", "off"}});
   EXPECT_THAT(Tracked("step"), ElementsAre(StringMap{{"net", "on"}}));
+}
+
+TEST_F(QuobinSDKTest, AHostWithoutAPushServiceOrAnAdsDataSourceLearnsOfItFromTheLog) {
+  beforeSdk = [] { engine::DropSingle<platform::PushMessaging>(); };
+  LaunchDemo();
+  EXPECT_EQ(Logged("Push messaging could not start"), 1);
+
+  std::vector<std::string> failures;
+  const auto failed = [&](const std::string& why) { failures.push_back(why); };
+  QBSDK::Ads::ShowVideo(DataSourcePtr(), {}, failed, {}, {});
+  QBSDK::Ads::ShowInterstitial(DataSourcePtr(), {}, failed);
+  EXPECT_THAT(failures, ElementsAre("No ads to show.", "No ads to show."));
+  EXPECT_EQ(Logged("no data source was given"), 2);
+  Quit();
 }
 
 TEST_F(QuobinSDKTest, TheDebugLogShowsNoToken) {

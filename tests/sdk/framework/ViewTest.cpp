@@ -1,10 +1,13 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/framework/Framework.h"
 #include "sdk/framework/config/QBPrefabConfig.h"
 #include "sdk/framework/view/BaseWidget.h"
+#include "sdk/framework/view/ButtonClickHelper.h"
 #include "sdk/framework/view/FadeTween.h"
 #include "sdk/framework/view/MoveLoopExtensions.h"
 #include "sdk/framework/view/UIScrollView.h"
@@ -160,6 +163,43 @@ TEST_F(FrameworkViewTest, ClicksReachEveryCallbackBesideAPressScale) {
   ButtonClickHelper::AddOnlyClickEvent(node, [&] { ++clicks; });
   Tap("button");
   EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(FrameworkViewTest, AButtonScaleShrinksItsNodeAndKeepsADragThatStartsOnItFromTheList) {
+  Build(R"(
+    <ScrollView name="list" size="300,400">
+      <Column name="content" anchor="top" pivot="top" autoSize="Both" spacing="10">
+        <Repeat count="10"><Button name="row" size="300,100"/></Repeat>
+      </Column>
+    </ScrollView>)");
+  int clicks = 0;
+  ButtonClickHelper::AddClickEvent(Get("row[3]"), [&] { ++clicks; });
+  Get("row[3]").Add<ButtonScale>();
+  Node& scaled = Get("row[1]");
+  auto& scale = scaled.Add<ButtonScale>();
+  scale.pressScale = Vec2(.5f);
+  scale.duration = .1f;
+  Tap("row[3]");
+  EXPECT_EQ(clicks, 1) << "a listener that was there keeps its callbacks";
+
+  const Vec2 from = PixelOf(scaled);
+  const Vec2 touched{from.x, Screen::Size().y - from.y};
+  Input::Inst().FeedTouch(1, TouchPhase::Began, touched);
+  Wait(.2);
+  EXPECT_EQ(scaled.Scale(), Vec2(.5f));
+  Input::Inst().FeedTouch(1, TouchPhase::Ended, touched);
+  Wait(.2);
+  EXPECT_EQ(scaled.Scale(), Vec2(1));
+
+  // Towards the first rows, which moves the list on to the later ones.
+  const Vec2 onwards = PixelOf(Get("row[0]")) - PixelOf(Get("row[2]"));
+  const Vec2 rest = PixelOf(Get("row[0]"));
+  Drag(from, from + onwards, .1);
+  Wait(1);
+  EXPECT_EQ(PixelOf(Get("row[0]")), rest);
+  Drag(PixelOf(Get("row[2]")), PixelOf(Get("row[2]")) + onwards, .1);
+  Wait(1);
+  EXPECT_NE(PixelOf(Get("row[0]")), rest) << "a row without one still scrolls the list";
 }
 
 TEST_F(FrameworkViewTest, CurrencyUtilFillsInTheIconAndTheName) {

@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
@@ -76,6 +77,16 @@ TEST_F(TrackingTest, ArgumentsBecomeAMapOfTexts) {
   Tracker::TrackEvent("fixed", "1", "2", "3", "4", "5", {{"more", "x"}});
   EXPECT_EQ(Tracked("fixed").at(0).size(), 6u);
   EXPECT_THAT(TakeEventNames(), ElementsAre("fixed"));
+}
+
+TEST_F(TrackingTest, ThroughTheFacadeAnEmptyMapIsStillAMap) {
+  QBSDK::EventTrack::TrackEvent("none");
+  QBSDK::EventTrack::TrackEvent("empty", {});
+  QBSDK::EventTrack::AppsFlyerTack("none");
+  QBSDK::EventTrack::AppsFlyerTack("empty", {});
+  std::vector<std::optional<StringMap>> values;
+  for (const auto& event : TakeEvents()) values.push_back(event.values);
+  EXPECT_THAT(values, ElementsAre(std::nullopt, StringMap{}, std::nullopt, StringMap{}));
 }
 
 TEST_F(TrackingTest, AnEventBecomesARowOfTheServersTable) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/facade/QBSDK.h"
+#include "sdk/core/views/GameToastView.h"
 #include "sdk/framework/config/QBPropConfig.h"
 #include "sdk/games/shared/BoxGameController.h"
 #include "sdk/games/shared/BoxSettleController.h"
@@ -81,6 +82,24 @@ TEST_F(BoxRoundTest, AVideoBoxIsWonDoubledAndClaimed) {
               ElementsAre("complex_palyableui_uidisplay", "complex_touchoff", "complex_palyableui_adclick",
                           "complex_palyableui_complete", "complex_settleui_uidisplay", "complex_settleui_double_click",
                           "complex_settleui_double_uidisplay", "complex_settleui_double_complete"));
+}
+
+TEST_F(BoxRoundTest, ATipLeavesTheDialogsButtonsClearOnEveryShape) {
+  for (const auto& [width, height] : {std::pair{750, 1334}, {1000, 1334}, {750, 1750}}) {
+    application.width = width, application.height = height;
+    Win(R"({"coins": 150})", R"(, "doubled": 1)");
+    Wait(3.5);
+    GameToastView::Show(kNetworkToast);
+    Wait(.3);
+    const Rect tip = Get("middleDownTip").ScreenRect();
+    int buttons = 0;
+    for (const char* button : {"btn_double", "btn_claim", "btn_close2"}) {
+      if (!Sees(button)) continue;
+      ++buttons;
+      EXPECT_FALSE(tip.Overlaps(Get(button).ScreenRect())) << button << " at " << width << 'x' << height;
+    }
+    EXPECT_GE(buttons, 2);
+  }
 }
 
 TEST_F(BoxRoundTest, AMissedVideoGivesTheButtonsBackAndRefusingEarnsAPacedInterstitial) {

@@ -86,6 +86,26 @@ TEST_F(GameWheelTest, ThePointerRestsOnTheServersSliceInThePictureToo) {
   EXPECT_THAT(props, ElementsAre(Pair(3, 1)));
 }
 
+TEST_F(GameWheelTest, ItsButtonsComeBackOnlyOnceTheAwardSoundHasPlayed) {
+  const std::string wheel = Wheel(Coins("a", 10) + "," + Coins("b", 20));
+  LaunchDemo();
+  Open(wheel);
+  Grant(Coins("a", 10), wheel);
+  Tap("btnspin");
+  const Image& background = Get("turnTable/wedges").Child(0).Require<GameWheelItem>().BgImage();
+  ASSERT_TRUE(WaitUntil([&] { return background.GetColor().b < .03f; }));
+  Wait(1.2);
+  Tap("btnclose");
+  Tap("btnspin");
+  Wait(.1);
+  EXPECT_TRUE(Sees("GameWheelView") && !Sees("BoxSettleView")) << "the award sound is still playing";
+  EXPECT_THAT(host->calls, testing::Not(testing::Contains("OnDestroy(UserClose)")));
+  AwaitSettleDialog();
+  Claim();
+  Tap("btnclose");
+  EXPECT_THAT(host->calls, testing::Contains("OnDestroy(UserClose)"));
+}
+
 TEST_F(GameWheelTest, AnOddRoundNeverTrapsThePlayer) {
   const std::string wheel = Wheel(Coins("a", 10) + "," + Coins("b", 20));
   const struct {

@@ -1,0 +1,101 @@
+#include <fmt/format.h>
+
+#include "puzzle/flow/GameDataMgr.h"
+#include "puzzle/flow/GameRoot.h"
+#include "puzzle/ui/MainView.h"
+#include "puzzle/ui/ScoreSlider.h"
+#include "tests/support/Phone.h"
+#include "tests/support/SdkTest.h"
+
+namespace test {
+namespace {
+
+using namespace HXGame;
+
+/// Nothing is offered on the board or beside it but what the test opens.
+std::string Opening(std::string_view entrances, std::string_view rounds = "{}") {
+  return fmt::format(R"({{"entrances": {{"Bubble": false, "Float": false, "Multiple": false, "Auto": false,
+      "Offline": false, "Slot": false, "Scratcher": false, "Turntable": false, "SignIn": false, "Fragment": false,
+      "Consume": false, "Invite": false, "NoviceWithdraw": false, "ThreeDayGift": false, "ScoreArchivement": false,
+      "WithdrawMoneyCanEnter": false, {}}}, "rounds": {}}})",
+                     entrances, rounds);
+}
+
+class LevelTimeTest : public SdkTest {
+ protected:
+  void Press(std::string_view target) {
+    Tap(target);
+    Wait(.6);
+  }
+  /// Over a few seconds.
+  bool StandsStill() {
+    const app::BoardState before = ReadBoard();
+    Wait(3);
+    return before.paused && ReadBoard().seconds == before.seconds;
+  }
+  bool Runs() {
+    const int seconds = ReadBoard().seconds;
+    Wait(3);
+    return !ReadBoard().paused && ReadBoard().seconds < seconds;
+  }
+};
+
+TEST_F(LevelTimeTest, StandsUnderTheCashSpotlightThatTheSignInsFirstCashBrings) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("SignIn": true, "WithdrawMoneyCanEnter": true)",
+                                       R"({"checkin": {"doubled": 0, "prizes": [{"cents": 30}]}})"));
+  Press("m_7Days");
+  Press("btnGet");
+  Press("btn_claim");
+  Press("btnClose");
+  ASSERT_TRUE(Sees("CircleGuideView"));
+  EXPECT_TRUE(StandsStill());
+
+  Touch(PixelOf(Get("CircleGuideView/Hand")));
+  Wait(1);
+  ASSERT_FALSE(Sees("CircleGuideView"));
+  EXPECT_TRUE(StandsStill()) << "under the withdraw window that the spotlight leads to";
+  Press("backObj");
+  EXPECT_TRUE(Runs());
+}
+
+TEST_F(LevelTimeTest, StandsUnderThePassPopUpWhenAnAchievementBoxClosesOverIt) {
+  LaunchPuzzle(SaveAtLevel(2),
+               Opening(R"("ScoreArchivement": true)", R"({"achievement": {"prizes": [{"coins": 10}]}})"));
+  SetAds(AdEnding::none);
+  while (TilesLeft() > 2) ASSERT_TRUE(LinkOnePair());
+  Wait(1.5);
+  // The last link reaches the first box, as it wins the level.
+  const int reached = Get("m_Slider").Require<ScoreSlider>().Count() + 1;
+  GameDataMgr::Ins().ArchivementModel = std::make_shared<Quobin::SDK::AchievementConfig>(
+      Quobin::SDK::ResultType::Unknown, std::vector{reached, reached + 1000, reached + 2000, reached + 3000}, 1);
+  GameRoot::Ins()->MainView->InitSlider();
+  ASSERT_TRUE(LinkOnePair());
+  ASSERT_TRUE(WaitUntil([&] { return Sees("PassView") && CanTap("GameAchievementsView/btn_close"); }));
+
+  Press("GameAchievementsView/btn_close");
+  EXPECT_FALSE(Sees("GameAchievementsView"));
+  EXPECT_TRUE(StandsStill());
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("PassView/m_Close"); }));
+  Press("PassView/m_Close");
+  EXPECT_EQ(ReadBoard().level, 3);
+  EXPECT_TRUE(Runs());
+}
+
+TEST_F(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("Slot": true)"));
+  ASSERT_TRUE(LinkOnePair() && LinkOnePair());
+  Wait(1);
+  ASSERT_TRUE(Sees("NewSlots"));
+  EXPECT_TRUE(StandsStill());
+
+  Press("NewSlots");
+  Press("GameSlotView/btnclose");
+  EXPECT_TRUE(Sees("NewSlots")) << "on its way to the bar";
+  EXPECT_TRUE(ReadBoard().paused);
+  Wait(1);
+  EXPECT_FALSE(Sees("NewSlots"));
+  EXPECT_TRUE(Runs());
+}
+
+}  // namespace
+}  // namespace test
