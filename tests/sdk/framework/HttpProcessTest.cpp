@@ -141,6 +141,8 @@ TEST_F(HttpProcessTest, EveryKindOfReplyBecomesAnEnvelope) {
       {200, R"({"code":0,"msg":"cut)", -1},
       {200, R"({"code":0})", -1},
       {200, R"({"code":0.5,"msg":""})", -1},
+      {200, R"({"code":"0","msg":"","data":{"game":"slot"}})", -1},
+      {200, R"({"code":"7","msg":"refused"})", -1},
       {200, R"({"msg":"no code"})", -1},
       {200, R"(["code","msg"])", -1},
   };
