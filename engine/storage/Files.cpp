@@ -56,16 +56,16 @@ bool IsInDataFolder(const std::string& path) {
 /// Opens a file to read it whole. A pipe, a device or a folder in its place would hang the reader or fail it at every
 /// read: one in the data folder is set aside, so that it is logged once and the next write puts a file there.
 int OpenRegular(const std::string& path) {
-  // Without waiting for a writer, should a pipe come between the look and the opening.
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat facts {};
-  if (file < 0 || (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode))) return file;
-  close(file);
-  if (IsInDataFolder(path) && SetAside(path)) {
-    errno = ENOENT;
-  } else {
-    errno = EINVAL;
+  if (stat(path.c_str(), &facts) != 0) return -1;
+  // Opening a device may by itself do something, so only what looks like a file is opened; and that without waiting
+  // for a writer, should a pipe take its place in between.
+  if (S_ISREG(facts.st_mode)) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 || (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode))) return file;
+    close(file);
   }
+  errno = IsInDataFolder(path) && SetAside(path) ? ENOENT : EINVAL;
   return -1;
 }
 
