@@ -3,6 +3,13 @@
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Net {
+namespace {
+
+/// A reply of the server is a few kilobytes. One far longer is refused as it arrives: reading it would stand the frame
+/// loop still.
+constexpr std::size_t kMostReplyBytes = 128 << 10;
+
+}  // namespace
 
 HttpSDKRequest::HttpSDKRequest(std::string address, std::string verb)
     : method(std::move(verb)), uri(std::move(address)), uuid(GameUtils::getuuId()) {}
@@ -14,12 +21,13 @@ std::optional<std::string> HttpSDKRequest::GetRequestHeader(std::string_view nam
 
 void HttpSDKRequest::Send(Action finished) {
   request = std::make_shared<HttpResponse>();
-  Http::Inst().Send({method, uri, {headerDic.begin(), headerDic.end()}, updata, static_cast<double>(timeout)},
-                    [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
-                      if (transfer.expired()) return;
-                      *transfer.lock() = response;
-                      finished();
-                    });
+  Http::Inst().Send(
+      {method, uri, {headerDic.begin(), headerDic.end()}, updata, static_cast<double>(timeout), kMostReplyBytes},
+      [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
+        if (transfer.expired()) return;
+        *transfer.lock() = response;
+        finished();
+      });
 }
 
 bool HttpSDKRequest::isNetworkError() const { return !request || !request->error.empty(); }
