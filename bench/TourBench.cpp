@@ -107,12 +107,14 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook) {
 void SlowestFrameAndPeakMemory(benchmark::State& state) { MeasureTheTour(state, nullptr); }
 BENCHMARK(SlowestFrameAndPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Every list of every reply has this many entries; the frames must not notice.
-void SlowestFrameWithHugeLists(benchmark::State& state) {
-  constexpr std::size_t kEntries = 100'000;
-  MeasureTheTour(state, [](const sandbox::Exchange& exchange) { return tour::Swollen(exchange.reply, kEntries); });
+/// Every list of every reply has as many entries as the argument: as many as a reply that the client still reads can
+/// hold, and far more. The frames must not notice.
+void SlowestFrameWithLongLists(benchmark::State& state) {
+  const auto entries = static_cast<std::size_t>(state.range(0));
+  MeasureTheTour(state,
+                 [entries](const sandbox::Exchange& exchange) { return tour::Swollen(exchange.reply, entries); });
 }
-BENCHMARK(SlowestFrameWithHugeLists)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
