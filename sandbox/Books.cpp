@@ -200,12 +200,13 @@ void Player::LogIn(const std::string& token) {
 
 namespace {
 
-/// What a file that SQLite cannot make sense of, or cannot open at all though the folder is writable, looks like.
+/// What SQLite says of a file that it cannot make sense of.
 bool IsDamaged(const SQLite::Exception& error) {
   const int code = error.getErrorCode();
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+/// Something in the file's place that SQLite could not open, though the folder may well be writable.
 bool IsUnfit(const fs::path& path) {
   std::error_code error;
   const auto status = fs::status(path, error);
@@ -218,14 +219,16 @@ bool IsUnfit(const fs::path& path) {
 void SetAside(const fs::path& path, const std::string& reason, const Warn& warn) {
   const std::string file = path.string();
   std::string aside = file + ".damaged";
-  for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number)
+  for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number) {
     aside = fmt::format("{}.damaged{}", file, number);
+  }
   fs::rename(path, aside);
   std::error_code missing;
   fs::rename(file + "-wal", aside + "-wal", missing);
   fs::remove(file + "-shm", missing);
-  if (warn)
+  if (warn) {
     warn(fmt::format("sandbox: {} is damaged ({}) and is kept as {}; the books start afresh", file, reason, aside));
+  }
 }
 
 }  // namespace
@@ -252,9 +255,10 @@ Books::Books(const std::string& dataDir, const Warn& warn) {
   } catch (const std::exception& error) {
     // A full or read-only disk: what is on it stays as it is, for a later run that can use it.
     m_database.reset();
-    if (warn)
+    if (warn) {
       warn(fmt::format("sandbox: cannot keep the books in {} ({}): they last only for this run", path.string(),
                        error.what()));
+    }
   }
   Open(":memory:");
 }

@@ -97,9 +97,10 @@ void Settlement::AddDoubling(const DoubledAwardInfo& data) {
       extras.push_back(&extra);
     }
   }
-  if (ignored > 0)
+  if (ignored > 0) {
     Log::Error("A doubling brought {} extras beyond the first {} of a currency: they count for nothing", ignored,
                kMostExtrasOfACurrency);
+  }
   for (Balances& reward : mAdv.rewards) {
     const auto extras = extrasOfCurrency.find(reward.currency);
     if (extras == extrasOfCurrency.end() || !IsNumber(reward)) continue;
