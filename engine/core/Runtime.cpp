@@ -34,6 +34,11 @@ Runtime* g_runtime = nullptr;
 void PrepareFolders(Application& application) {
   std::error_code error;
   fs::create_directories(application.dataFolder, error);
+  // A path through a file, say, is a mistake in the options, where a folder that the disk refuses is none.
+  if (error && error != std::errc::permission_denied && error != std::errc::read_only_file_system) {
+    throw std::runtime_error(
+        fmt::format("The data folder '{}' cannot be made: {}", application.dataFolder, error.message()));
+  }
   // As the process may, which root need not: access() would answer for the real user.
   if (error || faccessat(AT_FDCWD, application.dataFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     // A player may still play; only what they reach is lost with the run.

@@ -100,12 +100,12 @@ TEST_F(RecruitTest, AnIconWaitsForItsBalanceThenCyclesAndDriftsWithinItsMargins)
 TEST_F(RecruitTest, OfALongListOnlyTheFirstFewGamesAreShown) {
   SetReplyHook([](const sandbox::Exchange& exchange) -> std::optional<std::string> {
     if (exchange.path != "/game/recruit") return std::nullopt;
-    return tour::Swollen(exchange.reply, 1000);
+    return tour::Swollen(exchange.reply, 100);
   });
   StartWithPartners(false);
   Wait(1);
   EXPECT_EQ(Icons(), 12);
-  EXPECT_EQ(Logged("The server sent 1000 partner games, of which only the first 12 are shown"), 1);
+  EXPECT_EQ(Logged("The server sent 100 partner games, of which only the first 12 are shown"), 1);
 }
 
 TEST_F(RecruitTest, ARefusedJoinCanBeRepeatedAndItsLateSuccessStillTakesTheIconAway) {
