@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "platform/standin/StandIns.h"
 #include "puzzle/Puzzle.h"
@@ -19,7 +20,8 @@ std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, cons
   const auto& application = engine::Application::Inst();
   const engine::Clock& clock = engine::Clock::Inst();
   return std::make_unique<sandbox::Sandbox>(sandbox::Options{
-      .dataDir = application.dataFolder,
+      // Where nothing can be kept, the books last as long as the run.
+      .dataDir = application.keepsNothing ? "" : application.dataFolder,
       .resourceDir = application.resourceFolder + "/Sandbox",
       .scenario = scenario,
       .appKey = settings.appKey,
@@ -27,6 +29,7 @@ std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, cons
       .seed = application.seed.value_or(std::random_device()()),
       .clock = [&clock] { return clock.WorldUtcNowMs() / 1000; },
       .utcOffsetSeconds = clock.UtcOffsetSeconds(),
+      .warn = [](const std::string& text) { engine::Log::Warning("{}", text); },
   });
 }
 

@@ -53,7 +53,9 @@ void ServeUntilInterrupted(sandbox::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  sandbox::Options options{.seed = std::random_device{}(), .utcOffsetSeconds = LocalUtcOffset()};
+  sandbox::Options options{.seed = std::random_device{}(),
+                           .utcOffsetSeconds = LocalUtcOffset(),
+                           .warn = [](const std::string& text) { fmt::print(stderr, "{}\n", text); }};
   std::string scenarioFile;
 
   CLI::App app("The local reward server of Two Turns. Prints its address, and serves until interrupted.");

@@ -16,6 +16,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "sandbox/Sandbox.h"
 #include "tools/tour/Tour.h"
 
 namespace bench {
@@ -56,8 +57,9 @@ double BareWindowMb(bool withAQuad) {
   return ResidentMb();
 }
 
-/// Each trip is a new install, so each window opens for the first time. The budgets are 16 ms and 60 MB.
-void SlowestFrameAndPeakMemory(benchmark::State& state) {
+/// Each trip is a new install, so each window opens for the first time. The budgets are 16 ms and 60 MB. The server
+/// answers as it is, or through `hook`.
+void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook) {
   double slowestMs = 0, sinceStopMs = 0, peakMb = 0;
   std::string slowestStop;
   int framesSinceStop = 0;
@@ -70,8 +72,9 @@ void SlowestFrameAndPeakMemory(benchmark::State& state) {
     Renderer::Inst().Finish();
     peakMb = std::max(peakMb, ResidentMb());
   };
-  const auto start = [&](app::App&) {
+  const auto start = [&](app::App& app) {
     Log::Inst().SetEcho(LogType::Exception);
+    if (hook) app.GetSandbox()->SetReplyHook(hook);
     Single<FrameProbe>().around = measure;
     framesSinceStop = 0;
     malloc_trim(0);
@@ -86,14 +89,32 @@ void SlowestFrameAndPeakMemory(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     const BenchRun run;
     tour::Tour tour(run.application, {start, atStop});
-    for (const tour::Trip& trip : tour::Trips()) tour.Take(trip);
+    for (const tour::Trip& trip : tour::Trips()) {
+      try {
+        tour.Take(trip);
+      } catch (const DriveError&) {
+        // A hostile server may cut a trip short; an honest one may not.
+        if (!hook) throw;
+      }
+    }
   }
   state.counters["slowest_frame_ms"] = slowestMs;
   state.counters["mb_above_empty_window"] = peakMb - emptyMb;
   state.counters["mb_above_one_quad"] = peakMb - oneQuadMb;
   state.SetLabel("slowest before " + slowestStop);
 }
+
+void SlowestFrameAndPeakMemory(benchmark::State& state) { MeasureTheTour(state, nullptr); }
 BENCHMARK(SlowestFrameAndPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Every list of every reply has as many entries as the argument: as many as a reply that the client still reads can
+/// hold, and far more. The frames must not notice.
+void SlowestFrameWithLongLists(benchmark::State& state) {
+  const auto entries = static_cast<std::size_t>(state.range(0));
+  MeasureTheTour(state,
+                 [entries](const sandbox::Exchange& exchange) { return tour::Swollen(exchange.reply, entries); });
+}
+BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

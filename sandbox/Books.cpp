@@ -4,6 +4,10 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "sandbox/Codec.h"
@@ -11,6 +15,8 @@
 
 namespace sandbox {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "sandbox.db";
 constexpr int kBusyTimeoutMs = 2000;
@@ -192,19 +198,82 @@ void Player::LogIn(const std::string& token) {
       .exec();
 }
 
-Books::Books(const std::string& dataDir) {
-  const auto path = std::filesystem::path(dataDir) / kFileName;
-  try {
-    std::filesystem::create_directories(dataDir);
-    m_database =
-        std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-    // The game's first frame waits for this, and empty tables are not worth a flush to the disk.
-    m_database->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
-    m_database->exec(kSchema);
-    m_database->exec("PRAGMA synchronous = NORMAL");
-  } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("sandbox: cannot open {}: {}", path.string(), error.what()));
+namespace {
+
+/// What SQLite says of a file that it cannot make sense of.
+bool IsDamaged(const SQLite::Exception& error) {
+  const int code = error.getErrorCode();
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+/// Something in the file's place that SQLite could not open, though the folder may well be writable.
+bool IsUnfit(const fs::path& path) {
+  std::error_code error;
+  const auto status = fs::status(path, error);
+  if (!fs::exists(status)) return false;
+  return !fs::is_regular_file(status) || faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0;
+}
+
+/// Renames the books and their log to a free name beside them, where they are kept but no longer read. SQLite opens
+/// the pair as it stands under the new name.
+void SetAside(const fs::path& path, const std::string& reason, const Warn& warn) {
+  const std::string file = path.string();
+  std::string aside = file + ".damaged";
+  for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number) {
+    aside = fmt::format("{}.damaged{}", file, number);
   }
+  fs::rename(path, aside);
+  std::error_code missing;
+  fs::rename(file + "-wal", aside + "-wal", missing);
+  fs::remove(file + "-shm", missing);
+  if (warn) {
+    warn(fmt::format("sandbox: {} is damaged ({}) and is kept as {}; the books start afresh", file, reason, aside));
+  }
+}
+
+}  // namespace
+
+Books::Books(const std::string& dataDir, const Warn& warn) {
+  if (dataDir.empty()) {
+    Open(":memory:");
+    return;
+  }
+  const auto path = fs::path(dataDir) / kFileName;
+  try {
+    fs::create_directories(dataDir);
+    if (IsUnfit(path)) SetAside(path, "it is not a file that can be read and written", warn);
+    try {
+      Open(path.string());
+      return;
+    } catch (const SQLite::Exception& error) {
+      if (!IsDamaged(error)) throw;
+      m_database.reset();
+      SetAside(path, error.what(), warn);
+    }
+    Open(path.string());
+    return;
+  } catch (const std::exception& error) {
+    // A full or read-only disk: what is on it stays as it is, for a later run that can use it.
+    m_database.reset();
+    if (warn) {
+      warn(fmt::format("sandbox: cannot keep the books in {} ({}): they last only for this run", path.string(),
+                       error.what()));
+    }
+  }
+  Open(":memory:");
+}
+
+void Books::Open(const std::string& file) {
+  m_database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  // Damage that SQLite meets only once it reads that page would otherwise fail a request in mid-play. The books are
+  // small, so that the look costs little.
+  if (const auto verdict = m_database->execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok") {
+    throw SQLite::Exception(verdict, SQLITE_CORRUPT);
+  }
+  // The game's first frame waits for this, and empty tables are not worth a flush to the disk.
+  m_database->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
+  m_database->exec(kSchema);
+  m_database->exec("PRAGMA synchronous = NORMAL");
 }
 
 Books::~Books() = default;

@@ -83,8 +83,10 @@ class Player {
 /// The SQLite file that holds every player. Not thread-safe.
 class Books {
  public:
-  /// Opens or creates the file in `dataDir`; throws `std::runtime_error` if it cannot.
-  explicit Books(const std::string& dataDir);
+  /// Opens or creates the file in `dataDir`, or keeps the books in memory when `dataDir` is empty. A damaged file is
+  /// set aside and the books start afresh; a folder that cannot be written to gives books in memory. Each is told to
+  /// `warn`, which may be empty.
+  Books(const std::string& dataDir, const Warn& warn);
   ~Books();
 
   /// Keeps what `work` wrote only if it returns true.
@@ -100,6 +102,8 @@ class Books {
   void SetLastPort(int port);
 
  private:
+  void Open(const std::string& file);
+
   std::unique_ptr<SQLite::Database> m_database;
 };
 

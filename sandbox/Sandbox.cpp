@@ -44,7 +44,7 @@ int HttpStatus(int code) {
 
 class Sandbox::Impl {
  public:
-  explicit Impl(Options options) : m_options(std::move(options)), m_books(m_options.dataDir) {
+  explicit Impl(Options options) : m_options(std::move(options)), m_books(m_options.dataDir, m_options.warn) {
     m_url = fmt::format("http://{}:{}", HttpServer::kHost, Bind());
     LoadScenario();
     m_server.Start([this](const HttpRequest& request) { return Serve(request); });

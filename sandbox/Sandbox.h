@@ -10,8 +10,11 @@
 
 namespace sandbox {
 
+/// Told something that an operator should know of, in a sentence.
+using Warn = std::function<void(const std::string&)>;
+
 struct Options {
-  std::string dataDir;      ///< Where the books are kept; made if it is missing.
+  std::string dataDir;      ///< Where the books are kept; made if it is missing. In memory only if empty.
   std::string resourceDir;  ///< The baked `assets/Sandbox`: `default.json` and `pictures/`.
   std::string scenario;     ///< A JSON merge patch over `default.json`; may be empty.
   std::string appKey;       ///< Replaces the scenario's, unless empty.
@@ -22,6 +25,8 @@ struct Options {
   /// Unix seconds, called from the server's threads. The system's clock if empty.
   std::function<std::int64_t()> clock;
   int utcOffsetSeconds = 0;  ///< Days begin at midnight in this zone.
+  /// Told of books that are damaged and set aside, or that cannot be kept on the disk; may be empty.
+  Warn warn;
 };
 
 /// A withdrawal on the books. The receiving account is never kept.
@@ -61,7 +66,7 @@ class Sandbox {
  public:
   static constexpr std::size_t kJournalLength = 1000;
 
-  /// Throws `std::runtime_error`, saying what is wrong, for a bad scenario, unusable books or a port in use.
+  /// Throws `std::runtime_error`, saying what is wrong, for a bad scenario or a port in use.
   explicit Sandbox(Options options);
   ~Sandbox();
 

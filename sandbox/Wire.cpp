@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "sandbox/Moment.h"
@@ -15,16 +16,31 @@ constexpr int kNoEnvelope = -1;
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// Copying a JSON value recurses, so the depth of foreign text is bounded as it is read.
+/// How deeply the text nests, read in one pass without building anything.
+int DepthOf(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inText = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (inText) {
+      if (c == '\\') ++at;
+      inText = c != '"';
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// Copying a JSON value recurses, so the depth of foreign text is bounded before it is read. A parser that watches the
+// depth as it goes costs far more on a long list.
 Json ParseShallow(const std::string& text) {
-  bool tooDeep = false;
-  const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-    tooDeep |= depth > kMaxDepth;
-    return !tooDeep;
-  };
-  Json json = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
-  if (tooDeep) return {};
-  return json;
+  if (DepthOf(text) > kMaxDepth) return {};
+  return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 bool IsInt(const Json& value) {

@@ -21,6 +21,9 @@ struct Application {
 
   /// Where everything that the app writes lives; no trailing slash.
   std::string dataFolder;
+  /// Found by the runtime at start: the data folder cannot be written to, so that the run keeps nothing and does not
+  /// try to.
+  bool keepsNothing = false;
   /// The baked resources; by default `assets` beside the folder of the program.
   std::string resourceFolder;
 

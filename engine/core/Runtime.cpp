@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleStore.h"
 #include "engine/input/Input.h"
@@ -32,10 +34,17 @@ Runtime* g_runtime = nullptr;
 void PrepareFolders(Application& application) {
   std::error_code error;
   fs::create_directories(application.dataFolder, error);
-  if (error || access(application.dataFolder.c_str(), W_OK | X_OK) != 0) {
-    throw std::runtime_error(fmt::format("The data folder '{}' cannot be written to", application.dataFolder));
+  // A path through a file, say, is a mistake in the options, where a folder that the disk refuses is none.
+  if (error && error != std::errc::permission_denied && error != std::errc::read_only_file_system) {
+    throw std::runtime_error(
+        fmt::format("The data folder '{}' cannot be made: {}", application.dataFolder, error.message()));
   }
-  application.dataFolder = fs::canonical(application.dataFolder);
+  // As the process may, which root need not: access() would answer for the real user.
+  if (error || faccessat(AT_FDCWD, application.dataFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    // A player may still play; only what they reach is lost with the run.
+    application.keepsNothing = true;
+  }
+  if (auto found = fs::canonical(application.dataFolder, error); !error) application.dataFolder = std::move(found);
   if (application.resourceFolder.empty()) {
     application.resourceFolder = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "assets";
   }
@@ -54,6 +63,9 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
   try {
     // Made in this order so that they end in the reverse one, after everything that the game adds.
     const Application& facts = SetSingle(std::make_shared<Application>(std::move(application)));
+    if (facts.keepsNothing) {
+      Log::Warning("The data folder {} cannot be written to: nothing will be kept after this run", facts.dataFolder);
+    }
     SetSingle(std::make_shared<Clock>(facts));
     SetSingle(std::make_shared<Random>(facts.seed ? *facts.seed : std::random_device{}()));
     Screen::Inst().Resize(facts.width, facts.height);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singles.h"
 
 namespace engine::Files {
 namespace {
@@ -29,7 +30,8 @@ struct Descriptor {
 };
 
 bool Fail(std::string_view verb, const std::string& path) {
-  Log::Error("Cannot {} {}: {}", verb, path, std::generic_category().message(errno));
+  const char* reason = errno == EINVAL ? "it is not a file" : nullptr;
+  Log::Error("Cannot {} {}: {}", verb, path, reason ? reason : std::generic_category().message(errno));
   return false;
 }
 
@@ -40,6 +42,31 @@ bool WriteAll(int file, std::string_view content) {
     if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+/// The facts of the run; none when the tools use these without one.
+const Application* Facts() { return FindSingle<Application>(); }
+
+bool IsInDataFolder(const std::string& path) {
+  if (!Facts()) return false;
+  const std::string& folder = Facts()->dataFolder;
+  return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/';
+}
+
+/// Opens a file to read it whole. A pipe, a device or a folder in its place would hang the reader or fail it at every
+/// read: one in the data folder is set aside, so that it is logged once and the next write puts a file there.
+int OpenRegular(const std::string& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0) return -1;
+  // Opening a device may by itself do something, so only what looks like a file is opened; and that without waiting
+  // for a writer, should a pipe take its place in between.
+  if (S_ISREG(facts.st_mode)) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 || (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode))) return file;
+    close(file);
+  }
+  errno = IsInDataFolder(path) && SetAside(path) ? ENOENT : EINVAL;
+  return -1;
 }
 
 bool ReadAll(int file, std::string& content) {
@@ -58,14 +85,14 @@ std::string InDataFolder(std::string_view name) { return fmt::format("{}/{}", Ap
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::optional<std::string> Read(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor file(OpenRegular(path));
   if (std::string content; file.id >= 0 && ReadAll(file.id, content)) return content;
   if (errno != ENOENT) Fail("read", path);
   return std::nullopt;
 }
 
 std::shared_ptr<const std::string_view> Map(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor file(OpenRegular(path));
   struct stat facts {};
   if (file.id < 0 || fstat(file.id, &facts) != 0) {
     if (errno != ENOENT) Fail("read", path);
@@ -86,6 +113,8 @@ std::shared_ptr<const std::string_view> Map(const std::string& path) {
 }
 
 bool Replace(const std::string& path, std::string_view content, bool flush) {
+  // Said once at start; each write would only say it again.
+  if (Facts() && Facts()->keepsNothing && IsInDataFolder(path)) return false;
   const auto folder = std::filesystem::path(path).parent_path();
   std::error_code reportedByOpen;
   std::filesystem::create_directories(folder, reportedByOpen);

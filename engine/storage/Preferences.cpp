@@ -42,7 +42,8 @@ Preferences::Preferences() {
   if (!Files::Exists(path)) return;
   const auto file = FromJson<PreferenceFile>(Files::Read(path).value_or(""));
   if (!file) {
-    Files::SetAside(path);
+    // What is not a file at all the read has set aside already.
+    if (Files::Exists(path)) Files::SetAside(path);
     return;
   }
   m_values.insert(file->ints.begin(), file->ints.end());

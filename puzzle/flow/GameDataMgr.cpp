@@ -9,7 +9,11 @@ namespace HXGame {
 void GameDataMgr::InitData() {
   m_LinkConfigDatas = ExcelSys::Ins().ReadConfigData();
   m_GameJsonData = GameDataSys::Ins().ReadGameData<GameJsonData>().value_or(GameJsonData{});
+  // The setters keep these in range, but a file may have been written by hand.
   m_GameJsonData.level = std::max(m_GameJsonData.level, 1);
+  for (int* stock : {&m_GameJsonData.jump, &m_GameJsonData.refresh, &m_GameJsonData.boom, &m_GameJsonData.prompt}) {
+    *stock = std::max(*stock, 0);
+  }
 }
 
 GameData GameDataMgr::GetGameData() const {

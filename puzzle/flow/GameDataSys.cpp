@@ -12,7 +12,8 @@ std::optional<std::string> GameDataSys::ReadText() const {
     return std::nullopt;
   }
   auto text = Files::Read(m_Path);
-  if (!text) SetAside("it cannot be opened");
+  // What is not a file at all the read has set aside already.
+  if (!text && Files::Exists(m_Path)) SetAside("it cannot be opened");
   return text && !text->empty() ? text : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <span>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -95,6 +98,20 @@ TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
   fmt::print("reached level {}\n", reached);
 }
 
+namespace fs = std::filesystem;
+
+/// Without the power to write where the permissions forbid it, which root has.
+void Humbly(const Action& play) {
+  __user_cap_header_struct thread{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual{};
+  syscall(SYS_capget, &thread, usual.data());
+  auto humble = usual;
+  humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+  syscall(SYS_capset, &thread, humble.data());
+  Guarded(play);
+  syscall(SYS_capset, &thread, usual.data());
+}
+
 void WhileFull(const std::string&, const Action& play) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -107,18 +124,9 @@ void WhileFull(const std::string&, const Action& play) {
 }
 
 void WhileReadOnly(const std::string& folder, const Action& play) {
-  namespace fs = std::filesystem;
-  // Root would write there all the same.
-  __user_cap_header_struct thread{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual{};
-  syscall(SYS_capget, &thread, usual.data());
-  auto humble = usual;
-  humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-  syscall(SYS_capset, &thread, humble.data());
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-  Guarded(play);
+  Humbly(play);
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-  syscall(SYS_capset, &thread, usual.data());
 }
 
 TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
@@ -141,6 +149,112 @@ TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
     AwaitLogin();
     EXPECT_EQ(ReadBoard().level, level + 2) << "the next save makes up for the lost one";
     ASSERT_EQ(FindTheWayOut(random), "");
+  }
+}
+
+TEST_F(DiskTest, AFullOrReadOnlyFolderAtStartKeepsNothingAndTheGameIsPlayed) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  FinishALevel();
+  const sandbox::Statement books = Server().Books();
+  Quit();
+  for (const auto hamper : {WhileFull, WhileReadOnly}) {
+    SCOPED_TRACE(hamper == WhileFull ? "full" : "read-only");
+    hamper(application.dataFolder, [&] {
+      log.clear();
+      Launch();
+      AwaitBoard();
+      AwaitLogin();
+      EXPECT_EQ(Application::Inst().keepsNothing, hamper == WhileReadOnly);
+      if (hamper == WhileReadOnly) {
+        EXPECT_EQ(Logged("Cannot write"), 0) << "what cannot be kept is not tried";
+      }
+      FinishALevel();
+      EXPECT_EQ(ReadBoard().level, 4);
+      EXPECT_EQ(FindTheWayOut(random), "");
+      Quit();
+    });
+  }
+  Launch();
+  AwaitBoard();
+  AwaitLogin();
+  EXPECT_EQ(ReadBoard().level, 3) << "the save of before";
+  EXPECT_EQ(Server().Books().coins, books.coins) << "the books of before";
+  EXPECT_FALSE(fs::exists(application.dataFolder + "/sandbox.db.damaged"));
+}
+
+TEST_F(DiskTest, DamagedBooksAreKeptAsideAndTheSandboxStartsAfresh) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  const sandbox::Statement opening = Server().Books();
+  const std::string books = application.dataFolder + "/sandbox.db";
+  const auto overwrite = [&](std::uintmax_t at, std::string_view bytes) {
+    std::fstream file(books, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"cut short", [&] { fs::resize_file(books, fs::file_size(books) / 2); }},
+      // The first byte of the second page tells its kind, of which there are four.
+      {"a byte flipped", [&] { overwrite(4096, "\x77"); }},
+      {"a bad header", [&] { overwrite(0, "SQLite format 2"); }},
+      {"a folder in its place", [&] { fs::remove(books), fs::create_directories(books + "/inside"); }},
+      {"unreadable", [&] { fs::permissions(books, fs::perms::none); }},
+  };
+  for (const auto& [damage, spoil] : damages) {
+    SCOPED_TRACE(damage);
+    // Some coins won, so that books which were not set aside show.
+    FinishALevel();
+    Quit();
+    spoil();
+    Humbly([&] {
+      Launch();
+      AwaitBoard();
+      AwaitLogin();
+      EXPECT_EQ(Server().Books().coins, opening.coins);
+      EXPECT_EQ(Server().Books().cents, opening.cents);
+      const int level = ReadBoard().level;
+      FinishALevel();
+      EXPECT_EQ(ReadBoard().level, level + 1);
+    });
+    EXPECT_TRUE(fs::exists(books + ".damaged"));
+    fs::permissions(books + ".damaged", fs::perms::owner_all);
+    fs::remove_all(books + ".damaged");
+  }
+}
+
+TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  FinishALevel();
+  Quit();
+  std::vector<std::string> files;
+  for (const auto& file : fs::recursive_directory_iterator(application.dataFolder)) {
+    if (file.is_regular_file()) files.push_back(file.path());
+  }
+  // Without its save the game starts from the first-run guide; that one comes second, so that a level is played.
+  const auto save =
+      std::ranges::find_if(files, [](const std::string& file) { return file.ends_with("GameData.json"); });
+  ASSERT_NE(save, files.end());
+  std::iter_swap(save, files.end() - 1);
+  for (const auto& batch : {std::span(files).first(files.size() - 1), std::span(files).last(1)}) {
+    for (const std::string& file : batch) {
+      fs::remove(file);
+      ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0) << file;
+    }
+    log.clear();
+    Launch();
+    EXPECT_EQ(FindTheWayOut(random), "");
+    AwaitBoard();
+    AwaitLogin();
+    const int level = ReadBoard().level;
+    FinishALevel();
+    EXPECT_EQ(ReadBoard().level, level + 1);
+    EXPECT_EQ(Logged("Cannot"), 0);
+    Quit();
+  }
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(fs::is_fifo(file + ".damaged"));
+    EXPECT_FALSE(fs::exists(file + ".damaged2")) << "set aside only once";
+    EXPECT_TRUE(!fs::exists(file) || fs::is_regular_file(file));
   }
 }
 

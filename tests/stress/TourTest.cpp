@@ -111,6 +111,40 @@ TEST_P(TourTest, AHostileServerNeitherCrashesNorTrapsThePlayer) {
   fmt::print("{} replies a trip, {} spoilt in all\n", replies, spoilt);
 }
 
+TEST_P(TourTest, AHostileServerWithHugeListsNeitherCrashesNorTrapsThePlayer) {
+#ifdef __SANITIZE_ADDRESS__
+  // As many as froze the main thread for a minute, when a doubling's lists were matched pair by pair.
+  constexpr int kHuge = 10'000;
+#else
+  constexpr int kHuge = 100'000;
+#endif
+  // Lists as long as a reply that the client still reads can hold, and far longer ones.
+  for (const auto entries : {std::size_t{500}, static_cast<std::size_t>(Knob("TWOTURN_ENTRIES", kHuge))}) {
+    SCOPED_TRACE(entries);
+    const auto hook = [entries](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+      return tour::Swollen(exchange.reply, entries);
+    };
+    std::string trouble;
+    {
+      tour::Tour tour(application, {[&](app::App& app) {
+                                      WatchLog();
+                                      app.GetSandbox()->SetReplyHook(hook);
+                                    },
+                                    nullptr});
+      try {
+        tour.Take(GetParam());
+      } catch (const DriveError&) {
+        // What a trip expects to see, such as a single prize, may well be missing.
+      }
+      Capture();
+      Random random(Knob("TWOTURN_SEED", 1));
+      trouble = FindTheWayOut(random);
+    }
+    EXPECT_EQ(trouble, "");
+    log.clear();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, TourTest, testing::ValuesIn(tour::Trips().begin(), tour::Trips().end()),
                          [](const auto& trip) { return trip.param.name; });
 

@@ -23,6 +23,9 @@ struct Trip {
 /// Between them, every screen of the game and the SDK.
 [[nodiscard]] std::span<const Trip> Trips();
 
+/// The reply of a hostile server that gives every list of it that many entries.
+[[nodiscard]] std::string Swollen(std::string_view reply, std::size_t entries);
+
 /// Takes trips, each as a new install in a folder of its own below the application's data folder. The app of the last
 /// one keeps running.
 class Tour : public engine::Driver {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/net/Http.h"
 #include "engine/scene/Node.h"
@@ -320,8 +321,30 @@ constexpr Trip kTrips[] = {
     {"GiftMissed", GiftMissed}, {"DaysAway", DaysAway}, {"Demo", Demo},
 };
 
+/// Gives each list the length, from copies of its first entry, and so the lists within texts of JSON too. The lists
+/// within the copies stay as they were, or the reply would grow past any bound.
+void Swell(nlohmann::ordered_json& value, std::size_t entries) {
+  if (value.is_string()) {
+    auto inner = nlohmann::ordered_json::parse(value.get_ref<const std::string&>(), nullptr, false);
+    if (!inner.is_structured()) return;
+    Swell(inner, entries);
+    value = inner.dump();
+  } else if (value.is_object()) {
+    for (auto& member : value) Swell(member, entries);
+  } else if (value.is_array() && !value.empty()) {
+    value = nlohmann::ordered_json(entries, value.front());
+  }
+}
+
 }  // namespace
 
 std::span<const Trip> Trips() { return kTrips; }
+
+std::string Swollen(std::string_view reply, std::size_t entries) {
+  auto json = nlohmann::ordered_json::parse(reply, nullptr, false);
+  if (!json.is_structured()) return std::string(reply);
+  Swell(json, entries);
+  return json.dump();
+}
 
 }  // namespace tour

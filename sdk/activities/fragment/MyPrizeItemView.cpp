@@ -1,5 +1,7 @@
 #include "sdk/activities/fragment/MyPrizeItemView.h"
 
+#include "sdk/framework/util/GameUtils.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,6 +18,8 @@ namespace Quobin::SDK {
 namespace {
 
 constexpr float kFillSeconds = .5f;
+/// More rows than a player would scroll through, each with a picture to fetch.
+constexpr std::size_t kMostPrizes = 50;
 
 float Progress(const MyPrizeItemData& prize) {
   if (prize.maxcount <= 0) return 0;
@@ -54,7 +58,7 @@ void MyPrizeItemView::_RefreshData(const IData& data) {
 
 void MyPrizeItemView::RefreshView() {
   for (const Ref<MyPrizeItem>& row : std::exchange(m_Items, {})) row->GetNode().Destroy();
-  for (const MyPrizeItemData& prize : m_MyPrizeData.myPrizeItemDatas) {
+  for (const MyPrizeItemData& prize : GameUtils::FirstShown(m_MyPrizeData.myPrizeItemDatas, kMostPrizes, "prizes")) {
     const Ref<MyPrizeItem> row = Assets::LoadView<MyPrizeItem>(m_Item, m_content);
     row->_RefreshData(prize);
     m_Items.push_back(row);

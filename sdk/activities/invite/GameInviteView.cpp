@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kUserItem = "GameInviteView/Prefab/userItem";
 constexpr float kBarWidth = 322, kBarSeconds = .5f;
+/// More rows than a player would scroll through; the count of friends still comes from the whole list.
+constexpr std::size_t kMostFriends = 200;
 
 float Reward() {
   const WithdrawOptions& options = LoginUserInfo::smallRepeatWithdrawDatas();
@@ -76,7 +78,8 @@ void GameInviteView::ListFriends() {
   tipsObj->SetActive(data.invited.empty());
   InviteRules::RankFriends(data.invited);
   parent->DestroyChildren();
-  for (int i = 0; const InvitationItem& invited : data.invited) {
+  for (int i = 0;
+       const InvitationItem& invited : GameUtils::FirstShown(data.invited, kMostFriends, "invited friends")) {
     Ref<Node>(Resources::Instantiate(kUserItem, parent))->Require<InviteUserItem>().Init(i++ % 2, invited);
   }
   engine::Layout::Rebuild(*parent);

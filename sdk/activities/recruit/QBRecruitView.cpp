@@ -7,6 +7,10 @@
 namespace Quobin::SDK {
 namespace {
 
+/// More drifting icons than this would hide the game, and each costs its downloads; the rest of a longer list is not
+/// shown.
+constexpr std::size_t kMostGames = 12;
+
 bool Misses(std::string_view requirement, double balance) {
   const double needed = GameUtils::ParseDouble(requirement).value_or(0);
   return needed > 0 && needed > balance;
@@ -30,7 +34,9 @@ void QBRecruitView::OnCreate() {
 
 void QBRecruitView::SetData(const std::vector<RecruitData>& data) {
   mList.clear();
-  for (const RecruitData& game : data) Qualifies(game) ? ShowIcon(game) : mList.push_back(game);
+  for (const RecruitData& game : GameUtils::FirstShown(data, kMostGames, "partner games")) {
+    Qualifies(game) ? ShowIcon(game) : mList.push_back(game);
+  }
 }
 
 void QBRecruitView::onListenAccountChange() {

@@ -121,7 +121,9 @@ void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const
 
 std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAckRoot& failure) {
   auto json = Contains(data, "code") && Contains(data, "msg") ? JsonValue::Parse(data) : std::nullopt;
-  const auto code = json ? FromJsonValue<int>((*json)["code"]) : std::nullopt;
+  // The code is a number: a text in its place, even "0", makes no envelope, so that no such reply passes for success.
+  const bool isNumber = json && (*json)["code"].GetKind() == JsonValue::Kind::Number;
+  const auto code = isNumber ? FromJsonValue<int>((*json)["code"]) : std::nullopt;
   if (code == 0) return json;
   failure.code = code.value_or(MsgAckRoot::kNoReply);
   failure.msg = code ? std::string_view((*json)["msg"].Text()) : data;

@@ -3,6 +3,13 @@
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Net {
+namespace {
+
+/// A reply of the server is a few kilobytes. One far longer is refused as it arrives: reading it would stand the frame
+/// loop still.
+constexpr std::size_t kMostReplyBytes = 128 << 10;
+
+}  // namespace
 
 HttpSDKRequest::HttpSDKRequest(std::string address, std::string verb)
     : method(std::move(verb)), uri(std::move(address)), uuid(GameUtils::getuuId()) {}
@@ -19,6 +26,7 @@ void HttpSDKRequest::Send(Action finished) {
                      .headers = {headerDic.begin(), headerDic.end()},
                      .body = updata,
                      .timeoutSeconds = static_cast<double>(timeout),
+                     .maxBytes = kMostReplyBytes,
                      .resendable = needReconnet},
                     [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
                       if (transfer.expired()) return;

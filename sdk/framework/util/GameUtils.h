@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/framework/Quobin.h"
 #include "sdk/framework/util/DateTime.h"
@@ -82,5 +85,15 @@ T& AddComponent(Node& tran) {
 }
 /// `oriSize` scaled so that its longer side is `frameSize`.
 [[nodiscard]] Vec2 GetFitSize(Vec2 oriSize, int frameSize);
+
+/// What of a list from the server is shown: its first `most` entries. No honest reply holds more, so a longer list is
+/// logged, as so many `what`.
+template <class T>
+[[nodiscard]] std::span<const T> FirstShown(const std::vector<T>& list, std::size_t most, std::string_view what) {
+  if (list.size() > most) {
+    Log::Error("The server sent {} {}, of which only the first {} are shown", list.size(), what, most);
+  }
+  return std::span(list).first(std::min(list.size(), most));
+}
 
 }  // namespace Quobin::SDK::GameUtils

@@ -1,15 +1,35 @@
 #include "sdk/games/shared/Settlement.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Quobin::SDK {
 namespace {
 
-bool WasAwarded(const Adv& adv, const Balances& balance) {
-  return std::ranges::any_of(adv.rewards, [&](const Balances& reward) {
-    return reward.currency == balance.currency || reward.zichanleixing == balance.zichanleixing;
-  });
-}
+/// A doubling that brings more extras than this in one currency is no award but a fault, and each would cost a pass
+/// over the round's rewards.
+constexpr std::size_t kMostExtrasOfACurrency = 8;
+
+/// What the rewards of a round went into, looked up at once however long the lists.
+class Awarded {
+ public:
+  explicit Awarded(const std::vector<Balances>& rewards) {
+    for (const Balances& reward : rewards) {
+      m_currencies.insert(reward.currency);
+      m_types.insert(reward.zichanleixing);
+    }
+  }
+
+  [[nodiscard]] bool Covers(const Balances& balance) const {
+    return m_currencies.contains(balance.currency) || m_types.contains(balance.zichanleixing);
+  }
+
+ private:
+  std::unordered_set<std::string_view> m_currencies;
+  std::unordered_set<int> m_types;
+};
 
 bool IsNumber(const Balances& balance) { return GameUtils::ParseDouble(balance.total).has_value(); }
 
@@ -17,8 +37,9 @@ bool IsNumber(const Balances& balance) { return GameUtils::ParseDouble(balance.t
 
 Settlement::Settlement(Adv round, DataSourcePtr source, ViewDelegarePtr delegate)
     : mAdv(std::move(round)), dataSource(std::move(source)), mViewImp(std::move(delegate)) {
-  const bool wonProp = std::ranges::any_of(mAdv.balances, [this](const Balances& balance) {
-    return balance.Type() == eCurrencyType::Prop && WasAwarded(mAdv, balance);
+  const Awarded awarded(mAdv.rewards);
+  const bool wonProp = std::ranges::any_of(mAdv.balances, [&](const Balances& balance) {
+    return balance.Type() == eCurrencyType::Prop && awarded.Covers(balance);
   });
   if (!wonProp) return;
   auto drawn = QBPropConfig::Instance().GetRandomPropInfo(dataSource->GetGameCode(), true);
@@ -26,11 +47,12 @@ Settlement::Settlement(Adv round, DataSourcePtr source, ViewDelegarePtr delegate
 }
 
 const Balances* Settlement::AwardedBalance() const {
+  const Awarded awarded(mAdv.rewards);
   const Balances* last = nullptr;
   for (const Balances& balance : mAdv.balances) {
     const eCurrencyType type = balance.Type();
     const bool shown = type == eCurrencyType::COIN || type == eCurrencyType::CASH || type == eCurrencyType::Prop;
-    if (shown && WasAwarded(mAdv, balance)) last = &balance;
+    if (shown && awarded.Covers(balance)) last = &balance;
   }
   return last;
 }
@@ -56,14 +78,34 @@ void Settlement::BookBalances() const {
 void Settlement::AddDoubling(const DoubledAwardInfo& data) {
   doubling = Doubling::Done;
   mDoubleData = data.FirstReward();
+  std::unordered_map<std::string_view, Balances*> firstOfCurrency;
+  for (Balances& balance : mAdv.balances) firstOfCurrency.try_emplace(balance.currency, &balance);
   for (const Balances& total : data.balances) {
-    const auto balance = std::ranges::find(mAdv.balances, total.currency, &Balances::currency);
-    if (balance != mAdv.balances.end()) balance->total = total.total;
+    if (const auto balance = firstOfCurrency.find(total.currency); balance != firstOfCurrency.end()) {
+      balance->second->total = total.total;
+    }
   }
+
+  std::unordered_map<std::string_view, std::vector<const Balances*>> extrasOfCurrency;
+  std::size_t ignored = 0;
   for (const Balances& extra : data.rewards) {
-    for (Balances& reward : mAdv.rewards) {
-      if (reward.currency != extra.currency || !IsNumber(extra) || !IsNumber(reward)) continue;
-      reward.total = GameUtils::AddCurrency(extra.total, reward.zichanleixing, reward.total);
+    if (!IsNumber(extra)) continue;
+    auto& extras = extrasOfCurrency[extra.currency];
+    if (extras.size() == kMostExtrasOfACurrency) {
+      ++ignored;
+    } else {
+      extras.push_back(&extra);
+    }
+  }
+  if (ignored > 0) {
+    Log::Error("A doubling brought {} extras beyond the first {} of a currency: they count for nothing", ignored,
+               kMostExtrasOfACurrency);
+  }
+  for (Balances& reward : mAdv.rewards) {
+    const auto extras = extrasOfCurrency.find(reward.currency);
+    if (extras == extrasOfCurrency.end() || !IsNumber(reward)) continue;
+    for (const Balances* extra : extras->second) {
+      reward.total = GameUtils::AddCurrency(extra->total, reward.zichanleixing, reward.total);
     }
   }
 }

@@ -18,6 +18,8 @@ using WheelRules::kTurn;
 constexpr std::string_view kSliceTemplate = "Wheel/Prefab/item";
 /// Between the stop and the award.
 constexpr float kPauseSeconds = 1;
+/// Narrower slices could not be read.
+constexpr std::size_t kMostSlices = 16;
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void GameWheelView::ShowPlay() {
   ShowControls(AdNeed() != 0 && PlaysLeft() > 0);
   const auto wheel = ReadRecord<RouletteInfo>(mAdv);
   if (!wheel) return mViewImp->OnFailed(ResultType::Unknown);
-  LayOutSlices(wheel->rewards);
+  const auto slices = GameUtils::FirstShown(wheel->rewards, kMostSlices, "slices of the wheel");
+  LayOutSlices({slices.begin(), slices.end()});
 }
 
 void GameWheelView::LayOutSlices(const std::vector<Balances>& rewards) {

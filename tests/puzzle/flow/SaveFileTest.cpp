@@ -46,6 +46,14 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideAndTheDefaultsApply) {
   EXPECT_EQ(Level(-4).level, 1);
 }
 
+TEST_F(SaveFile, AStockBelowNoneReadsAsNone) {
+  auto& data = Load(R"({"level":3,"jump":-3,"refresh":-2147483648,"boom":0,"prompt":5})");
+  EXPECT_EQ(std::vector({data.GetJump(), data.GetRefresh(), data.GetBoom(), data.GetPrompt()}),
+            std::vector({0, 0, 0, 5}));
+  data.SetJump(data.GetJump() + 1);
+  EXPECT_EQ(data.GetJump(), 1) << "a prop won is one in stock";
+}
+
 TEST_F(SaveFile, AFailedWriteIsNotReportedAsSavedAndPlayGoesOn) {
   auto& data = Load("{}");
   std::filesystem::remove(path);

@@ -142,6 +142,8 @@ TEST_F(HttpProcessTest, EveryKindOfReplyBecomesAnEnvelope) {
       {200, R"({"code":0,"msg":"cut)", -1},
       {200, R"({"code":0})", -1},
       {200, R"({"code":0.5,"msg":""})", -1},
+      {200, R"({"code":"0","msg":"","data":{"game":"slot"}})", -1},
+      {200, R"({"code":"7","msg":"refused"})", -1},
       {200, R"({"msg":"no code"})", -1},
       {200, R"(["code","msg"])", -1},
   };
@@ -202,11 +204,15 @@ TEST_F(HttpProcessTest, AnUntrustedCertificateIsRefused) {
   EXPECT_TRUE(impostor.Requests().empty());
 }
 
-TEST_F(HttpProcessTest, TenMegabytesArriveWhole) {
-  const Res big{{}, Round{std::string(10 << 20, 'x')}};
-  server.Serve("/a", EncryUtil::EntryData(ToJson(big)));
-  const Res res = Post("/a");
-  EXPECT_TRUE(res.data && res.data->game == big.data->game);
+TEST_F(HttpProcessTest, AReplyArrivesWholeUnlessFarLongerThanAnyTheServerSends) {
+  for (const auto& [length, arrives] : {std::pair{64 << 10, true}, {10 << 20, false}}) {
+    SCOPED_TRACE(length);
+    const Res big{{}, Round{std::string(length, 'x')}};
+    server.Serve("/a", EncryUtil::EntryData(ToJson(big)));
+    const Res res = Post("/a");
+    EXPECT_EQ(res.data && res.data->game == big.data->game, arrives);
+    EXPECT_EQ(res.msg, arrives ? "" : "The reply is too large");
+  }
 }
 
 TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {

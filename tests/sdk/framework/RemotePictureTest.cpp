@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "engine/storage/Files.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/view/Assets.h"
@@ -55,9 +59,16 @@ TEST_F(RemotePictureTest, TheDiskCacheOutlastsTheRunAndIsMendedWhenDamaged) {
   };
   EXPECT_EQ(loadInNewRun(), 1u);
   EXPECT_EQ(loadInNewRun(), 1u);
-  Files::Replace(Files::InDataFolder("ImageCache/" + GameUtils::MD5String(url) + ".png"), Png(3).substr(0, 40));
+  const std::string cached = Files::InDataFolder("ImageCache/" + GameUtils::MD5String(url) + ".png");
+  Files::Replace(cached, Png(3).substr(0, 40));
   EXPECT_EQ(loadInNewRun(), 2u);
   EXPECT_EQ(loadInNewRun(), 2u);
+  // Reading it would wait for a writer for ever.
+  std::filesystem::remove(cached);
+  ASSERT_EQ(mkfifo(cached.c_str(), S_IRUSR | S_IWUSR), 0);
+  EXPECT_EQ(loadInNewRun(), 3u);
+  EXPECT_EQ(loadInNewRun(), 3u);
+  EXPECT_TRUE(std::filesystem::is_fifo(cached + ".damaged"));
 }
 
 TEST_F(RemotePictureTest, WhatIsNoFitPictureIsNeitherShownNorCachedNorHoldsTheQueue) {

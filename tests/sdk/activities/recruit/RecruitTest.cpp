@@ -6,6 +6,7 @@
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "tests/support/SdkTest.h"
+#include "tools/tour/Tour.h"
 
 namespace test {
 namespace {
@@ -94,6 +95,17 @@ TEST_F(RecruitTest, AnIconWaitsForItsBalanceThenCyclesAndDriftsWithinItsMargins)
         return near.x < 150 || near.y < 220 || far.x < 150 || far.y < 300;
       },
       30));
+}
+
+TEST_F(RecruitTest, OfALongListOnlyTheFirstFewGamesAreShown) {
+  SetReplyHook([](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+    if (exchange.path != "/game/recruit") return std::nullopt;
+    return tour::Swollen(exchange.reply, 100);
+  });
+  StartWithPartners(false);
+  Wait(1);
+  EXPECT_EQ(Icons(), 12);
+  EXPECT_EQ(Logged("The server sent 100 partner games, of which only the first 12 are shown"), 1);
 }
 
 TEST_F(RecruitTest, ARefusedJoinCanBeRepeatedAndItsLateSuccessStillTakesTheIconAway) {

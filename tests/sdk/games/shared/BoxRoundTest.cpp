@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/net/Http.h"
 #include "engine/ui/Image.h"
 #include "sdk/core/ads/AdAdapter.h"
@@ -248,6 +250,21 @@ TEST_F(BoxRoundTest, OddRepliesNeverTrapThePlayer) {
   }
   EXPECT_EQ(LoginUserInfo::Coins(), 1000);
   EXPECT_EQ(LoginUserInfo::Cash(), 7.5) << "cash is held in the player's own currency";
+}
+
+TEST_F(BoxRoundTest, ADoublingCountsTheFirstEightExtrasOfACurrency) {
+  Offer(R"({"coins": 1})", false);
+  Answer(kEnd, R"({"adv": {"doubled": 1, "rewards": [{"zichanleixing": 0, "currency": "GOLD", "total": "10"}],
+      "balances": [{"zichanleixing": 0, "currency": "GOLD", "total": "1010"}]}})");
+  Tap("btn_free");
+  AwaitSettleDialog();
+  std::vector<std::string> extras(10, R"({"zichanleixing": 0, "currency": "GOLD", "total": "1"})");
+  extras.emplace_back(R"({"zichanleixing": 0, "currency": "GEMS", "total": "5"})");
+  Answer(kDoubled, fmt::format(R"({{"rewards": [{}]}})", fmt::join(extras, ",")));
+  Tap("btn_double");
+  Wait(kAdSeconds);
+  EXPECT_EQ(TextOf("Icon/get"), "18");
+  EXPECT_EQ(Logged("2 extras beyond the first 8"), 1);
 }
 
 TEST_F(BoxRoundTest, TheSignInsBoxOpensItselfAndTellsTheSignInFirst) {
