@@ -5,7 +5,7 @@
 
 #include "sdk/framework/audio/QBAudio.h"
 #include "sdk/framework/audio/QBAudioRes.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/QBDebug.h"
 #include "sdk/framework/view/BaseController.h"

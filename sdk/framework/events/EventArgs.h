@@ -68,6 +68,7 @@ class EventArgs {
  public:
   EventArgs() = default;
   EventArgs(std::initializer_list<EventArg> values) : m_values(values) {}
+  explicit EventArgs(std::vector<EventArg> values) : m_values(std::move(values)) {}
 
   [[nodiscard]] std::size_t size() const { return m_values.size(); }
   /// An argument that was not passed reads as empty.

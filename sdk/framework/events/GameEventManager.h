@@ -2,24 +2,24 @@
 
 #include "sdk/framework/events/GameEvent.h"
 
-/// The events of the SDK's bus, each with its arguments.
+/// The events of the SDK's bus. What each carries is declared once, in `SDKBus.h`, with the typed send and listen.
 enum class eventType {
-  AccountChange = 1,         ///< coins, cash, the coins' worth in cash
-  ServerTime,                ///< the login reply's time, as text
-  LoginABServer,             ///< the configuration login and the withdraw limits have both answered
-  ShowLoading,               ///< whether to show; when showing, perhaps the seconds
-  EventTracker,              ///< name, "event_id", 404, "event_info", JSON text
-  AppsFlyerEvent,            ///< name, `StringMap` of parameters
-  LUCKY_SLOT,                ///< prop id, amount
-  CoinWithdrawListChanged,   ///< none
-  MoneyWithdrawListChanged,  ///< none
-  ApplicationFront,          ///< none
-  ShareSuccess,              ///< none
-  FragmentUpdate,            ///< none
-  ViewUpdate,                ///< the live `ViewRegistry`
+  AccountChange = 1,
+  ServerTime,
+  LoginABServer,
+  ShowLoading,
+  EventTracker,
+  AppsFlyerEvent,
+  LUCKY_SLOT,
+  CoinWithdrawListChanged,
+  MoneyWithdrawListChanged,
+  ApplicationFront,
+  ShareSuccess,
+  FragmentUpdate,
+  ViewUpdate,
 };
 
-/// The SDK's one global bus.
+/// The SDK's one global bus. Code sends and listens through `SDKBus`; these untyped calls are the bus itself.
 class GameEventManager : public GameEvent {
  public:
   static GameEventManager& Inst();

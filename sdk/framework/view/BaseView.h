@@ -6,6 +6,7 @@
 
 #include "engine/storage/OrderedMap.h"
 #include "sdk/framework/view/Assets.h"
+#include "sdk/framework/view/ViewRegistry.h"
 
 namespace Quobin::SDK {
 
@@ -13,11 +14,6 @@ namespace Quobin::SDK {
 enum class ViewLayer { Low = 300, Middle = 500, Hight = 800, Toast = 950 };
 
 namespace View {
-
-class BaseView;
-
-/// The open views by name, hidden ones included.
-using ViewRegistry = OrderedMap<Ref<BaseView>>;
 
 /// One screen of the SDK, on the root of its template.
 class BaseView : public Component {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/storage/OrderedMap.h"
+
+namespace Quobin::SDK::View {
+
+class BaseView;
+
+/// The open views by name, hidden ones included.
+using ViewRegistry = engine::OrderedMap<engine::Ref<BaseView>>;
+
+}  // namespace Quobin::SDK::View
