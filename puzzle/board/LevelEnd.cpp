@@ -6,7 +6,7 @@
 #include "puzzle/ui/PassView.h"
 #include "puzzle/ztbase/GameUtlis.h"
 #include "puzzle/ztbase/UISys.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 
 namespace HXGame {
 namespace {
@@ -15,7 +15,7 @@ constexpr int kVideoPercent = 50;
 constexpr auto kVideoPlacement = "game_nextlevel";
 constexpr auto kLevelsTask = "Levels";
 
-void ShowLoading(bool show) { GameEventManager::Dispatch(eventType::ShowLoading, {show}); }
+void ShowLoading(bool show) { SDKBus::Send<eventType::ShowLoading>(show, std::nullopt); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/QBPropConfig.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 
 namespace HXGame {
 namespace {
@@ -42,7 +42,9 @@ void FetchMilestones() {
 }
 
 void CreditIfProp(const QBGameAward& award) {
-  if (award.zichanleixing == kPropAward) GameEventManager::Dispatch(eventType::LUCKY_SLOT, {award.id, award.total});
+  if (award.zichanleixing == kPropAward) {
+    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(award.id), SDKBus::PropAmount(award.total));
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "puzzle/ui/ScoreSlider.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "puzzle/ztbase/UISys.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
@@ -80,7 +80,7 @@ void MainView::Subscribe() {
   events.AddListionter(EventConfig::BlockClicked, WhileAlive([this] { ToolsOf(kPromptProp).SetTipsActive(false); }));
   SDKMgr::AddAssetsChangeListener(WhileAlive(&MainView::InitListener));
   SDKMgr::AddPropsChangeListener(WhileAlive(&MainView::PropsChange));
-  GameEventManager::AddEvent(eventType::ViewUpdate, WhileAlive(&MainView::OnViewUpdate));
+  SDKBus::Listen<eventType::ViewUpdate>(WhileAlive(&MainView::OnViewUpdate));
 }
 
 void MainView::Show() {
@@ -159,8 +159,7 @@ void MainView::OnPropVideo(const Prop& prop, eSDKRewardVideoResult result) {
   }
 }
 
-void MainView::OnViewUpdate(const EventArgs& args) {
-  const auto* views = args[0].As<Quobin::SDK::ViewRegistry>();
+void MainView::OnViewUpdate(const Quobin::SDK::View::ViewRegistry* views) {
   if (!views) return;
   for (const auto& [name, view] : *views) {
     if (Game::HoldsLevelTime(name)) return PauseLevelTime();

@@ -4,8 +4,7 @@
 
 #include "puzzle/sdkbridge/SDKMgr.h"
 #include "puzzle/ztbase/IView.h"
-
-class EventArgs;
+#include "sdk/framework/view/ViewRegistry.h"
 
 namespace HXGame {
 
@@ -51,7 +50,7 @@ class MainView : public IView {
   void OnPropVideo(const Prop& prop, eSDKRewardVideoResult result);
   [[nodiscard]] PropTools& ToolsOf(int propId) const { return *m_PropTools.at(propId - 1); }
 
-  void OnViewUpdate(const EventArgs& args);
+  void OnViewUpdate(const Quobin::SDK::View::ViewRegistry* views);
   void ShowWithdrawGuideIfDue();
 
   /// In the order of the props' ids; each sits on its button.

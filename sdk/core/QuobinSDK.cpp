@@ -55,10 +55,9 @@ void TrackArrival(eventGameTrack event, int id) {
                                             "event_status", 1, "event_info", nullptr});
 }
 
-void ForwardToAttribution(const EventArgs& args) {
+void ForwardToAttribution(const std::string& name, const StringMap* values) {
   if (!HttpProcess::NetAvailable()) return;
-  const auto* values = args[1].As<StringMap>();
-  platform::Attribution::Inst().SendEvent(args[0].Text(), values ? std::optional(*values) : std::nullopt);
+  platform::Attribution::Inst().SendEvent(name, values ? std::optional(*values) : std::nullopt);
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void QuobinSDK::OnCreate() {
 
   // Tracked before the forwarding begins, so it goes to the analytics alone.
   TrackArrival(eventGameTrack::app_open, kOpenEventId);
-  GameEventManager::AddEvent(eventType::AppsFlyerEvent, WhileAlive(&ForwardToAttribution));
+  SDKBus::Listen<eventType::AppsFlyerEvent>(WhileAlive(&ForwardToAttribution));
   InitAppsFlyer();
   if (Application::Inst().platform != Platform::Editor) InitPush();
 }
@@ -198,7 +197,7 @@ void QuobinSDK::startOnline() {
   WMDebug::LogFormat("Away for {} s, back at {}", gap, now);
   // A new day is told first, so that stale answers are dropped before the return offers anything.
   DayWatch::Inst().Check();
-  GameEventManager::Dispatch(eventType::ApplicationFront);
+  SDKBus::Send<eventType::ApplicationFront>();
 }
 
 }  // namespace Quobin::SDK

@@ -74,7 +74,7 @@ void StatsDemoScripts::OnStart() {
     m_Status->SetText(login.code == LoginBackData::kSuccess ? "Logged in as " + login.userId
                                                             : fmt::format("The login failed ({})", login.code));
   }));
-  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&StatsDemoScripts::OnAccountChange));
+  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&StatsDemoScripts::OnAccountChange));
   QBSDK::Prop::RegisterAward(
       [](int id, int amount) { WMDebug::LogFormat("道具下发=== ID:{0} 数量：{1}", id, amount); });
 }
@@ -87,9 +87,10 @@ void StatsDemoScripts::AddButton(const std::string& operation, Action action) {
   button->Require<Button>().onClick.Add(std::move(action));
 }
 
-void StatsDemoScripts::OnAccountChange(const EventArgs& args) {
-  coin = args[0].ToDouble();
-  cash = args[1].ToDouble();
+void StatsDemoScripts::OnAccountChange(SDKBus::CoinBalance coins, SDKBus::CashBalance money,
+                                       SDKBus::CoinsInCash /*worth*/) {
+  coin = coins.value;
+  cash = money.value;
   m_Coin->SetText(fmt::format("{:.0f}", coin));
   m_Cash->SetText(fmt::format("{:.2f}", cash));
 }

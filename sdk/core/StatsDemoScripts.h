@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "sdk/framework/Quobin.h"
-#include "sdk/framework/events/EventArgs.h"
+#include "sdk/framework/events/SDKBus.h"
 
 namespace Quobin::SDK {
 
@@ -17,7 +17,7 @@ class StatsDemoScripts : public Component {
   void OnStart() override;
   void AddButtons();
   void AddButton(const std::string& operation, Action action);
-  void OnAccountChange(const EventArgs& args);
+  void OnAccountChange(SDKBus::CoinBalance coins, SDKBus::CashBalance money, SDKBus::CoinsInCash worth);
   void Mute();
 
   Ref<Node> m_Buttons;

@@ -2,7 +2,7 @@
 
 #include "sdk/activities/fragment/DebrisConfig.h"
 #include "sdk/framework/config/AssetUtil.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 
 namespace Quobin::SDK::PieceAwards {
 namespace {
@@ -56,7 +56,8 @@ AccountData WithoutCell(const AccountData& won) {
 }
 
 void Credit(const AccountData& award) {
-  if (award.type == PROPERTY) GameEventManager::Dispatch(eventType::LUCKY_SLOT, {award.proid, award.count});
+  if (award.type == PROPERTY)
+    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(award.proid), SDKBus::PropAmount(award.count));
 }
 
 }  // namespace Quobin::SDK::PieceAwards

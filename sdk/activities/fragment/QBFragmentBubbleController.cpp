@@ -11,8 +11,8 @@ namespace Quobin::SDK {
 
 QBFragmentBubbleController::QBFragmentBubbleController() : ViewController(VPath::QBFragmentBubbleView, ViewLayer::Low) {
   ComponentRegistry::Register<QBFragmentBubbleView, QBBubbleItem, BubbleAccountItemView>();
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBFragmentBubbleController::OnLogin));
-  GameEventManager::AddEvent(eventType::FragmentUpdate, WhileAlive(&QBFragmentBubbleController::CloseWindow));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBFragmentBubbleController::OnLogin));
+  SDKBus::Listen<eventType::FragmentUpdate>(WhileAlive(&QBFragmentBubbleController::CloseWindow));
   DayWatch::Inst().newDay.Add(WhileAlive(&QBFragmentBubbleController::OnNewDay));
 }
 

@@ -31,7 +31,7 @@ void QBFragmentController::Show(const ViewDelegarePtr& viewImp) {
 }
 
 void QBFragmentController::Close() {
-  GameEventManager::Dispatch(eventType::FragmentUpdate);
+  SDKBus::Send<eventType::FragmentUpdate>();
   ViewController::Close();
   std::exchange(viewDelegare, {})->OnDestroy(DismissReason::UserClose);
 }

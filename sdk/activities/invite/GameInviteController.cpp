@@ -15,7 +15,7 @@ constexpr const char* kShareText =
     "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!";
 constexpr float kToastSeconds = 2;
 
-void ShowLoading(bool show) { GameEventManager::Dispatch(eventType::ShowLoading, {show}); }
+void ShowLoading(bool show) { SDKBus::Send<eventType::ShowLoading>(show, std::nullopt); }
 
 void Fail(const ViewDelegarePtr& viewDelegare) {
   viewDelegare->OnFailed(ResultType::NetError);

@@ -9,7 +9,7 @@ namespace Quobin::SDK {
 QBRecruitController::QBRecruitController() : ViewController(VPath::QBRecruitView, ViewLayer::Low) {
   SetModel<QBRecruitModel>();
   ComponentRegistry::Register<QBRecruitView, QBRecruitItem>();
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBRecruitController::OnLogin));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBRecruitController::OnLogin));
 }
 
 void QBRecruitController::OnLogin() {

@@ -25,7 +25,7 @@ void QBRecruitView::Bind(Fields& fields) {
 }
 
 void QBRecruitView::OnCreate() {
-  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&QBRecruitView::onListenAccountChange));
+  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&QBRecruitView::onListenAccountChange));
 }
 
 void QBRecruitView::SetData(const std::vector<RecruitData>& data) {

@@ -11,7 +11,7 @@ void QBSignInView::Bind(Fields& fields) { ENGINE_BIND(fields, mBtn, mPoint); }
 void QBSignInView::OnCreate() {
   mPoint->SetActive(false);
   GetNode().SetActive(false);
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBSignInView::OnLogin));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBSignInView::OnLogin));
 }
 
 void QBSignInView::OnStart() {

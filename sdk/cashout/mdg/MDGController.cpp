@@ -73,7 +73,7 @@ MDGController::MDGController() {
   ComponentRegistry::Register<QBMDGView>();
   MDGController::RegistSubController();
   InitMDGTime();
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&MDGController::LoginABServerSuc));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&MDGController::LoginABServerSuc));
   InitListener();
 }
 

@@ -15,8 +15,8 @@ MDGTime& MDGTime::Inst() {
 }
 
 void MDGTime::Init() {
-  GameEventManager::AddEvent(eventType::ServerTime, WhileAlive(&MDGTime::ServerTimeCallback));
-  GameEventManager::AddEvent(eventType::ApplicationFront, WhileAlive(&MDGTime::CatchUp));
+  SDKBus::Listen<eventType::ServerTime>(WhileAlive(&MDGTime::ServerTimeCallback));
+  SDKBus::Listen<eventType::ApplicationFront>(WhileAlive(&MDGTime::CatchUp));
 }
 
 void MDGTime::ServerTimeCallback() {

@@ -32,7 +32,7 @@ void QBMDGView::OnCreate() {
   m_open->GetNode().SetActive(false);
   m_leaveTime->GetNode().SetActive(false);
   m_open->onClick.Add(&ShowGift);
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBMDGView::FollowClock));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBMDGView::FollowClock));
 }
 
 void QBMDGView::OnStart() {

@@ -34,7 +34,7 @@ NWDController::NWDController() {
   SetModel<NWDModel>();
   ComponentRegistry::Register<QBNWDView>();
   NWDController::RegistSubController();
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&NWDController::LoginABServerSuc));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&NWDController::LoginABServerSuc));
 }
 
 void NWDController::RegistSubController() {

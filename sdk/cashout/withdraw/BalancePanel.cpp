@@ -41,13 +41,13 @@ void BalancePanel::OnCreate() {
   coinBtn->onClick.Add(
       WhileAlive([this] { OnTabClicked(WithdrawInnerView::TYPE_COIN, "withdraw_withdrawalpage_coinclick"); }));
   historyBtn->onClick.Add(WhileAlive(&BalancePanel::OnHistoryClicked));
-  GameEventManager::AddEvent(eventType::MoneyWithdrawListChanged, WhileAlive(&BalancePanel::LayoutMoney));
-  GameEventManager::AddEvent(eventType::CoinWithdrawListChanged, WhileAlive(&BalancePanel::LayoutCoins));
+  SDKBus::Listen<eventType::MoneyWithdrawListChanged>(WhileAlive(&BalancePanel::LayoutMoney));
+  SDKBus::Listen<eventType::CoinWithdrawListChanged>(WhileAlive(&BalancePanel::LayoutCoins));
   // The list that follows a withdrawal may never come, and the old balance must not stay up.
-  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive([this] {
-                               WriteMoneyFigure();
-                               WriteCoinFigures();
-                             }));
+  SDKBus::Listen<eventType::AccountChange>(WhileAlive([this] {
+    WriteMoneyFigure();
+    WriteCoinFigures();
+  }));
 }
 
 void BalancePanel::OnStart() { amountText->SetText("$ " + WithdrawRules::ShortBalance(LoginUserInfo::Cash())); }

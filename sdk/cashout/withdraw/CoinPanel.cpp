@@ -19,8 +19,8 @@ void CoinPanel::Bind(Fields& fields) {
 void CoinPanel::OnCreate() {
   BasePanel::OnCreate();
   historyBtn->onClick.Add([] { WithdrawInnerView::Instance()->historyPanel->Show(eCurrencyType::COIN, 0); });
-  GameEventManager::AddEvent(eventType::CoinWithdrawListChanged, WhileAlive(&CoinPanel::Layout));
-  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&CoinPanel::WriteFigures));
+  SDKBus::Listen<eventType::CoinWithdrawListChanged>(WhileAlive(&CoinPanel::Layout));
+  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&CoinPanel::WriteFigures));
 }
 
 void CoinPanel::Show() {

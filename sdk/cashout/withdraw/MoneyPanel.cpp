@@ -32,8 +32,8 @@ void MoneyPanel::OnCreate() {
   BasePanel::OnCreate();
   historyBtn->onClick.Add(
       WhileAlive([this] { WithdrawInnerView::Instance()->historyPanel->Show(eCurrencyType::CASH, forFix); }));
-  GameEventManager::AddEvent(eventType::MoneyWithdrawListChanged, WhileAlive(&MoneyPanel::LayoutMoneyList));
-  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&MoneyPanel::WriteHeader));
+  SDKBus::Listen<eventType::MoneyWithdrawListChanged>(WhileAlive(&MoneyPanel::LayoutMoneyList));
+  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&MoneyPanel::WriteHeader));
 }
 
 void MoneyPanel::OnStart() { amountText->SetText("$" + WithdrawRules::ShortBalance(LoginUserInfo::Cash())); }

@@ -6,7 +6,7 @@
 #include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/QBEntrance.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 
 using namespace Quobin::SDK;
 using enum QBEntrance::EntranceType;
@@ -16,12 +16,12 @@ void QBBalanceView::Bind(engine::Fields& fields) {
 }
 
 void QBBalanceView::OnCreate() {
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&QBBalanceView::OnLoginSuccess));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBBalanceView::OnLoginSuccess));
   moneyObj->SetActive(false);
   coinObj->SetActive(false);
   moneyObj->Require<engine::Button>().onClick.Add(WhileAlive(&QBBalanceView::OnMoneyClicked));
   coinObj->Require<engine::Button>().onClick.Add(WhileAlive(&QBBalanceView::OnCoinClicked));
-  GameEventManager::AddEvent(eventType::AccountChange, WhileAlive(&QBBalanceView::OnAccountChange));
+  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&QBBalanceView::OnAccountChange));
 }
 
 void QBBalanceView::OnLoginSuccess() {

@@ -3,7 +3,7 @@
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/QBPropConfig.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/SDKMiniJson.h"
 #include "sdk/games/shared/BoxSettleController.h"
 
@@ -31,7 +31,8 @@ void HandOut(const std::string& code, const QBGameSettleData& round, bool showSe
   // The dialog credits a prop that is among the round's balances.
   const bool creditedByDialog = showSettleView && std::ranges::any_of(round.balances, IsProp);
   if (const QBGameAward& reward = round.rewards.front(); IsProp(reward) && !creditedByDialog) {
-    GameEventManager::Dispatch(eventType::LUCKY_SLOT, {QBPropConfig::Instance().GetRandomPropInfo().id, reward.total});
+    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(QBPropConfig::Instance().GetRandomPropInfo().id),
+                                        SDKBus::PropAmount(reward.total));
   }
 }
 

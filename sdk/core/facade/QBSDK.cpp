@@ -44,8 +44,8 @@ void Quobin::Init(Callback<const LoginBackData&> act) {
 bool Quobin::Identy() { return LoginUserInfo::Identity(); }
 
 void Quobin::SetAccountChangeBack(Callback<double, double> act) {
-  GameEventManager::AddEvent(eventType::AccountChange,
-                             [act = std::move(act)] { act(LoginUserInfo::Coins(), LoginUserInfo::Cash()); });
+  SDKBus::Listen<eventType::AccountChange>(
+      [act = std::move(act)] { act(LoginUserInfo::Coins(), LoginUserInfo::Cash()); });
 }
 
 void Ads::ShowVideo(const DataSourcePtr& dataSource, Action succeed, Callback<const std::string&> failed, Action reward,
@@ -100,9 +100,8 @@ void Customer::Send(const std::string& title, const std::string& content, const 
 }
 
 void Prop::RegisterAward(Callback<int, int> Reawrd) {
-  GameEventManager::AddEvent(eventType::LUCKY_SLOT, [award = std::move(Reawrd)](const EventArgs& args) {
-    award(args[0].ToInt(), args[1].ToInt());
-  });
+  SDKBus::Listen<eventType::LUCKY_SLOT>(
+      [award = std::move(Reawrd)](SDKBus::PropId id, SDKBus::PropAmount amount) { award(id.value, amount.value); });
 }
 
 void Social::Share(const std::string& title, const std::string& content, const std::string& imagePath,

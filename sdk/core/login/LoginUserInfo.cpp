@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Login {
 namespace {
 
 /// A listener that fails must not cut short the login or the settlement that is being announced.
-void Announce(eventType type, const EventArgs& args = {}) {
-  Guarded([&] { GameEventManager::Dispatch(type, args); });
+template <eventType E, class... Args>
+void Announce(const Args&... values) {
+  Guarded([&] { SDKBus::Send<E>(values...); });
 }
 
 }  // namespace
@@ -19,12 +20,12 @@ LoginUserInfo::Data& LoginUserInfo::Get() { return Single<Data>(); }
 
 void LoginUserInfo::SetMoneyWithdrawDatas(BalanceOptions options) {
   Get().money = std::move(options);
-  Announce(eventType::MoneyWithdrawListChanged);
+  Announce<eventType::MoneyWithdrawListChanged>();
 }
 
 void LoginUserInfo::SetCoinWithdrawDatas(BalanceOptions options) {
   Get().coin = std::move(options);
-  Announce(eventType::CoinWithdrawListChanged);
+  Announce<eventType::CoinWithdrawListChanged>();
 }
 
 void LoginUserInfo::SetWithdrawDatas(BalanceOptions coin, BalanceOptions money, WithdrawOptions small,
@@ -71,11 +72,12 @@ double LoginUserInfo::GetAccount(eCurrency currency) {
 }
 
 void LoginUserInfo::NoticeAccountChange() {
-  Announce(eventType::AccountChange, {Coins(), Cash(), Coins() * Coin_Cash_rate()});
+  Announce<eventType::AccountChange>(SDKBus::CoinBalance{Coins()}, SDKBus::CashBalance{Cash()},
+                                     SDKBus::CoinsInCash{Coins() * Coin_Cash_rate()});
 }
 
-void LoginUserInfo::ServerTimeChange() { Announce(eventType::ServerTime, {loginDateTime()}); }
+void LoginUserInfo::ServerTimeChange() { Announce<eventType::ServerTime>(loginDateTime()); }
 
-void LoginUserInfo::LoginABServerSuc() { Announce(eventType::LoginABServer); }
+void LoginUserInfo::LoginABServerSuc() { Announce<eventType::LoginABServer>(); }
 
 }  // namespace Quobin::SDK::Login

@@ -12,7 +12,7 @@
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/Redact.h"
 #include "sdk/framework/util/QBDebug.h"
 
@@ -45,10 +45,11 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return pieces;
 }
 
-void TrackFromBus(const EventArgs& args) {
+void TrackFromBus(const std::string& name, const std::string& idKey, int id, const std::string& infoKey,
+                  const std::string& info) {
   TrackArgs pairs;
-  for (std::size_t key = 1; key + 1 < args.size(); key += 2) pairs.Add(args[key].Text(), args[key + 1].Text());
-  AppsFlyerEventTracker::TrackEvent(args[0].Text(), pairs);
+  pairs.Add(idKey, std::to_string(id)).Add(infoKey, info);
+  AppsFlyerEventTracker::TrackEvent(name, pairs);
 }
 
 void BookLogin(const LoginQelmResponseData& login) {
@@ -61,7 +62,7 @@ void BookLogin(const LoginQelmResponseData& login) {
 
 }  // namespace
 
-SDKLogin::SDKLogin() { GameEventManager::AddEvent(eventType::EventTracker, WhileAlive(&TrackFromBus)); }
+SDKLogin::SDKLogin() { SDKBus::Listen<eventType::EventTracker>(WhileAlive(&TrackFromBus)); }
 
 void SDKLogin::InitAppsFlyer(const Callback<const std::string&, const std::string&>& act) {
   LoginUserInfo::AFState() = SDKState::Initing;

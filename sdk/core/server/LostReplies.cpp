@@ -5,7 +5,7 @@
 
 #include "engine/time/Clock.h"
 #include "sdk/core/login/LoginUserInfo.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/HttpProcess.h"
 
 namespace Quobin::SDK::Server {
@@ -49,9 +49,7 @@ RawReply Failure(int code, std::string msg) {
 }
 
 void ShowLoading(bool show, int seconds = 0) {
-  Guarded([&] {
-    GameEventManager::Dispatch(eventType::ShowLoading, show ? EventArgs{true, seconds} : EventArgs{false});
-  });
+  Guarded([&] { SDKBus::Send<eventType::ShowLoading>(show, show ? std::optional(seconds) : std::nullopt); });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Record.h"
 #include "sdk/core/tracking/UploadDataManager.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/QBDebug.h"
 
 namespace Quobin::SDK {
@@ -19,7 +19,7 @@ void AppsFlyerEventTracker::TrackEvent(std::string_view eventName, const TrackAr
   } else {
     QBDebug::LogFormat("eventName = {}", ColorType::Statistics, eventName);
   }
-  GameEventManager::Dispatch(eventType::AppsFlyerEvent, {eventName, map ? EventArg(*map) : EventArg()});
+  SDKBus::Send<eventType::AppsFlyerEvent>(std::string(eventName), map ? &*map : nullptr);
   UploadDataManager::getInstance().UploadUserEvent(eventName, map);
 }
 

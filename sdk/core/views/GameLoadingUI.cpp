@@ -1,12 +1,9 @@
 #include "sdk/core/views/GameLoadingUI.h"
 
-#include <stdexcept>
-
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/VPath.h"
-#include "sdk/framework/events/GameEventManager.h"
-#include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/view/EnterMotions.h"
 
 namespace Quobin::SDK::View {
@@ -37,7 +34,7 @@ void GameLoadingUI::Update() {
 
 GameLoadingController::GameLoadingController() : ViewController(VPath::GameLoadingPath, ViewLayer::Toast) {
   SetModel<GameLoadingModel>();
-  GameEventManager::AddEvent(eventType::ShowLoading, WhileAlive(&GameLoadingController::OnShowLoading));
+  SDKBus::Listen<eventType::ShowLoading>(WhileAlive(&GameLoadingController::OnShowLoading));
 }
 
 void GameLoadingController::Show(int time) {
@@ -48,14 +45,9 @@ void GameLoadingController::Hide() {
   if (mBaseView) mBaseView->Hide();
 }
 
-void GameLoadingController::OnShowLoading(const EventArgs& args) {
-  const bool show = args[0].ToBool();
-  const auto time = args.size() > 1 ? GameUtils::ParseInt(args[1].Text()) : kDefaultSeconds;
-  if (!time || (!show && args[0].Text() != "false")) {
-    throw std::invalid_argument("ShowLoading takes a flag and a whole number of seconds");
-  }
+void GameLoadingController::OnShowLoading(bool show, std::optional<int> seconds) {
   if (show) {
-    Show(*time);
+    Show(seconds.value_or(kDefaultSeconds));
   } else {
     Hide();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sdk/framework/events/EventArgs.h"
+#include <optional>
+
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
@@ -31,7 +32,7 @@ class GameLoadingController : public ViewController<GameLoadingUI> {
   void Hide();
 
  private:
-  void OnShowLoading(const EventArgs& args);
+  void OnShowLoading(bool show, std::optional<int> seconds);
 };
 
 }  // namespace Quobin::SDK::View

@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "sdk/framework/config/QBNetworkViewerAsset.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpClient.h"
 #include "sdk/framework/net/Redact.h"
@@ -50,8 +50,9 @@ void LogRequest(std::string_view method, const std::string& address, const JsonV
 }
 
 /// A listener that fails must not cost a caller its request or its reply.
-void Announce(eventType type, const EventArgs& args) {
-  Guarded([&] { GameEventManager::Dispatch(type, args); });
+template <eventType E, class... Args>
+void Announce(const Args&... values) {
+  Guarded([&] { SDKBus::Send<E>(values...); });
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void HttpProcess::Send(Call call) {
   auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
   request->needReconnet = call.needReconnect;
   LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
-  if (call.showloading) Announce(eventType::ShowLoading, {true, call.timeout});
+  if (call.showloading) Announce<eventType::ShowLoading>(true, call.timeout);
 
   // Shared, since a callback is copied whenever it is passed on and a request may be large.
   Inst().sendRequest(
@@ -107,7 +108,7 @@ void HttpProcess::Send(Call call) {
 }
 
 void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {
-  if (call.showloading || call.method != "POST") Announce(eventType::ShowLoading, {false});
+  if (call.showloading || call.method != "POST") Announce<eventType::ShowLoading>(false, std::nullopt);
   // A refusal may quote the receiving account in its message, where no key gives it away.
   std::string shown = GameUtils::ReplaceAll(data, call.req["shoukuanzhanghao"].Text(), "***");
   if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(shown));
@@ -149,7 +150,7 @@ void HttpProcess::uploadTrackData(std::string_view api, const std::string& data)
                      : Contains(api, "/ab")   ? "network_time_corvane"
                      : Contains(api, "begin") ? "network_time_gamebegin"
                                               : nullptr;
-  if (name) Announce(eventType::EventTracker, {name, "event_id", kTimingEventId, "event_info", data});
+  if (name) Announce<eventType::EventTracker>(name, "event_id", kTimingEventId, "event_info", data);
 }
 
 }  // namespace Quobin::SDK::Net

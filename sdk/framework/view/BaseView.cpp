@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Canvas.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/WMDebug.h"
 #include "sdk/framework/view/BaseWidget.h"
 
@@ -75,7 +75,7 @@ void BaseView::AddView(std::string_view name) {
 }
 
 void BaseView::RemoveView(std::string_view name) { viewDic().erase(name); }
-void BaseView::AnnounceViews() { GameEventManager::Dispatch(eventType::ViewUpdate, {&viewDic()}); }
+void BaseView::AnnounceViews() { SDKBus::Send<eventType::ViewUpdate>(&viewDic()); }
 
 void BaseView::SetLayer(ViewLayer layer) {
   viewLayer = layer;

@@ -20,7 +20,7 @@ using MultipleScenes::kGate;
 
 MultipleGameController::MultipleGameController() {
   SetModel<MultipleGameModel>();
-  GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&MultipleGameController::Preload));
+  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&MultipleGameController::Preload));
   DayWatch::Inst().newDay.Add(WhileAlive(&MultipleGameController::OnNewDay));
 }
 

@@ -47,7 +47,7 @@ OfflineGameController::OfflineGameController() : OfferController(kOffline, TypeN
   dataSource = std::make_shared<BIDataSource>(GameUtils::s(kCode), AdScene::OFFLINE_VIDEO, AdScene::OFFLINE_DOUBLE,
                                               AdScene::OFFLINE_INS, AdScene::OFFLINE_BANNER);
   if (SDKConfigSetting::Instance().offlineGame) {
-    GameEventManager::AddEvent(eventType::LoginABServer, WhileAlive(&OfflineGameController::OnLogin));
+    SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&OfflineGameController::OnLogin));
   }
 }
 
@@ -56,7 +56,7 @@ Ref<BaseView> OfflineGameController::OpenWindow() { return OpenOnMiddleLayer<Off
 void OfflineGameController::OnLogin() {
   if (!QBEntrance::Available()[EntranceType::Offline]) return;
   SendBegin([this](const Adv&) { OfferByItself(); });
-  GameEventManager::AddEvent(eventType::ApplicationFront, WhileAlive(&OfflineGameController::OfferByItself));
+  SDKBus::Listen<eventType::ApplicationFront>(WhileAlive(&OfflineGameController::OfferByItself));
 }
 
 void OfflineGameController::OfferByItself() {

@@ -37,7 +37,8 @@ const Balances* Settlement::AwardedBalance() const {
 
 void Settlement::CreditProp() const {
   const Balances award = doubling == Doubling::Done ? mDoubleData : mAdv.FirstReward();
-  if (prop && award.Exists()) GameEventManager::Dispatch(eventType::LUCKY_SLOT, {prop->id, award.total});
+  if (prop && award.Exists())
+    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(prop->id), SDKBus::PropAmount(award.total));
 }
 
 void Settlement::BookBalances() const {
