@@ -51,7 +51,7 @@ TEST_F(QuobinSDKTest, BooksTheTimeAwayButNotTheTimeInAnAd) {
   LaunchDemo(noGift);
   EXPECT_EQ(TimeAway(), "0");
   int returns = 0;
-  GameEventManager::AddEvent(eventType::ApplicationFront, [&] { ++returns; });
+  SDKBus::Listen<eventType::ApplicationFront>([&] { ++returns; });
   Background(500);
   EXPECT_EQ(TimeAway(), "500");
 
@@ -64,7 +64,7 @@ TEST_F(QuobinSDKTest, BooksTheTimeAwayButNotTheTimeInAnAd) {
   EXPECT_EQ(Tracked("playtime_2").size(), 1);
   EXPECT_THAT(*Tracked("app_exit").at(0).Find("event_info"), HasSubstr(R"("entry_time":"17724528000)"));
 
-  beforeSdk = [] { GameEventManager::AddEvent(eventType::ApplicationFront, [] { EXPECT_EQ(TimeAway(), "3600"); }); };
+  beforeSdk = [] { SDKBus::Listen<eventType::ApplicationFront>([] { EXPECT_EQ(TimeAway(), "3600"); }); };
   LaunchDemo(noGift, 3600);
   // What a run leaves behind when it is killed in front.
   beforeSdk = [] { Preferences::Inst().SetString(SaveKey::OFFLINE_TIME, "500"); };
@@ -152,10 +152,11 @@ TEST_F(QuobinSDKTest, TheLoadingOverlayBlocksOnlyASlowRequestAndGivesUp) {
   AwaitReplies();
   EXPECT_FALSE(Sees("GameLoadingUI"));
 
-  GameEventManager::Dispatch(eventType::ShowLoading, {true});
+  SDKBus::Send<eventType::ShowLoading>(true, std::nullopt);
   Wait(9.9);
   EXPECT_TRUE(Sees("GameLoadingUI"));
   Wait(.2);
+  // Only the untyped bus can carry seconds that are no number.
   EXPECT_ANY_THROW(GameEventManager::Dispatch(eventType::ShowLoading, {true, "long"}));
   EXPECT_FALSE(Sees("GameLoadingUI"));
 }

@@ -3,7 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpSDKRequest.h"
 #include "tests/support/EngineTest.h"
@@ -212,6 +212,7 @@ TEST_F(HttpProcessTest, TenMegabytesArriveWhole) {
 TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {
   std::vector<std::string> heard;
   std::string report;
+  // Untyped, to see the arguments as they travel: a hiding carries no seconds.
   GameEventManager::AddEvent(eventType::ShowLoading,
                              [&](const EventArgs& args) { heard.push_back(args[0].Text() + args[1].Text()); });
   GameEventManager::AddEvent(eventType::EventTracker, [&](const EventArgs& args) {
@@ -239,7 +240,8 @@ TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {
 }
 
 TEST_F(HttpProcessTest, NoLogLineOrReportHoldsASecret) {
-  GameEventManager::AddEvent(eventType::EventTracker, [&](const EventArgs& args) { log.push_back(args[4].Text()); });
+  SDKBus::Listen<eventType::EventTracker>([&](const std::string&, const std::string&, int, const std::string&,
+                                              const std::string& info) { log.push_back(info); });
   HttpProcess::token() = "SECRET-old";
   const std::string cipher = EncryUtil::EntryData(R"({"code":0,"msg":"","data":{"access_token":"SECRET-new"}})");
   const std::string replies[] = {

@@ -52,9 +52,7 @@ class FrameworkViewTest : public EngineTest {
   FrameworkViewTest() {
     RegisterFrameworkComponents();
     Node::Create("QuobinSDK").CreateChild("UICamera").Add<Camera>();
-    GameEventManager::AddEvent(eventType::ViewUpdate, [this](const EventArgs& args) {
-      announced.push_back(args[0].As<ViewRegistry>()->size());
-    });
+    SDKBus::Listen<eventType::ViewUpdate>([this](const ViewRegistry* views) { announced.push_back(views->size()); });
   }
   // Views that are still open announce their end, so the run must end before the members do.
   ~FrameworkViewTest() override { runtime.reset(); }

@@ -1,5 +1,5 @@
 #include "sdk/cashout/tasks/TaskRules.h"
-#include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "tests/sdk/cashout/tasks/TasksTest.h"
 
 namespace test {
@@ -79,7 +79,7 @@ TEST_F(NewUserWithdrawalTest, RepeatedChecksAndFillingsCountAndPlayOnce) {
   SetNet(NetMode::On);
   for (int i = 0; i < 2; ++i) QBSDK::Novice::show(host);
   Reach("mClainBtn");
-  GameEventManager::Dispatch(eventType::ShareSuccess);
+  SDKBus::Send<eventType::ShareSuccess>();
   QBSDK::Novice::UpdateProgress("Slots", 1);
   EXPECT_THAT(Rows(), ElementsAre("Share 1/5", "Slots 0/5"));
 
