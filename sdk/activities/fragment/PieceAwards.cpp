@@ -56,8 +56,9 @@ AccountData WithoutCell(const AccountData& won) {
 }
 
 void Credit(const AccountData& award) {
-  if (award.type == PROPERTY)
+  if (award.type == PROPERTY) {
     SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(award.proid), SDKBus::PropAmount(award.count));
+  }
 }
 
 }  // namespace Quobin::SDK::PieceAwards
