@@ -5,6 +5,9 @@
 #include "sdk/activities/recruit/QBRecruitDetailController.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 bool Misses(std::string_view requirement, double balance) {

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK::Net {
 
+using namespace engine;
+
 HttpSDKRequest::HttpSDKRequest(std::string address, std::string verb)
     : method(std::move(verb)), uri(std::move(address)), uuid(GameUtils::getuuId()) {}
 

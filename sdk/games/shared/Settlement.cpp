@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 bool WasAwarded(const Adv& adv, const Balances& balance) {
