@@ -20,7 +20,9 @@
 namespace app {
 namespace {
 
+using namespace engine;
 using namespace HXGame;
+using namespace ZTBASE;
 using Json = nlohmann::ordered_json;
 
 const GameMgr& RunningGame() {

@@ -14,6 +14,7 @@
 namespace bench {
 namespace {
 
+using namespace engine;
 using namespace HXGame;
 
 constexpr int kLargestBoardLevel = 8;

@@ -16,6 +16,9 @@
 
 namespace HXGame {
 
+using namespace engine;
+using namespace ZTBASE;
+
 void RegisterPuzzleComponents() {
   ComponentRegistry::RegisterAs<ButtonScale>("ButtonScale");
   ComponentRegistry::Register<Game, GameRoot, GameSound, CountdownTools, NumCountDownTools>();

@@ -6,6 +6,9 @@
 #include "puzzle/flow/GameRoot.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kReferenceAspect = 1.7786666f;

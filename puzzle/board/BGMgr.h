@@ -15,15 +15,15 @@ struct BGMgr {
   static void MoveBlockBoard();
 
   /// 1 at 750 x 1334, less on a taller screen, and hardly more on a squat one.
-  [[nodiscard]] static float ScaleFor(Vec2 screenSize);
+  [[nodiscard]] static float ScaleFor(engine::Vec2 screenSize);
 };
 
 /// Keeps its node scaled like the board when the window changes shape.
-class BoardFit : public Component {
+class BoardFit : public engine::Component {
   void OnEnable() override { Update(); }
   void Update() override;
 
-  Vec2 m_screenSize{0};
+  engine::Vec2 m_screenSize{0};
 };
 
 }  // namespace HXGame

@@ -13,6 +13,10 @@
 #include "puzzle/ui/MainView.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr float kPressScale = .8f;

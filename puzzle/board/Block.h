@@ -15,9 +15,9 @@ namespace HXGame {
 enum class eBlockState { Normal, Hide };
 
 /// What stands in one cell: a tile or, in state `Hide`, an empty place that paths are drawn through.
-class Block : public GameBase {
+class Block : public ZTBASE::GameBase {
  public:
-  using AddClickCubeDeleget = Callback<Block*>;
+  using AddClickCubeDeleget = engine::Callback<Block*>;
 
   void InitData(int row, int col, int imageType);
   void AddClickAddListener(AddClickCubeDeleget listener) { m_AddClickCubeDeleget.Add(std::move(listener)); }
@@ -42,7 +42,7 @@ class Block : public GameBase {
   void Explode();
 
   /// This cell's segment of a path.
-  [[nodiscard]] LineRenderer& Line() const { return *m_Line; }
+  [[nodiscard]] engine::LineRenderer& Line() const { return *m_Line; }
   void ShowDot();
   void ShowNumDot(int num);
   void ShowError();
@@ -62,12 +62,12 @@ class Block : public GameBase {
   void EndBoomGuide();
 
   // In the world.
-  [[nodiscard]] Vec2 GetPos() const { return GetNode().Position(); }
-  void SetPos(Vec2 position);
+  [[nodiscard]] engine::Vec2 GetPos() const { return GetNode().Position(); }
+  void SetPos(engine::Vec2 position);
   /// Slides there, in place of a running slide.
-  void DoPos(Vec2 position);
+  void DoPos(engine::Vec2 position);
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
   int Row = 0, Col = 0;
   int ImageType = 0;
@@ -78,44 +78,44 @@ class Block : public GameBase {
   void _Update() override;
 
   void InitSprite();
-  void MyOnMouseDown(Vec2 worldPoint);
+  void MyOnMouseDown(engine::Vec2 worldPoint);
   void Highlight(bool on);
   void DotMove();
   void SetDotOrder(int order);
-  [[nodiscard]] std::array<Node*, 3> Remains() const;
+  [[nodiscard]] std::array<engine::Node*, 3> Remains() const;
 
   /// Holds the plate and the face.
-  Ref<Node> m_Body;
-  Ref<Image> m_MainSpr, m_BGSpr, m_SelectSpr, m_BoomSpriteRenderer;
-  Ref<Node> m_Dot, m_NumDot, m_ErrDot, m_Boom;
-  Ref<Text> m_DotNum, m_BoomTimeText;
-  Ref<Animator> m_BoomAnimator;
-  Ref<LineRenderer> m_Line;
-  Ref<BoxArea> m_BoxCollider;
+  engine::Ref<engine::Node> m_Body;
+  engine::Ref<engine::Image> m_MainSpr, m_BGSpr, m_SelectSpr, m_BoomSpriteRenderer;
+  engine::Ref<engine::Node> m_Dot, m_NumDot, m_ErrDot, m_Boom;
+  engine::Ref<engine::Text> m_DotNum, m_BoomTimeText;
+  engine::Ref<engine::Animator> m_BoomAnimator;
+  engine::Ref<engine::LineRenderer> m_Line;
+  engine::Ref<engine::BoxArea> m_BoxCollider;
   /// By face number; all tiles share it.
-  const std::vector<SpritePtr>* m_Sprite = nullptr;
+  const std::vector<engine::SpritePtr>* m_Sprite = nullptr;
 
-  Signal<Block*> m_AddClickCubeDeleget;
+  engine::Signal<Block*> m_AddClickCubeDeleget;
   bool m_isSelect = false;
-  Tween m_DotTweener, m_MoveTweener, m_PressTweener, m_PopTweener;
+  engine::Tween m_DotTweener, m_MoveTweener, m_PressTweener, m_PopTweener;
   /// Where the `Remains` were.
-  std::array<Vec2, 3> m_SignedPos{};
-  Vec2 m_OriScale{1};
+  std::array<engine::Vec2, 3> m_SignedPos{};
+  engine::Vec2 m_OriScale{1};
 };
 
 /// The hollow that a tile lies in. It is not drawn until a tile has left it, which saves a layer on a full board.
-class BlockBG : public GameBase {
+class BlockBG : public ZTBASE::GameBase {
  public:
   void Uncover() { m_Hollow->SetActive(true); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
-  Ref<Node> m_Hollow;
+  engine::Ref<engine::Node> m_Hollow;
 };
 
-using BlockBoard = CellMap<Ref<Block>>;
-using BlockList = std::vector<Ref<Block>>;
+using BlockBoard = CellMap<engine::Ref<Block>>;
+using BlockList = std::vector<engine::Ref<Block>>;
 
 /// The board for the rules. A tile that is fading away has left it already.
 [[nodiscard]] TileGrid FacesOf(const BlockBoard& board);

@@ -18,6 +18,10 @@
 #include "puzzle/ztbase/ObjectBase.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr float IdleDuration = 5;

@@ -15,7 +15,7 @@ namespace HXGame {
 
 /// The board of one level after another: the deal, taps and links, the props, and the level's end. Its timed routines
 /// run on the framework's root object, and end with the board that started them.
-class BlockMgr : public Object {
+class BlockMgr : public engine::Object {
  public:
   /// Prepares an empty board for the level.
   void InitBlock(const GameData& gameData);
@@ -57,9 +57,9 @@ class BlockMgr : public Object {
   void FindPath(Block& fBlock, Block& sBlock);
   void LinkBlock(const BlockList& path);
   void LinkBlockError(const BlockList& path);
-  Routine FadeAndSlide(BlockList cells);
-  Routine RomoveBlock(BlockList path);
-  Routine BoomRomoveBlock(BlockList tiles);
+  engine::Routine FadeAndSlide(BlockList cells);
+  engine::Routine RomoveBlock(BlockList path);
+  engine::Routine BoomRomoveBlock(BlockList tiles);
   void AfterRemoval();
   void ShuffleCardsToCanPlay();
   void NextLevel();
@@ -79,7 +79,7 @@ class BlockMgr : public Object {
   BlockBGBoard m_BlockBGBoard;
   /// In the order of the deal. A tile leaves it when it has faded.
   BlockList m_LiveBlock;
-  Ref<Block> m_FirstBlock;
+  engine::Ref<Block> m_FirstBlock;
 
   LineMgr m_lineMgr;
   PropMgr m_PropMgr;
@@ -87,7 +87,7 @@ class BlockMgr : public Object {
   BlockMoveMgr m_BlockMoveMgr;
 
   BlockList m_PromptPath;
-  RoutineHandle m_Prompt;
+  engine::RoutineHandle m_Prompt;
   int m_CurLinkCount = 0;
   bool m_GameOver = false;
   bool m_IsNextLVing = false;

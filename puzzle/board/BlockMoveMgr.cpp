@@ -6,6 +6,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void BlockMoveMgr::Init(const GameData& gameData, BlockBoard& board) {
   m_GameData = gameData;
   m_BlockBoard = &board;

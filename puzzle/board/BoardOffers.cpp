@@ -4,6 +4,9 @@
 #include "puzzle/sdkbridge/SDKMgr.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kFloatSeconds = 20;

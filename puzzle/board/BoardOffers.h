@@ -8,6 +8,6 @@ namespace HXGame {
 
 /// Gives the SDK its chance to show the floating box, a multiple-scene round and, at a screen point, the bubble. Level
 /// time stands still while one of them is open.
-void OfferRewards(std::optional<Vec2> bubblePoint);
+void OfferRewards(std::optional<engine::Vec2> bubblePoint);
 
 }  // namespace HXGame

@@ -6,6 +6,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 Vec2 CellPosition(int difficulty, Cell cell) {
   const Vec2 middle = Vec2(GameConfig::Col[difficulty] - 1, GameConfig::Row[difficulty] - 1) / 2.f;
   return GameRoot::Ins()->Parent->ToWorld()((Vec2(cell.col, cell.row) - middle) * GameConfig::Distance[difficulty]);

@@ -9,9 +9,9 @@
 namespace HXGame {
 
 /// The centre of a cell in the world, on a board of this size.
-[[nodiscard]] Vec2 CellPosition(int difficulty, Cell cell);
+[[nodiscard]] engine::Vec2 CellPosition(int difficulty, Cell cell);
 
 /// Where in the board's world the first finger came down in this frame, unless the UI took it.
-[[nodiscard]] std::optional<Vec2> NewBoardTouch();
+[[nodiscard]] std::optional<engine::Vec2> NewBoardTouch();
 
 }  // namespace HXGame

@@ -8,6 +8,9 @@
 #include "puzzle/flow/GameMgr.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kTipsLeftmost = -3.7f, kTipsRightmost = 3.2f;

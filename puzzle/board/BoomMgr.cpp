@@ -9,6 +9,9 @@
 
 namespace HXGame {
 
+using namespace engine;
+using namespace ZTBASE;
+
 void BoomMgr::Init(const GameData& gameData, const BlockBoard& board) {
   m_maxBoomTime = gameData.boomTime;
   m_BlockBoard = &board;

@@ -23,13 +23,13 @@ class BoomMgr {
 
  private:
   void StartBoomTime();
-  Routine BoomCountDown(Action progress, Action end);
+  engine::Routine BoomCountDown(engine::Action progress, engine::Action end);
   void BoomProgress() const;
   void BoomEnd() const;
 
   const BlockBoard* m_BlockBoard = nullptr;
-  Ref<Block> m_targetBlock;
-  RoutineHandle m_countDown;
+  engine::Ref<Block> m_targetBlock;
+  engine::RoutineHandle m_countDown;
   int m_curBoomTime = 0, m_maxBoomTime = 0;
 };
 

@@ -9,6 +9,10 @@
 #include "sdk/framework/events/SDKBus.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr int kVideoPercent = 50;

@@ -6,7 +6,7 @@ namespace HXGame {
 
 /// What lies between a won level and the next: perhaps a video, then the pass box and its pop-up. It belongs to the
 /// board that was won, so an answer that comes after that board has gone changes nothing.
-class LevelEnd : public Object {
+class LevelEnd : public engine::Object {
  public:
   /// May start the next level, and so destroy this object, before it returns.
   void Begin(int level);
@@ -17,7 +17,7 @@ class LevelEnd : public Object {
  private:
   void OfferVideo();
   /// Settles the box, once; `otherwise` runs when there is nothing to show.
-  void Settle(Action otherwise);
+  void Settle(engine::Action otherwise);
 
   bool m_settling = false;
 };

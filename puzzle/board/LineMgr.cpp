@@ -8,6 +8,9 @@
 #include "puzzle/flow/GameRoot.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 Path CellsOf(const BlockList& path) {

@@ -21,7 +21,7 @@ class LineMgr {
   static void ClearLineProp(const BlockList& path) { ClearLineError(path); }
 
  private:
-  void DrawSegments(const BlockList& path, const MaterialPtr& material) const;
+  void DrawSegments(const BlockList& path, const engine::MaterialPtr& material) const;
 
   int m_difficulty = 0;
 };

@@ -5,6 +5,8 @@
 
 namespace HXGame {
 
+using namespace ZTBASE;
+
 BlockList PropMgr::GetBlock() const {
   BlockList tiles;
   for (const auto& block : *m_BlockBoard) {

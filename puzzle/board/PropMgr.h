@@ -5,10 +5,10 @@
 
 namespace HXGame {
 
-class BlockPool : public IPool {};
-class BlockBgPool : public IPool {};
+class BlockPool : public ZTBASE::IPool {};
+class BlockBgPool : public ZTBASE::IPool {};
 
-using BlockBGBoard = CellMap<Ref<BlockBG>>;
+using BlockBGBoard = CellMap<engine::Ref<BlockBG>>;
 
 /// Deals the faces and empties the ring.
 class PropMgr {

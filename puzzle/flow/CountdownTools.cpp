@@ -4,6 +4,9 @@
 
 namespace HXGame {
 
+using namespace engine;
+using namespace ZTBASE;
+
 void CountdownTools::Bind(Fields& fields) {
   GameBase::Bind(fields);
   ENGINE_BIND(fields, m_Count, m_TextType);

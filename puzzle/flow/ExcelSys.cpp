@@ -5,6 +5,9 @@
 #include "puzzle/flow/GameConfig.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr auto kTableFile = "ExcelConfig.json";

@@ -33,9 +33,9 @@ struct LinkConfigDatas {
   ENGINE_RECORD(goods)
 };
 
-class ExcelSys : public SysBase {
+class ExcelSys : public ZTBASE::SysBase {
  public:
-  [[nodiscard]] static ExcelSys& Ins() { return SysManager::GetSys<ExcelSys>(SysEnum::ExcelSys); }
+  [[nodiscard]] static ExcelSys& Ins() { return ZTBASE::SysManager::GetSys<ExcelSys>(ZTBASE::SysEnum::ExcelSys); }
 
   /// Throws when the table is missing or cannot be played.
   [[nodiscard]] LinkConfigDatas ReadConfigData() const;

@@ -20,6 +20,10 @@
 #include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr std::array<std::string_view, 7> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",

@@ -8,11 +8,11 @@
 namespace HXGame {
 
 /// Starts the framework, the save data and the reward SDK, and turns ads and app switches into pauses of level time.
-class Game : public GameBase {
+class Game : public ZTBASE::GameBase {
  public:
   static constexpr auto kSDKUIPath = "QuobinSDK/UICamera";
 
-  [[nodiscard]] static Ref<Game>& Ins() { return Instance<Game>(); }
+  [[nodiscard]] static engine::Ref<Game>& Ins() { return engine::Instance<Game>(); }
 
   void InitSDK();
   void GamePauseTime();
@@ -40,7 +40,7 @@ class Game : public GameBase {
   void OnAd(bool show);
 
   /// The SDK's UI root; its children are the SDK's views.
-  Ref<Node> m_SDKUI;
+  engine::Ref<engine::Node> m_SDKUI;
   bool m_AdShowing = false;
 };
 

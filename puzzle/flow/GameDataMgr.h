@@ -16,7 +16,7 @@ namespace HXGame {
 /// The save record in memory, and the level table. Every setter writes the whole file at once.
 class GameDataMgr {
  public:
-  [[nodiscard]] static GameDataMgr& Ins() { return Single<GameDataMgr>(); }
+  [[nodiscard]] static GameDataMgr& Ins() { return engine::Single<GameDataMgr>(); }
 
   /// Loads the level table, then the save file.
   void InitData();

@@ -2,6 +2,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void GameDataSys::CreatFile() const {
   if (!Files::Exists(m_Path)) Files::Replace(m_Path, "", /*flush=*/false);
 }

@@ -10,11 +10,13 @@
 namespace HXGame {
 
 /// Reads and writes the save file.
-class GameDataSys : public SysBase {
+class GameDataSys : public ZTBASE::SysBase {
  public:
   static constexpr auto kFileName = "GameData.json";
 
-  [[nodiscard]] static GameDataSys& Ins() { return SysManager::GetSys<GameDataSys>(SysEnum::GameDataSys); }
+  [[nodiscard]] static GameDataSys& Ins() {
+    return ZTBASE::SysManager::GetSys<GameDataSys>(ZTBASE::SysEnum::GameDataSys);
+  }
 
   /// Nothing when the file is missing, empty or damaged; a damaged one is set aside.
   template <class T>
@@ -22,7 +24,7 @@ class GameDataSys : public SysBase {
     const auto text = ReadText();
     if (!text) return std::nullopt;
     std::string error;
-    auto data = FromJson<T>(*text, &error);
+    auto data = engine::FromJson<T>(*text, &error);
     if (!data) SetAside(error);
     return data;
   }
@@ -30,7 +32,7 @@ class GameDataSys : public SysBase {
   /// Replaces the file. A failure is logged and leaves it as it was.
   template <class T>
   void SaveGameData(const T& data) const {
-    WriteText(ToJson(data));
+    WriteText(engine::ToJson(data));
   }
 
   /// Makes an empty file, unless there is one.
@@ -41,7 +43,7 @@ class GameDataSys : public SysBase {
   void WriteText(const std::string& json) const;
   void SetAside(const std::string& reason) const;
 
-  std::string m_Path = Files::InDataFolder(kFileName);
+  std::string m_Path = engine::Files::InDataFolder(kFileName);
 };
 
 }  // namespace HXGame

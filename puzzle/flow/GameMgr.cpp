@@ -15,6 +15,9 @@
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
+
+using namespace ZTBASE;
+
 namespace {
 
 bool IsBoomGuideUp() { return GameRoot::Ins()->BoomGuide->GetNode().IsActive(); }

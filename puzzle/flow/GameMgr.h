@@ -11,13 +11,13 @@ namespace HXGame {
 class BlockMgr;
 
 /// The level flow: it builds each level's board, restarts it, moves on, and ends it as lost.
-class GameMgr : public GameSys {
+class GameMgr : public ZTBASE::GameSys {
  public:
   GameMgr();
   ~GameMgr() override;
 
   /// Null until play has first started, with `GameSys::Ins().CreatGame<GameMgr>()`.
-  [[nodiscard]] static GameMgr* Current() { return GameSys::Ins().GetGame<GameMgr>(); }
+  [[nodiscard]] static GameMgr* Current() { return ZTBASE::GameSys::Ins().GetGame<GameMgr>(); }
 
   /// Deals the saved level. The caller shows the HUD and starts its level.
   void StartGame();

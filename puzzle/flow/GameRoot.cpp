@@ -7,6 +7,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void GameRoot::Bind(Fields& fields) {
   ENGINE_BIND(fields, Parent, BoardList, MainCamera, BGUICamera, LineSucMat, LineErrMat);
   ENGINE_BIND(fields, MainView, HomeView, SDKView, BoomGuide);

@@ -13,23 +13,23 @@ class MainView;
 class SDKView;
 
 /// The objects of the game's scene that code needs to reach.
-class GameRoot : public Component {
+class GameRoot : public engine::Component {
  public:
-  [[nodiscard]] static Ref<GameRoot>& Ins() { return Instance<GameRoot>(); }
+  [[nodiscard]] static engine::Ref<GameRoot>& Ins() { return engine::Instance<GameRoot>(); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override { Ins() = this; }
 
   /// The root of the board.
-  Ref<Node> Parent;
+  engine::Ref<engine::Node> Parent;
   /// The board's frames, one for each size.
-  std::vector<Ref<Node>> BoardList;
-  Ref<Camera> MainCamera, BGUICamera;
-  MaterialPtr LineSucMat, LineErrMat;
-  Ref<HXGame::MainView> MainView;
-  Ref<HXGame::HomeView> HomeView;
-  Ref<HXGame::SDKView> SDKView;
-  Ref<HXGame::BoomGuide> BoomGuide;
+  std::vector<engine::Ref<engine::Node>> BoardList;
+  engine::Ref<engine::Camera> MainCamera, BGUICamera;
+  engine::MaterialPtr LineSucMat, LineErrMat;
+  engine::Ref<HXGame::MainView> MainView;
+  engine::Ref<HXGame::HomeView> HomeView;
+  engine::Ref<HXGame::SDKView> SDKView;
+  engine::Ref<HXGame::BoomGuide> BoomGuide;
 };
 
 }  // namespace HXGame

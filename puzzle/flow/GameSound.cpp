@@ -5,6 +5,9 @@
 #include "puzzle/flow/GameDataMgr.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kMusicVolume = .3f;

@@ -7,9 +7,9 @@
 namespace HXGame {
 
 /// The puzzle's music and effects. Effects overlap: each plays on a source that is free.
-class GameSound : public Component {
+class GameSound : public engine::Component {
  public:
-  [[nodiscard]] static Ref<GameSound>& Ins() { return Instance<GameSound>(); }
+  [[nodiscard]] static engine::Ref<GameSound>& Ins() { return engine::Instance<GameSound>(); }
 
   /// Reads the two switches from the save file and starts the music.
   void InitData();
@@ -17,25 +17,25 @@ class GameSound : public Component {
   void PlayBGM();
   void StopBGM();
 
-  void Play(const SoundPtr& clip);
+  void Play(const engine::SoundPtr& clip);
   void PlayView() { Play(m_View); }
   void PlayBlockRemove() { Play(m_RemoveBlock); }
   void PlayPutBlock() { Play(m_PutBlock); }
   /// After a short random wait, which spreads the stars that arrive together.
   void PlayStar();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override { Ins() = this; }
 
   bool m_AudioOff = false;
   bool m_SoundEffectOff = false;
 
  private:
-  AudioSource& FreeSource();
+  engine::AudioSource& FreeSource();
 
-  SoundPtr m_BGM, m_RemoveBlock, m_PutBlock, m_Star, m_View;
-  Ref<AudioSource> m_BGMSource;
-  std::vector<Ref<AudioSource>> m_AudioSourceList;
+  engine::SoundPtr m_BGM, m_RemoveBlock, m_PutBlock, m_Star, m_View;
+  engine::Ref<engine::AudioSource> m_BGMSource;
+  std::vector<engine::Ref<engine::AudioSource>> m_AudioSourceList;
 };
 
 }  // namespace HXGame

@@ -1,12 +1,8 @@
 #pragma once
 
-// The vocabulary of the puzzle: the engine and the framework under their plain names.
+// The puzzle's namespace. Its headers name the engine and the framework in full, so that a host that opens it takes in
+// none of their names.
 
 #include "puzzle/ztbase/SysManager.h"
 
-namespace HXGame {
-
-using namespace engine;
-using namespace ZTBASE;
-
-}  // namespace HXGame
+namespace HXGame {}

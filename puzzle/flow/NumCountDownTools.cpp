@@ -5,6 +5,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void NumCountDownTools::Bind(Fields& fields) { ENGINE_BIND(fields, m_Num, m_CountDownText, m_CountDownImage); }
 
 void NumCountDownTools::StartCountDown(Action callback) {

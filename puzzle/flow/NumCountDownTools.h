@@ -6,26 +6,26 @@
 namespace HXGame {
 
 /// A short countdown, shown as a number inside a ring that empties.
-class NumCountDownTools : public Component {
+class NumCountDownTools : public engine::Component {
  public:
   /// Counts from the beginning, in place of a running count, and calls back at 0.
-  void StartCountDown(Action callback);
+  void StartCountDown(engine::Action callback);
   /// Stops the number; the ring empties on to its end.
   void StopTime() { m_Coroutine.Stop(); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
-  Routine Count();
+  engine::Routine Count();
 
   /// In seconds.
   int m_Num = 10;
-  Ref<Text> m_CountDownText;
-  Ref<Image> m_CountDownImage;
+  engine::Ref<engine::Text> m_CountDownText;
+  engine::Ref<engine::Image> m_CountDownImage;
   int m_index = 0;
-  Action m_callback;
-  RoutineHandle m_Coroutine;
-  Tween m_Tweener;
+  engine::Action m_callback;
+  engine::RoutineHandle m_Coroutine;
+  engine::Tween m_Tweener;
 };
 
 }  // namespace HXGame

@@ -6,6 +6,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 Timer::Timer(float duration, int repeat, Action action, bool unscale)
     : duration(duration), repeat(repeat), action(std::move(action)), unscale(unscale) {
   TimerManager::Instance().AddTimer(*this);

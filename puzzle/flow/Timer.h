@@ -7,10 +7,10 @@
 namespace HXGame {
 
 /// A repeating timer for plain objects. It is made stopped, and ends with its owner.
-class Timer : public Object {
+class Timer : public engine::Object {
  public:
   /// A negative `repeat` runs without end. With `unscale` it counts real time instead of game time.
-  Timer(float duration, int repeat, Action action, bool unscale);
+  Timer(float duration, int repeat, engine::Action action, bool unscale);
 
   /// Counts from the beginning, unless it is running.
   void Start();
@@ -18,7 +18,7 @@ class Timer : public Object {
   void Pause() { isRuning = false; }
   void Resume() { isRuning = true; }
   /// Stops it and replaces its settings.
-  void Reset(float duration, int repeat, Action action, bool unscale);
+  void Reset(float duration, int repeat, engine::Action action, bool unscale);
   /// Stops it for good.
   void Destroy();
   [[nodiscard]] bool IsRuning() const { return isRuning; }
@@ -29,7 +29,7 @@ class Timer : public Object {
  private:
   float duration;
   int repeat;
-  Action action;
+  engine::Action action;
   bool unscale;
   bool isRuning = false;
   double deltaTime = 0;
@@ -37,7 +37,7 @@ class Timer : public Object {
 };
 
 /// Ticks the running timers in every frame, in the order they were added.
-class TimerManager : public Component {
+class TimerManager : public engine::Component {
  public:
   /// Made on first use.
   static TimerManager& Instance();
@@ -48,7 +48,7 @@ class TimerManager : public Component {
   void Update() override;
 
  private:
-  std::vector<Ref<Timer>> timers;
+  std::vector<engine::Ref<Timer>> timers;
 };
 
 }  // namespace HXGame

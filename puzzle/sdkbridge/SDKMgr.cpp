@@ -8,6 +8,10 @@
 #include "sdk/framework/events/SDKBus.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 using Quobin::SDK::QBGameSettleData;

@@ -30,23 +30,23 @@ enum class eSDKAssetsType { Unknown, Gold, Cash, Prop };
 /// The asset types of an award.
 inline constexpr int kCoinAward = 0, kPropAward = 2, kCashAward = 8;
 
-using d_InitSDKCallback = Callback<bool>;
-using d_RewardVideoCallback = Callback<eSDKRewardVideoResult>;
+using d_InitSDKCallback = engine::Callback<bool>;
+using d_RewardVideoCallback = engine::Callback<eSDKRewardVideoResult>;
 /// With the SDK's text after a failure.
-using d_InterstitialCallback = Callback<eSDKInterstitialResult, const std::string&>;
-using d_AssetsChangeCallback = Callback<eSDKAssetsType, double>;
+using d_InterstitialCallback = engine::Callback<eSDKInterstitialResult, const std::string&>;
+using d_AssetsChangeCallback = engine::Callback<eSDKAssetsType, double>;
 /// The prop's id and the amount.
-using d_PropsChangeListener = Callback<int, int>;
+using d_PropsChangeListener = engine::Callback<int, int>;
 /// Whether a full-screen ad is showing.
-using d_AdListener = Callback<bool>;
+using d_AdListener = engine::Callback<bool>;
 
 /// The game's bridge to the reward SDK.
 class SDKMgr {
  public:
   /// Success, the factor that a doubling adds, and the award, which is null after a failure.
-  using OnPassSettleComplete = Callback<bool, float, const QBGameAward*>;
+  using OnPassSettleComplete = engine::Callback<bool, float, const QBGameAward*>;
   /// Success and the extra award, which is null after a failure.
-  using OnPassDoubleComplete = Callback<bool, const QBGameAward*>;
+  using OnPassDoubleComplete = engine::Callback<bool, const QBGameAward*>;
 
   /// The server's name for the box that ends a level.
   static constexpr auto GAME_CODE = "sxtcpqrg__jlyd";
@@ -56,7 +56,7 @@ class SDKMgr {
   /// Closes every entrance.
   static void InitData();
   /// Copies the SDK's gate, announces it with the event "Stimulate", then calls back.
-  static void InitAvailable(const Action& callback);
+  static void InitAvailable(const engine::Action& callback);
 
   [[nodiscard]] static bool& Success();
   /// The login's answer, once it has succeeded.
@@ -71,18 +71,18 @@ class SDKMgr {
 
   /// Reports `Succeed` and `Reward`, or `Fail`. A video that is closed early calls `unrewarded` instead; its reward may
   /// still follow.
-  static void RewardVideo(const std::string& id, d_RewardVideoCallback callback, Action unrewarded = {});
+  static void RewardVideo(const std::string& id, d_RewardVideoCallback callback, engine::Action unrewarded = {});
   static void Interstitial(const std::string& id, d_InterstitialCallback callback);
   [[nodiscard]] static bool HasRewardedVideo();
 
   static void Track(const std::string& name);
-  static void Track(const std::string& name, const StringMap& dic);
+  static void Track(const std::string& name, const engine::StringMap& dic);
   static void ShowToast(const std::string& toast);
   static void CustomerSend(const std::string& title, const std::string& content, const std::vector<std::string>& ml);
   static void FetchGameConfig(const std::string& bizCodes,
-                              Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
+                              engine::Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
   /// Takes `value` from the balance of the currency with that name.
-  static void AccountPay(const std::string& eCurrencyType, float value, Callback<bool> act);
+  static void AccountPay(const std::string& eCurrencyType, float value, engine::Callback<bool> act);
 
   /// The SDK books coins and cash itself; a prop is drawn here and credited through the props listeners.
   static void SettlePassBox(OnPassSettleComplete onSettlePassComplete);
@@ -91,36 +91,37 @@ class SDKMgr {
   // The reward features, in SDKMgrFeatures.cpp. Behind a closed entrance the first three do nothing and tell nobody.
   static void Show(SDKEntranceType type, D_SDKViewDelegate callback);
   /// The bubble, at a screen point.
-  static void Show(SDKEntranceType type, Vec2 pos, D_SDKViewDelegate callback);
+  static void Show(SDKEntranceType type, engine::Vec2 pos, D_SDKViewDelegate callback);
   /// The pass box, under a title.
   static void Show(SDKEntranceType type, const std::string& id, D_SDKViewDelegate callback);
   /// The achievement box of a milestone: 0 to 2, or 3 for the cash box.
-  static void Show(int lasted, Callback<const AchievementBackData&> completedDelegate, D_SDKViewDelegate callback);
+  static void Show(int lasted, engine::Callback<const AchievementBackData&> completedDelegate,
+                   D_SDKViewDelegate callback);
   static void Remove(SDKEntranceType type);
   /// Lets the views that open by themselves do so, now that they can bury neither the loading screen nor the guide.
   static void AllowAutoOpen();
   /// The rating prompt.
   static void Social();
-  static void ScoreArchive(Callback<const AchievementConfig&> completedDelegate);
+  static void ScoreArchive(engine::Callback<const AchievementConfig&> completedDelegate);
   static void Float_SetMoveTime(float time);
   static void StatFriendTask(const std::string& type);
 
   /// `act` is told whether the seven days are complete, now and after every later check.
-  static void RegeistSignInComplete(Callback<bool> act);
+  static void RegeistSignInComplete(engine::Callback<bool> act);
   [[nodiscard]] static bool HasSignInToday();
 
   static void NoviceUpdateTaskProgress(const std::string& taskId, int value);
-  static void NoviceRegisterPlayAction(const std::string& taskId, Action act);
+  static void NoviceRegisterPlayAction(const std::string& taskId, engine::Action act);
   static void NoviceTurnOn(const std::string& taskId);
   static void NoviceTurnOff(const std::string& taskId);
-  static void AddNoviceDoneListener(Action action);
-  static void AddNoviceStateListener(Callback<bool> action);
+  static void AddNoviceDoneListener(engine::Action action);
+  static void AddNoviceStateListener(engine::Callback<bool> action);
   static void NoviceClose();
 
   /// Lets the three-day gift start. It waits for the second level: a new player's first belongs to the new-user tasks.
   static void AllowThreeDayGift();
-  static void ThreeDayRegisterPlayAction(const std::string& taskId, Action act);
-  static void AddThreeDayDoneListener(Action action);
+  static void ThreeDayRegisterPlayAction(const std::string& taskId, engine::Action act);
+  static void AddThreeDayDoneListener(engine::Action action);
 };
 
 }  // namespace HXGame

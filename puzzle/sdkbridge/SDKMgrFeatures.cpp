@@ -7,6 +7,9 @@
 #include "sdk/core/facade/QBSDK.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 using Quobin::SDK::ViewDelegarePtr;

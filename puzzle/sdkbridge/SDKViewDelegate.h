@@ -11,7 +11,7 @@ using Quobin::SDK::ResultType;
 enum class eSDKViewDelegateType { None, Open, Show, SettleCompleted, InsFinish, Failed, Destory, OnEntranceType };
 
 class SDKViewDelegate;
-using D_SDKViewDelegate = Callback<eSDKViewDelegateType, const SDKViewDelegate&>;
+using D_SDKViewDelegate = engine::Callback<eSDKViewDelegateType, const SDKViewDelegate&>;
 
 /// Turns the reports of an SDK view into calls of one handler of the game.
 class SDKViewDelegate : public Quobin::SDK::ViewDelegare {

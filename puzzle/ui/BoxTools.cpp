@@ -5,6 +5,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void Milestone::SetTarget(float target) { targetText->SetText(PlainText(target)); }
 
 void Milestone::BindLooks(Fields& fields, std::string_view first, std::string_view second) {

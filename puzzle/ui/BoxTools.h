@@ -5,17 +5,17 @@
 namespace HXGame {
 
 /// A stop on the score slider: a threshold under one of two looks.
-class Milestone : public Component {
+class Milestone : public engine::Component {
  public:
   void SetTarget(float target);
 
  protected:
-  void BindLooks(Fields& fields, std::string_view first, std::string_view second);
+  void BindLooks(engine::Fields& fields, std::string_view first, std::string_view second);
   void ShowSecondLook(bool second);
 
  private:
-  Ref<Node> m_FirstLook, m_SecondLook;
-  Ref<Text> targetText;
+  engine::Ref<engine::Node> m_FirstLook, m_SecondLook;
+  engine::Ref<engine::Text> targetText;
 };
 
 /// An achievement box.
@@ -23,9 +23,9 @@ class BoxTools : public Milestone {
  public:
   void OpenBox() { ShowSecondLook(true); }
   void CloseBox() { ShowSecondLook(false); }
-  void SetPosition(Vec2 pos) { GetNode().SetLocalPosition(pos); }
+  void SetPosition(engine::Vec2 pos) { GetNode().SetLocalPosition(pos); }
 
-  void Bind(Fields& fields) override { BindLooks(fields, "m_Close", "m_Open"); }
+  void Bind(engine::Fields& fields) override { BindLooks(fields, "m_Close", "m_Open"); }
 };
 
 /// The box at the end of the slider.
@@ -34,7 +34,7 @@ class CashBoxTools : public Milestone {
   void ChangeBox() { ShowSecondLook(false); }
   void ChangeCash() { ShowSecondLook(true); }
 
-  void Bind(Fields& fields) override { BindLooks(fields, "m_Box", "m_Cash"); }
+  void Bind(engine::Fields& fields) override { BindLooks(fields, "m_Box", "m_Cash"); }
 };
 
 }  // namespace HXGame

@@ -7,6 +7,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void BuyView::Bind(Fields& fields) {
   BindOffer(fields);
   ENGINE_BIND(fields, m_Buy, m_Close, m_Amount, m_Toast);

@@ -10,19 +10,19 @@ class Toast;
 class BuyView : public OfferDisplay {
  public:
   /// `callback` gets the outcome of each payment, also after this view was closed.
-  void Show(const ShopItemData& data, Callback<const ShopItemData&, bool> callback);
+  void Show(const ShopItemData& data, engine::Callback<const ShopItemData&, bool> callback);
   void Close() { GetNode().SetActive(false); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnCreate() override;
   void Buy();
 
-  Ref<Button> m_Buy, m_Close;
-  Ref<Text> m_Amount;
-  Ref<Toast> m_Toast;
-  Callback<const ShopItemData&, bool> m_callback;
+  engine::Ref<engine::Button> m_Buy, m_Close;
+  engine::Ref<engine::Text> m_Amount;
+  engine::Ref<Toast> m_Toast;
+  engine::Callback<const ShopItemData&, bool> m_callback;
   bool m_isBuying = false;
 };
 

@@ -7,26 +7,26 @@
 namespace HXGame {
 
 /// Lets the touches on one image pass through the overlay.
-class GuidanceEventPenetrate : public Component, public HitFilter {
+class GuidanceEventPenetrate : public engine::Component, public engine::HitFilter {
  public:
-  void SetTargetImage(Ref<Image> image) { targetImage = std::move(image); }
+  void SetTargetImage(engine::Ref<engine::Image> image) { targetImage = std::move(image); }
   /// Whether the overlay takes a touch at this screen point.
-  [[nodiscard]] bool IsRaycastLocationValid(Vec2 point) const;
+  [[nodiscard]] bool IsRaycastLocationValid(engine::Vec2 point) const;
 
  private:
-  [[nodiscard]] bool TakesTouch(Vec2 screenPoint) const override { return IsRaycastLocationValid(screenPoint); }
+  [[nodiscard]] bool TakesTouch(engine::Vec2 screenPoint) const override { return IsRaycastLocationValid(screenPoint); }
 
-  Ref<Image> targetImage;
+  engine::Ref<engine::Image> targetImage;
 };
 
 /// The round hole in the overlay's shade, which closes in on its target.
-class CircleGuidance : public Component {
+class CircleGuidance : public engine::Component {
  public:
-  [[nodiscard]] static Ref<CircleGuidance>& instance() { return Instance<CircleGuidance>(); }
+  [[nodiscard]] static engine::Ref<CircleGuidance>& instance() { return engine::Instance<CircleGuidance>(); }
 
-  void Init(Image& image);
+  void Init(engine::Image& image);
   /// A point of the world, in the canvas's own units.
-  [[nodiscard]] static Vec2 WorldToCanvasPos(const Node& canvas, Vec2 world);
+  [[nodiscard]] static engine::Vec2 WorldToCanvasPos(const engine::Node& canvas, engine::Vec2 world);
 
   void Update() override;
 
@@ -34,8 +34,8 @@ class CircleGuidance : public Component {
   void OnCreate() override { instance() = this; }
   void Aim();
 
-  Ref<Image> target;
-  MaterialPtr material;
+  engine::Ref<engine::Image> target;
+  engine::MaterialPtr material;
   float radius = 0, currentRadius = 0;
   float shrinkTime = .3f, shrinkVelocity = 0;
 };
@@ -44,20 +44,20 @@ class CircleGuidance : public Component {
 class CircleGuideView : public PausingView {
  public:
   using PausingView::Show;
-  static void Show(Image& image);
+  static void Show(engine::Image& image);
   /// Closes the spotlight, if one is open.
   static void Remove();
-  void Layout(Image& image);
+  void Layout(engine::Image& image);
 
-  void Bind(Fields& fields) override { ENGINE_BIND(fields, guidance, hand); }
+  void Bind(engine::Fields& fields) override { ENGINE_BIND(fields, guidance, hand); }
 
  private:
-  [[nodiscard]] static Ref<CircleGuideView>& _instance() { return Instance<CircleGuideView>(); }
+  [[nodiscard]] static engine::Ref<CircleGuideView>& _instance() { return engine::Instance<CircleGuideView>(); }
 
   void OnCreate() override { GetNode().SetActive(false); }
 
-  Ref<CircleGuidance> guidance;
-  Ref<Node> hand;
+  engine::Ref<CircleGuidance> guidance;
+  engine::Ref<engine::Node> hand;
 };
 
 }  // namespace HXGame

@@ -9,6 +9,9 @@
 #include "puzzle/ui/Props.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kFlightSeconds = 1, kRiseSeconds = 1, kRise = 50, kPictureSize = 68;

@@ -5,6 +5,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void ComgratulationsView::Bind(Fields& fields) {
   BindOffer(fields);
   ENGINE_BIND(fields, m_Get, m_Close);

@@ -10,12 +10,12 @@ class ComgratulationsView : public OfferDisplay {
   void Show(const ShopItemData& data);
   void Close() { GetNode().SetActive(false); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnCreate() override;
 
-  Ref<Button> m_Get, m_Close;
+  engine::Ref<engine::Button> m_Get, m_Close;
 };
 
 }  // namespace HXGame

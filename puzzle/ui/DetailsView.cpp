@@ -9,6 +9,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void DetailsView::Bind(Fields& fields) { ENGINE_BIND(fields, m_CloseBtn, m_Text, detail); }
 
 void DetailsView::Init() {

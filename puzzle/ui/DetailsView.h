@@ -10,11 +10,11 @@ namespace HXGame {
 class DetailsView : public PausingView {
  public:
   void Init() override;
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
-  Ref<Button> m_CloseBtn;
-  Ref<Text> m_Text;
+  engine::Ref<engine::Button> m_CloseBtn;
+  engine::Ref<engine::Text> m_Text;
   /// "{app}" in it stands for the app's name, "{start}" for the first day, and "{mail}" for the support's address.
   std::string detail;
 };

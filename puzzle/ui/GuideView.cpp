@@ -5,6 +5,9 @@
 
 namespace HXGame {
 
+using namespace engine;
+using namespace ZTBASE;
+
 void GuideView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_GotIt, m_DoTime, m_NextViewTime);
   for (int number = 1; Page & page : m_Pages) {

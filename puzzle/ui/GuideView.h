@@ -9,7 +9,7 @@
 namespace HXGame {
 
 /// The first-run guide: on each of three pages the player makes one link, with no, one and two turns.
-class GuideView : public IView {
+class GuideView : public ZTBASE::IView {
  public:
   void Init() override;
   void Show() override;
@@ -33,32 +33,34 @@ class GuideView : public IView {
   /// The only way to finish the guide for good.
   void BtnGotIt();
 
-  void AddEndEvent(Action cb) { m_EndAction = std::move(cb); }
-  RoutineHandle SetTimeOut(float time, Action cb) { return After(Seconds(time), std::move(cb)); }
+  void AddEndEvent(engine::Action cb) { m_EndAction = std::move(cb); }
+  engine::RoutineHandle SetTimeOut(float time, engine::Action cb) {
+    return After(engine::Seconds(time), std::move(cb));
+  }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   struct Tile {
-    Ref<Button> block;
-    Ref<Node> light;
+    engine::Ref<engine::Button> block;
+    engine::Ref<engine::Node> light;
     bool isBtnDown = false;
   };
   struct Page {
-    Ref<Node> guide, lineAndStar, hand;
+    engine::Ref<engine::Node> guide, lineAndStar, hand;
     Tile first, second;
-    Tween handMove;
-    RoutineHandle pageChange;
+    engine::Tween handMove;
+    engine::RoutineHandle pageChange;
   };
 
   void ShowPage(std::size_t index);
   void TapFirst(Page& page) const;
-  void TapSecond(Page& page, Action next);
+  void TapSecond(Page& page, engine::Action next);
 
   std::array<Page, 3> m_Pages;
-  Ref<Node> m_GotIt;
+  engine::Ref<engine::Node> m_GotIt;
   float m_DoTime = 1, m_NextViewTime = .5f;
-  Action m_EndAction;
+  engine::Action m_EndAction;
 };
 
 }  // namespace HXGame

@@ -13,6 +13,9 @@
 
 namespace HXGame {
 
+using namespace engine;
+using namespace ZTBASE;
+
 void HomeView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_Setting, m_GoldAddBtn, m_DetailsBtn, m_Go, m_Gold, m_Cash, m_GoldText, m_CashTxt, m_Level);
 }

@@ -6,7 +6,7 @@
 namespace HXGame {
 
 /// The home screen, where a player who has given up a level lands.
-class HomeView : public Component {
+class HomeView : public engine::Component {
  public:
   void Show();
   void Hide() { GetNode().SetActive(false); }
@@ -23,16 +23,16 @@ class HomeView : public Component {
   void Gold();
   void Cash();
 
-  void StimulateEvent(const IData* data);
+  void StimulateEvent(const ZTBASE::IData* data);
   void InitListener(eSDKAssetsType type, double amount);
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnCreate() override;
 
-  Ref<Button> m_Setting, m_GoldAddBtn, m_DetailsBtn, m_Go, m_Gold, m_Cash;
-  Ref<Text> m_GoldText, m_CashTxt, m_Level;
+  engine::Ref<engine::Button> m_Setting, m_GoldAddBtn, m_DetailsBtn, m_Go, m_Gold, m_Cash;
+  engine::Ref<engine::Text> m_GoldText, m_CashTxt, m_Level;
 };
 
 }  // namespace HXGame

@@ -5,6 +5,10 @@
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr auto kClickState = "HandClick";

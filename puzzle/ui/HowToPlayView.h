@@ -9,7 +9,7 @@
 namespace HXGame {
 
 /// An endless demonstration: three pairs that link, and one whose path has a turn too many.
-class HowToPlayView : public IView {
+class HowToPlayView : public ZTBASE::IView {
  public:
   void Init() override;
   void Show() override;
@@ -19,25 +19,27 @@ class HowToPlayView : public IView {
   /// From the beginning, in place of a running demonstration.
   void StartPlay();
   /// The hand taps two tiles and their line shows; with `isSuc` the three then vanish.
-  void PlayBlock(int one, int two, int line, bool isSuc, Action cb);
-  RoutineHandle SetTimeOut(float time, Action cb) { return After(Seconds(time), std::move(cb)); }
+  void PlayBlock(int one, int two, int line, bool isSuc, engine::Action cb);
+  engine::RoutineHandle SetTimeOut(float time, engine::Action cb) {
+    return After(engine::Seconds(time), std::move(cb));
+  }
 
   void InitBlockList();
   void InitLightList();
   void InitLineList();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void PlayPair(int pair);
-  Routine Link(int one, int two, int line, bool isSuc, Action cb);
+  engine::Routine Link(int one, int two, int line, bool isSuc, engine::Action cb);
   void Stop();
 
-  Ref<Node> m_Hand;
-  Ref<Animator> m_HandAnimator;
-  std::vector<Ref<Node>> m_BlockList, m_LightList, m_LineList;
-  Ref<Button> m_CloseBtn;
-  Tween m_Tweener;
+  engine::Ref<engine::Node> m_Hand;
+  engine::Ref<engine::Animator> m_HandAnimator;
+  std::vector<engine::Ref<engine::Node>> m_BlockList, m_LightList, m_LineList;
+  engine::Ref<engine::Button> m_CloseBtn;
+  engine::Tween m_Tweener;
 };
 
 }  // namespace HXGame

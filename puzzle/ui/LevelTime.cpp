@@ -4,6 +4,8 @@
 
 namespace HXGame {
 
+using namespace ZTBASE;
+
 void PauseLevelTime() {
   if (GameMgr* game = GameMgr::Current()) game->PauseTime();
 }

@@ -13,7 +13,7 @@ void ContinueLevelTime();
 void HoldLevelTime(eSDKViewDelegateType type, const SDKViewDelegate& target);
 
 /// A pop-up under which level time stands still.
-class PausingView : public IView {
+class PausingView : public ZTBASE::IView {
  public:
   void Show() override;
   void Close() override;

@@ -11,6 +11,10 @@
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 struct Step {

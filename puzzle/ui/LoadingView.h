@@ -7,23 +7,23 @@ namespace HXGame {
 class HomeView;
 
 /// The first screen. It takes a fixed time and never waits for the login.
-class LoadingView : public Component {
+class LoadingView : public engine::Component {
  public:
   /// Starts play, after the guide on a first run.
   void ProgressEnd();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnCreate() override;
   void OnStart() override { StartRoutine(Progress()); }
 
-  Routine Progress();
+  engine::Routine Progress();
   void StartPlay();
 
-  Ref<Image> m_Progress;
-  Ref<Node> m_Main, m_BGRoot, m_BGPos;
-  Ref<HomeView> m_HomeView;
+  engine::Ref<engine::Image> m_Progress;
+  engine::Ref<engine::Node> m_Main, m_BGRoot, m_BGPos;
+  engine::Ref<HomeView> m_HomeView;
 };
 
 }  // namespace HXGame

@@ -24,6 +24,10 @@
 #include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr auto kCashGuideKey = "cash_guide";

@@ -15,7 +15,7 @@ struct Prop;
 
 /// The HUD over the board: level, countdown, balances, score slider and props. It also decides whether level time runs
 /// whenever the SDK's views change.
-class MainView : public IView {
+class MainView : public ZTBASE::IView {
  public:
   void Show() override;
   void Close() override;
@@ -36,9 +36,9 @@ class MainView : public IView {
   void InitSlider();
   void AddSilderDotCount(int count);
   /// Where the board's stars fly to.
-  [[nodiscard]] Vec2 GetSliderScreenPos() const { return m_SliderPos->ScreenPosition(); }
+  [[nodiscard]] engine::Vec2 GetSliderScreenPos() const { return m_SliderPos->ScreenPosition(); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnCreate() override;
@@ -54,12 +54,12 @@ class MainView : public IView {
   void ShowWithdrawGuideIfDue();
 
   /// In the order of the props' ids; each sits on its button.
-  std::array<Ref<PropTools>, 4> m_PropTools;
-  Ref<CountdownTools> m_LevelTime;
-  Ref<Text> m_LvTxt, m_GoldTxt, m_CashTxt;
-  Ref<Button> m_SettingBtn, m_DetailsBtn;
-  Ref<Node> m_GoldBtn, m_CashBtn, m_SliderPos;
-  Ref<ScoreSlider> m_Slider;
+  std::array<engine::Ref<PropTools>, 4> m_PropTools;
+  engine::Ref<CountdownTools> m_LevelTime;
+  engine::Ref<engine::Text> m_LvTxt, m_GoldTxt, m_CashTxt;
+  engine::Ref<engine::Button> m_SettingBtn, m_DetailsBtn;
+  engine::Ref<engine::Node> m_GoldBtn, m_CashBtn, m_SliderPos;
+  engine::Ref<ScoreSlider> m_Slider;
 
   bool needShowWithdrawGuide = false;
 };

@@ -6,6 +6,10 @@
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr float kLandingSeconds = 1, kLandedScale = .4f;

@@ -8,6 +8,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 std::optional<double> PriceOf(const ShopItemData& offer) {
   const auto price = Quobin::SDK::GameUtils::ParseDouble(offer.price);
   return price && *price >= 0 ? price : std::nullopt;

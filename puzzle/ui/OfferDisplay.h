@@ -13,19 +13,19 @@ inline constexpr std::string_view kCoinCurrency = "GOLD", kCashCurrency = "USD";
 [[nodiscard]] std::optional<double> PriceOf(const ShopItemData& offer);
 
 /// What the shop's row and its two pop-ups share: an offer's picture, and the badge of its currency.
-class OfferDisplay : public Component {
+class OfferDisplay : public engine::Component {
  protected:
   /// Shows the prop's own icon until the offer's picture has arrived.
   void ShowOffer(const ShopItemData& offer);
-  void BindOffer(Fields& fields);
+  void BindOffer(engine::Fields& fields);
 
   ShopItemData m_Data;
-  Ref<Text> m_Num;
+  engine::Ref<engine::Text> m_Num;
 
  private:
-  Ref<Image> m_Icon;
+  engine::Ref<engine::Image> m_Icon;
   /// Only where a price is shown.
-  Ref<Node> m_Gold, m_Cash;
+  engine::Ref<engine::Node> m_Gold, m_Cash;
 };
 
 }  // namespace HXGame

@@ -9,6 +9,10 @@
 #include "puzzle/ui/Toast.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr double kCloseDelaySeconds = 3;

@@ -10,7 +10,7 @@ namespace HXGame {
 class Toast;
 
 /// Shows the award of a won level, and offers to double it for a video.
-class PassView : public IView {
+class PassView : public ZTBASE::IView {
  public:
   void Init() override;
   void Show() override;
@@ -18,11 +18,11 @@ class PassView : public IView {
   void Close() override;
 
   /// `rewardTimes` is the multiple of the award that a doubling adds.
-  void SetData(float rewardTimes, const QBGameAward& gameAward, Action cb);
+  void SetData(float rewardTimes, const QBGameAward& gameAward, engine::Action cb);
   /// Does nothing while a doubling is under way.
   void Double();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void HideAward();
@@ -30,14 +30,14 @@ class PassView : public IView {
   void OnVideo(eSDKRewardVideoResult result);
   void OnDoubled(bool success, const QBGameAward* extra);
 
-  Ref<Node> m_Coin, m_Cash;
+  engine::Ref<engine::Node> m_Coin, m_Cash;
   /// In the order of the props' ids.
-  std::array<Ref<Node>, 4> m_Props;
-  Ref<Button> m_Double, m_Claim, m_Close;
-  Ref<Text> m_Num, m_DoubleText;
-  Ref<Toast> m_Toast;
+  std::array<engine::Ref<engine::Node>, 4> m_Props;
+  engine::Ref<engine::Button> m_Double, m_Claim, m_Close;
+  engine::Ref<engine::Text> m_Num, m_DoubleText;
+  engine::Ref<Toast> m_Toast;
 
-  Action m_Callback;
+  engine::Action m_Callback;
   float m_RewardTimes = 0;
   QBGameAward m_GameAward;
   bool m_Doubling = false;

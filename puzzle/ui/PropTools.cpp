@@ -6,6 +6,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void PropTools::Bind(Fields& fields) { ENGINE_BIND(fields, m_Num, m_VideoIcon, HandObj); }
 
 void PropTools::SetCount(int count) {

@@ -5,18 +5,18 @@
 namespace HXGame {
 
 /// A prop button's count, video badge and hint hand.
-class PropTools : public Component {
+class PropTools : public engine::Component {
  public:
   /// At 0 or less the video badge takes the count's place.
   void SetCount(int count);
   [[nodiscard]] bool isVideo() const { return m_VideoIcon->ActiveSelf(); }
   void SetTipsActive(bool active) { HandObj->SetActive(active); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
-  Ref<Text> m_Num;
-  Ref<Node> m_VideoIcon, HandObj;
+  engine::Ref<engine::Text> m_Num;
+  engine::Ref<engine::Node> m_VideoIcon, HandObj;
 };
 
 }  // namespace HXGame

@@ -5,7 +5,7 @@
 namespace HXGame {
 
 /// Marks the sign-in icon, its parent, until today's sign-in is done.
-class RedDot : public Component {
+class RedDot : public engine::Component {
  public:
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }

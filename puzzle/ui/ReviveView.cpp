@@ -7,6 +7,10 @@
 #include "puzzle/ui/LevelTime.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr double kGiveUpDelaySeconds = 3;

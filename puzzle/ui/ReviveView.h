@@ -8,7 +8,7 @@ namespace HXGame {
 class NumCountDownTools;
 
 /// After a lost level: a video deals it afresh; giving up, or waiting out the count, leads home.
-class ReviveView : public IView {
+class ReviveView : public ZTBASE::IView {
  public:
   void Init() override;
   void Show() override;
@@ -21,14 +21,14 @@ class ReviveView : public IView {
   void Continue();
   void NoThanks();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnVideo(eSDKRewardVideoResult result);
 
-  Ref<Button> m_Continue, m_NoThanks;
-  Ref<NumCountDownTools> m_NumCountDownTools;
-  Ref<Node> m_ByBoom, m_ByTime;
+  engine::Ref<engine::Button> m_Continue, m_NoThanks;
+  engine::Ref<NumCountDownTools> m_NumCountDownTools;
+  engine::Ref<engine::Node> m_ByBoom, m_ByTime;
   bool m_AwaitingAd = false;
 };
 

@@ -5,7 +5,7 @@
 namespace HXGame {
 
 /// Turns its node by a degree in every frame.
-class RotateTools : public Component {
+class RotateTools : public engine::Component {
  public:
   void Update() override { GetNode().SetRotation(GetNode().Rotation() + 1); }
 };

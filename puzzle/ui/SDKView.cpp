@@ -9,6 +9,10 @@
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 using enum SDKEntranceType;

@@ -11,7 +11,7 @@ class RedDot;
 
 /// The icons beside the board, one for each reward feature that the gate allows. The mini-games join them one level
 /// after another.
-class SDKView : public Component {
+class SDKView : public engine::Component {
  public:
   /// Shows the bar, once both flags are set.
   void InitView();
@@ -21,7 +21,7 @@ class SDKView : public Component {
   void ShowNew(int lv);
   [[nodiscard]] bool IsUnveiling() const;
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
   bool SDKInitSuc = false;
   bool LoadingViewEnd = false;
@@ -31,12 +31,13 @@ class SDKView : public Component {
   void ConnectIcons();
   void OnSignInView(eSDKViewDelegateType type, const SDKViewDelegate& target);
   /// Shows the icon on the next free marker, or hides it; the new-user task of that name follows it.
-  void Place(Node& icon, bool shown, const char* noviceTask = nullptr);
+  void Place(engine::Node& icon, bool shown, const char* noviceTask = nullptr);
 
-  Ref<Node> m_Shop, m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle, m_Novice, m_ThreeDayGift;
-  Ref<RedDot> m_RedDot;
-  Ref<NewFunctionView> m_NewFunctionView;
-  std::vector<Ref<Node>> m_Pos;
+  engine::Ref<engine::Node> m_Shop, m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle, m_Novice,
+      m_ThreeDayGift;
+  engine::Ref<RedDot> m_RedDot;
+  engine::Ref<NewFunctionView> m_NewFunctionView;
+  std::vector<engine::Ref<engine::Node>> m_Pos;
 
   /// The first marker that the raffle leaves free, and the next one that is.
   std::size_t m_iconIndexFirst = 0, m_IconIndex = 0;

@@ -8,6 +8,9 @@
 #include "puzzle/ui/LevelTime.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 /// How long the bar takes to catch up with the count.

@@ -11,7 +11,7 @@ namespace HXGame {
 
 /// The HUD's score bar. It fills with the cells of every link, opens three achievement boxes on its way and a cash box
 /// at its end, and then starts over with the remainder. The count lasts across levels, but is not saved.
-class ScoreSlider : public Component {
+class ScoreSlider : public engine::Component {
  public:
   /// Shows the bar and lays it out from the SDK's milestones, if the gate is open and they have arrived.
   void InitSlider();
@@ -21,7 +21,7 @@ class ScoreSlider : public Component {
   void StopFill() { m_SliderTweener.Complete(); }
   [[nodiscard]] int Count() const { return m_CurDotCount; }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   static constexpr int kCashBox = 3;
@@ -37,17 +37,17 @@ class ScoreSlider : public Component {
   void Fill();
   void SetCashLook(int rewardIcon);
 
-  Ref<Image> m_SilderFG;
-  std::array<Ref<BoxTools>, kCashBox> m_Boxes;
-  Ref<CashBoxTools> m_Box3;
+  engine::Ref<engine::Image> m_SilderFG;
+  std::array<engine::Ref<BoxTools>, kCashBox> m_Boxes;
+  engine::Ref<CashBoxTools> m_Box3;
   /// Where the bar begins and ends.
-  Vec2 m_Xconfig{-190, 190};
+  engine::Vec2 m_Xconfig{-190, 190};
 
   std::vector<int> m_integral;
   int m_CurDotCount = 0;
   /// Which boxes have been opened in this pass.
   std::array<bool, kCashBox + 1> m_IsStage{};
-  Tween m_SliderTweener;
+  engine::Tween m_SliderTweener;
 };
 
 }  // namespace HXGame

@@ -26,6 +26,8 @@
 
 namespace HXGame {
 
+using namespace engine;
+
 void RegisterScreenComponents() {
   ComponentRegistry::Register<LoadingView, HomeView, SettingView, DetailsView, PassView, ReviveView, Toast>();
   ComponentRegistry::Register<GuideView, HowToPlayView, CircleGuideView, CircleGuidance, GuidanceEventPenetrate>();

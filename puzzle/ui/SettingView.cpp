@@ -13,6 +13,9 @@
 
 namespace HXGame {
 
+using namespace engine;
+using namespace ZTBASE;
+
 void SettingView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_Close, m_Music, m_Sound, m_Vibrate, m_Notice, m_HowToPlay, m_ContactUs, m_Comments);
   ENGINE_BIND(fields, m_SwitchON, m_SwitchOFF);

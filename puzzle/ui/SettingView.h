@@ -19,14 +19,14 @@ class SettingView : public PausingView {
   /// Opens the privacy policy.
   void Comments();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   /// The switches keep no state of their own: they show the save file's.
   void ShowSwitches();
 
-  Ref<Button> m_Close, m_Music, m_Sound, m_Vibrate, m_Notice, m_HowToPlay, m_ContactUs, m_Comments;
-  SpritePtr m_SwitchON, m_SwitchOFF;
+  engine::Ref<engine::Button> m_Close, m_Music, m_Sound, m_Vibrate, m_Notice, m_HowToPlay, m_ContactUs, m_Comments;
+  engine::SpritePtr m_SwitchON, m_SwitchOFF;
 };
 
 }  // namespace HXGame

@@ -5,6 +5,9 @@
 #include "puzzle/ui/Amounts.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 std::string PriceText(const ShopItemData& offer) {

@@ -8,16 +8,16 @@ namespace HXGame {
 class ShopItem : public OfferDisplay {
  public:
   /// `callback` is told of the buy button.
-  void InitData(const ShopItemData& data, Callback<const ShopItemData&> callback);
+  void InitData(const ShopItemData& data, engine::Callback<const ShopItemData&> callback);
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void OnCreate() override;
 
-  Ref<Button> m_BuyBtn;
-  Ref<Text> m_Amount, m_Title;
-  Callback<const ShopItemData&> m_BuyCallback;
+  engine::Ref<engine::Button> m_BuyBtn;
+  engine::Ref<engine::Text> m_Amount, m_Title;
+  engine::Callback<const ShopItemData&> m_BuyCallback;
 };
 
 }  // namespace HXGame

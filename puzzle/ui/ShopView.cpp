@@ -14,6 +14,10 @@
 #include "sdk/framework/util/SDKMiniJson.h"
 
 namespace HXGame {
+
+using namespace engine;
+using namespace ZTBASE;
+
 namespace {
 
 constexpr auto kConfigCode = "shop";

@@ -23,7 +23,7 @@ class ShopView : public PausingView {
   /// Lists the offers of a known prop at a readable price. Without any the shop closes.
   void SetData(std::vector<ShopItemData> data);
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
  private:
   void Update() override;
@@ -32,11 +32,11 @@ class ShopView : public PausingView {
 
   /// The template of a row.
   std::string m_Item;
-  Ref<Node> m_Content;
-  Ref<Button> m_CloseBtn;
-  Ref<BuyView> m_BuyView;
-  Ref<ComgratulationsView> m_ComgratulationsView;
-  Ref<Toast> m_Toast;
+  engine::Ref<engine::Node> m_Content;
+  engine::Ref<engine::Button> m_CloseBtn;
+  engine::Ref<BuyView> m_BuyView;
+  engine::Ref<ComgratulationsView> m_ComgratulationsView;
+  engine::Ref<Toast> m_Toast;
 };
 
 }  // namespace HXGame

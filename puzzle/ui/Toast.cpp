@@ -1,6 +1,9 @@
 #include "puzzle/ui/Toast.h"
 
 namespace HXGame {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kStaySeconds = 3;

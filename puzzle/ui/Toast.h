@@ -5,7 +5,7 @@
 namespace HXGame {
 
 /// A notice whose text is part of its template.
-class Toast : public Component {
+class Toast : public engine::Component {
  public:
   /// It hides again after three seconds, or with its view.
   void Show();

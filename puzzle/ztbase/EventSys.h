@@ -30,7 +30,7 @@ struct EventConfig {
 /// The game's event bus.
 class EventSys : public SysBase {
  public:
-  using EventDelget = Callback<const IData*>;
+  using EventDelget = engine::Callback<const IData*>;
 
   [[nodiscard]] static EventSys& Ins() { return SysManager::GetSys<EventSys>(SysEnum::EventSys); }
 

@@ -8,25 +8,25 @@
 namespace ZTBASE {
 
 /// The pointer notices of one UI object, as callbacks.
-class EventTriggerListener : public PointerListener {
+class EventTriggerListener : public engine::PointerListener {
  public:
-  using VoidDelegate = Callback<Node&>;
-  using DragDelegate = Callback<Node&, const PointerEvent&>;
+  using VoidDelegate = engine::Callback<engine::Node&>;
+  using DragDelegate = engine::Callback<engine::Node&, const engine::PointerEvent&>;
 
   /// The object's listener, added to it when it has none.
-  static EventTriggerListener& Get(Node& obj) { return obj.GetOrAdd<EventTriggerListener>(); }
+  static EventTriggerListener& Get(engine::Node& obj) { return obj.GetOrAdd<EventTriggerListener>(); }
 };
 
 struct ButtonClickHelper {
-  static void AddClickEvent(Node& obj, EventTriggerListener::VoidDelegate callBack) {
+  static void AddClickEvent(engine::Node& obj, EventTriggerListener::VoidDelegate callBack) {
     EventTriggerListener::Get(obj).onClick.Add(std::move(callBack));
   }
-  static void AddPointEnter(Node& obj, EventTriggerListener::VoidDelegate callBack) {
+  static void AddPointEnter(engine::Node& obj, EventTriggerListener::VoidDelegate callBack) {
     EventTriggerListener::Get(obj).onEnter.Add(std::move(callBack));
   }
 };
 
 /// The press effect of the game's buttons.
-using ButtonScale = PressScale;
+using ButtonScale = engine::PressScale;
 
 }  // namespace ZTBASE

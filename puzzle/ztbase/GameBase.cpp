@@ -4,6 +4,8 @@
 
 namespace ZTBASE {
 
+using namespace engine;
+
 void GameBase::Bind(Fields& fields) { ENGINE_BIND(fields, IsPause); }
 
 void GameBase::OnStart() {

@@ -5,9 +5,9 @@
 namespace ZTBASE {
 
 /// The base of the game's scene objects: each call of the engine goes to the object's own hook, then to every system.
-class GameBase : public Component {
+class GameBase : public engine::Component {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
   void OnCreate() final { _Init(); }
   void OnStart() final;

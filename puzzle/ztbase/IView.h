@@ -6,7 +6,7 @@
 namespace ZTBASE {
 
 /// A screen or a pop-up of the game. It is made once; closing only hides it.
-class IView : public Component {
+class IView : public engine::Component {
  public:
   virtual void Init() {}
   virtual void RefreshData(const IData* /*data*/) {}

@@ -9,8 +9,8 @@ namespace ZTBASE {
 /// The component of the framework's root object: it hosts timed routines for plain objects.
 class ObjectBase : public GameBase {
  public:
-  RoutineHandle StartCortinue(Routine routine) { return StartRoutine(std::move(routine)); }
-  void StopCortinue(RoutineHandle handle) { handle.Stop(); }
+  engine::RoutineHandle StartCortinue(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+  void StopCortinue(engine::RoutineHandle handle) { handle.Stop(); }
 };
 
 }  // namespace ZTBASE

@@ -4,6 +4,8 @@
 
 namespace ZTBASE {
 
+using namespace engine;
+
 Node& IPool::GetObj(const std::string& name) {
   while (!m_Pools.empty()) {
     Node* waiting = m_Pools.front();

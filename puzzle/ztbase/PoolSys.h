@@ -21,11 +21,11 @@ class IPool {
   virtual ~IPool() = default;
 
   /// The object that has waited longest, or else a new one from the template "Prefabs/<name>". Throws without either.
-  [[nodiscard]] Node& GetObj(const std::string& name);
-  void RecycleObj(Node& obj);
+  [[nodiscard]] engine::Node& GetObj(const std::string& name);
+  void RecycleObj(engine::Node& obj);
 
  private:
-  std::deque<Ref<Node>> m_Pools;
+  std::deque<engine::Ref<engine::Node>> m_Pools;
 };
 
 /// Object pools by name.
@@ -35,7 +35,7 @@ class PoolSys : public SysBase {
 
   template <std::derived_from<IPool> T>
   void CreatPool(const std::string& name) {
-    if (dicPool.try_emplace(name, std::make_shared<T>()).second) Log::Info("创建池子成功,池子名称:  {}", name);
+    if (dicPool.try_emplace(name, std::make_shared<T>()).second) engine::Log::Info("创建池子成功,池子名称:  {}", name);
   }
 
   /// The pool of that name; without one, a fresh pool that only the caller holds.
@@ -43,7 +43,7 @@ class PoolSys : public SysBase {
   [[nodiscard]] std::shared_ptr<T> GetPool(const std::string& name) const {
     const auto found = dicPool.find(name);
     if (found == dicPool.end()) return std::make_shared<T>();
-    Log::Info("成功获取池子: {}", name);
+    engine::Log::Info("成功获取池子: {}", name);
     return std::dynamic_pointer_cast<T>(found->second);
   }
 

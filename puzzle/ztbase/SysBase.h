@@ -7,8 +7,6 @@
 
 namespace ZTBASE {
 
-using namespace engine;
-
 /// What the frame loop asks of a system.
 class ISys {
  public:

@@ -6,6 +6,9 @@
 #include "puzzle/ztbase/ObjectBase.h"
 
 namespace ZTBASE {
+
+using namespace engine;
+
 namespace {
 
 struct Framework {

@@ -30,9 +30,9 @@ class SysManager {
   template <class T>
   [[nodiscard]] static T& GetSys(SysEnum key) {
     if (auto* system = dynamic_cast<T*>(Find(key))) return *system;
-    if (auto* spare = FindSingle<T>()) return *spare;
+    if (auto* spare = engine::FindSingle<T>()) return *spare;
     WarnUnloaded(key);
-    return SetSingle<T>(SysBase::Make<T>());
+    return engine::SetSingle<T>(SysBase::Make<T>());
   }
 
   // Each calls every system, in the order of registration.

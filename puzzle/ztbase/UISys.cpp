@@ -7,6 +7,8 @@
 
 namespace ZTBASE {
 
+using namespace engine;
+
 IView& UISys::Open(const std::string& name, const IData* data, bool isPop) {
   if (IView* view = GetView(name)) {
     view->GetNode().SetSiblingIndex(-1);

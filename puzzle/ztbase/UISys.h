@@ -54,12 +54,12 @@ class UISys : public SysBase {
   /// Whether any pop-up is up: none of them lets play go on beneath it.
   [[nodiscard]] static bool IsAnyPopUpOpen();
 
-  void ButtonClick(Node& obj, EventTriggerListener::VoidDelegate callBack) const;
+  void ButtonClick(engine::Node& obj, EventTriggerListener::VoidDelegate callBack) const;
 
  private:
   IView& Open(const std::string& name, const IData* data, bool isPop);
 
-  std::map<std::string, Ref<IView>> m_IViews;
+  std::map<std::string, engine::Ref<IView>> m_IViews;
 };
 
 }  // namespace ZTBASE

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void GameExceptionTool::Init() {
   auto& tool = Single<GameExceptionTool>();
   if (std::exchange(tool.m_Inited, true)) return;

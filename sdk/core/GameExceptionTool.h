@@ -22,20 +22,20 @@ class GameException : public std::runtime_error {
   std::string m_stackTrace;
 };
 
-using GameExceptionDelegate = Callback<const GameException&>;
+using GameExceptionDelegate = engine::Callback<const GameException&>;
 
 /// Hands logged errors and exceptions to listeners, on the thread that logged them. It hears both of the log's events,
 /// so what the main thread logs arrives twice.
-class GameExceptionTool : public Object {
+class GameExceptionTool : public engine::Object {
  public:
   static void Init();
   static void AddListener(GameExceptionDelegate listener);
 
  private:
-  void OnMessage(const std::string& condition, const std::string& stackTrace, LogType type);
+  void OnMessage(const std::string& condition, const std::string& stackTrace, engine::LogType type);
 
   std::mutex m_mutex;
-  Signal<const GameException&> m_GameExceptionDelegate;
+  engine::Signal<const GameException&> m_GameExceptionDelegate;
   bool m_Inited = false;
 };
 

@@ -25,6 +25,9 @@
 #include "sdk/games/entry/QBWheelView.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kOpenEventId = 4, kFrontEventId = 8, kExitEventId = 9;

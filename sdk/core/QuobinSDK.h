@@ -13,21 +13,21 @@ struct PushMessage;
 namespace Quobin::SDK {
 
 /// The SDK's root object: it makes the controllers, counts the time played and notes the time spent away.
-class QuobinSDK : public Component {
+class QuobinSDK : public engine::Component {
  public:
   /// Puts the root object and its UI camera into the scene. A host does so once, before any other call.
   static void Load();
-  [[nodiscard]] static QuobinSDK& Inst() { return *Instance<QuobinSDK>(); }
+  [[nodiscard]] static QuobinSDK& Inst() { return *engine::Instance<QuobinSDK>(); }
 
   /// Hosts a routine for an object that cannot host one.
-  static RoutineHandle CreateCoroutine(Routine routine);
-  static void CloseCoroutine(RoutineHandle handle);
+  static engine::RoutineHandle CreateCoroutine(engine::Routine routine);
+  static void CloseCoroutine(engine::RoutineHandle handle);
 
   /// Takes the device plug-in's answer to the request for an identifier.
   void UniqueIdBack(const std::string& s);
 
   /// Where the floating box travels, in the world of the UI camera.
-  [[nodiscard]] std::vector<Vec2> MovePath() const;
+  [[nodiscard]] std::vector<engine::Vec2> MovePath() const;
 
  private:
   void OnCreate() override;

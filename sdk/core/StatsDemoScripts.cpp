@@ -12,6 +12,9 @@
 #include "sdk/framework/Framework.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 Action Logs(const char* message) {

@@ -7,21 +7,21 @@
 namespace Quobin::SDK {
 
 /// The demo panel: it starts the SDK, and has a button for each feature, named after its operation.
-class StatsDemoScripts : public Component {
+class StatsDemoScripts : public engine::Component {
  public:
   /// Puts the panel into the scene, in place of a game.
   static void Load();
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnStart() override;
   void AddButtons();
-  void AddButton(const std::string& operation, Action action);
+  void AddButton(const std::string& operation, engine::Action action);
   void OnAccountChange(SDKBus::CoinBalance coins, SDKBus::CashBalance money, SDKBus::CoinsInCash worth);
   void Mute();
 
-  Ref<Node> m_Buttons;
-  Ref<Text> m_Coin, m_Cash, m_Status;
+  engine::Ref<engine::Node> m_Buttons;
+  engine::Ref<engine::Text> m_Coin, m_Cash, m_Status;
   double coin = 0, cash = 0;
   /// Presses of the mute button.
   int i = 0;

@@ -14,6 +14,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void RegisterFrameworkComponents() {
   ComponentRegistry::Register<EnterMove, EnterRotate, EnterScale, FadeTween, KJ::CurrencyUtil, QBCurrencyIconConfig,
                               QBViewEnterScale, Rotate, SceneChangeTools, SoundManager, TimerTools, UIScrollView,

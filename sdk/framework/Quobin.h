@@ -1,26 +1,16 @@
 #pragma once
 
-// The SDK's namespaces. Code inside `Quobin::SDK` names the engine and the framework without qualification.
+// The SDK's namespaces. Code inside `Quobin::SDK` names the framework's layers without qualification; it names the
+// engine in full, so that a host that opens an SDK namespace takes in none of the engine's names.
 
 #include "engine/Engine.h"
 
-namespace Quobin {
+namespace Quobin::SDK {
 
-using namespace engine;
+inline namespace Config {}
+inline namespace Login {}
+inline namespace Net {}
+inline namespace Server {}
+inline namespace View {}
 
-namespace SDK {
-
-namespace Config {}
-namespace Login {}
-namespace Net {}
-namespace Server {}
-namespace View {}
-
-using namespace Config;
-using namespace Login;
-using namespace Net;
-using namespace Server;
-using namespace View;
-
-}  // namespace SDK
-}  // namespace Quobin
+}  // namespace Quobin::SDK

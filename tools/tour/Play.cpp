@@ -10,6 +10,7 @@
 
 namespace tour {
 
+using namespace engine;
 using namespace HXGame;
 
 namespace {

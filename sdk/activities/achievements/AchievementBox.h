@@ -35,7 +35,7 @@ struct AchievementBox {
 
   Adv adv;
   Achievement achievement;
-  Callback<const AchievementBackData&> endSucceed;
+  engine::Callback<const AchievementBackData&> endSucceed;
   ViewDelegarePtr mViewImp;
   DataSourcePtr dataSource = MakeDataSource(GameUtils::s(eGameCode::achievement));
 

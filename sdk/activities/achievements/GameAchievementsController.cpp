@@ -6,6 +6,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 void ReportFailure(const ViewDelegarePtr& viewImp, const std::string& msg) {

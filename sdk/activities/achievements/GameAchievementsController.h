@@ -14,17 +14,18 @@ class GameAchievementsController : public ViewController<GameAchievementsView> {
  public:
   GameAchievementsController();
 
-  void RegeistRewardLevel(Callback<const AchievementConfig&> act);
+  void RegeistRewardLevel(engine::Callback<const AchievementConfig&> act);
   /// Settles the milestone `lasted` and shows its award; `act` hears of it as the box closes. A box that is still open
   /// by then is collected as it stands.
-  void Show(int lasted, Callback<const AchievementBackData&> act, const ViewDelegarePtr& viewImp);
+  void Show(int lasted, engine::Callback<const AchievementBackData&> act, const ViewDelegarePtr& viewImp);
   /// Reports nothing, but a prop is still credited.
   void Close() override;
 
  private:
-  void GetRewards(int lasted, Callback<const AchievementBackData&> act);
-  void SendGameEnd(Callback<const Adv&> act, Callback<const std::string&> failed, int lasted);
-  void OpenBox(int lasted, const Adv& adv, Callback<const AchievementBackData&> act, const ViewDelegarePtr& viewImp);
+  void GetRewards(int lasted, engine::Callback<const AchievementBackData&> act);
+  void SendGameEnd(engine::Callback<const Adv&> act, engine::Callback<const std::string&> failed, int lasted);
+  void OpenBox(int lasted, const Adv& adv, engine::Callback<const AchievementBackData&> act,
+               const ViewDelegarePtr& viewImp);
 
   ViewDelegarePtr mViewImp;
 };

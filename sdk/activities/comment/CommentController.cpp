@@ -7,6 +7,9 @@
 #include "sdk/games/shared/RoundHooks.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kLeastBalance = 10, kLeastAward = 1;

@@ -12,6 +12,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::array kVerdicts{"Terrible", "Badly", "Not bad", "It’s OK", "Awesome_"};

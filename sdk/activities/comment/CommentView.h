@@ -19,7 +19,7 @@ class CommentView : public BaseView {
   void OnApplicationPause(bool paused) override;
   void OnClosed() override;
 
-  void OnStarBtnClick(const Button& btn);
+  void OnStarBtnClick(const engine::Button& btn);
   void OnCommitBtn_Click();
   void OnLaterBtn_Click();
   void LightStars(int count);
@@ -28,12 +28,12 @@ class CommentView : public BaseView {
   void CloseView();
 
   /// Lit, and unlit.
-  std::array<SpritePtr, 2> mStarSp;
-  std::array<SpritePtr, kStars> commentSp;
-  std::array<Ref<Image>, kStars> mStars;
-  std::array<Ref<Button>, kStars> mStarBtn;
-  Ref<Image> mResult;
-  Ref<Node> mCommitBtn, m_question;
+  std::array<engine::SpritePtr, 2> mStarSp;
+  std::array<engine::SpritePtr, kStars> commentSp;
+  std::array<engine::Ref<engine::Image>, kStars> mStars;
+  std::array<engine::Ref<engine::Button>, kStars> mStarBtn;
+  engine::Ref<engine::Image> mResult;
+  engine::Ref<engine::Node> mCommitBtn, m_question;
 
   CommnetInfo mInfo;
   DataSourcePtr dataSource;

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 CommnetInfo CommnetInfo::Load() {
   const std::string stored = Preferences::Inst().GetString(SaveKey::COMMENT);
   WMDebug::LogFormat("{}:{}", SaveKey::COMMENT, stored);

@@ -9,6 +9,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void AwardPopUp::Bind(Fields& fields) { ENGINE_BIND(fields, m_Image, m_Count, m_GetBtn, m_SmallPic); }
 
 void AwardPopUp::_Init() { BindButton(m_GetBtn, WhileAlive(&AwardPopUp::GetHundler)); }

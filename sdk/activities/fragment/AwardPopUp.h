@@ -7,7 +7,7 @@ namespace Quobin::SDK {
 /// Shows an `AccountData` over the banner. Filling it credits a prop.
 class AwardPopUp : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
   void _RefreshData(const IData& data) override;
 
@@ -21,9 +21,9 @@ class AwardPopUp : public FragmentPanel {
   void OnDisable() override;
   void OnApplicationQuit() override { m_bannerUp = false; }
 
-  Ref<Image> m_Image;
-  Ref<Text> m_Count;
-  Ref<Node> m_GetBtn, m_SmallPic;
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<engine::Text> m_Count;
+  engine::Ref<engine::Node> m_GetBtn, m_SmallPic;
   AccountData m_AccountData;
   bool m_bannerUp = false;
 };

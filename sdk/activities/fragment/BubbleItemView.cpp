@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void BubbleItem::_Init() { BindSheetButton(m_Item, WhileAlive(&BubbleItem::ItemHundler)); }
 
 void BubbleItem::ItemHundler() {

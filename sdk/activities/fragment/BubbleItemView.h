@@ -17,11 +17,11 @@ class BubbleItem : public BubbleCell {
 /// The page's section of bubbles.
 class BubbleItemView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _RefreshData(const IData& data) override;
 
  private:
-  std::vector<Ref<BubbleItem>> m_BubbleItems;
+  std::vector<engine::Ref<BubbleItem>> m_BubbleItems;
   BubbleData m_BubbleData;
 };
 

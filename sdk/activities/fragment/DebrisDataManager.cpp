@@ -6,6 +6,9 @@
 #include "sdk/framework/util/SDKMiniJson.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 struct BubbleTiming {

@@ -8,7 +8,7 @@ namespace Quobin::SDK {
 /// Holds the latest activity record, and turns it into what the views show.
 class DebrisDataManager {
  public:
-  static DebrisDataManager& ins() { return Single<DebrisDataManager>(); }
+  static DebrisDataManager& ins() { return engine::Single<DebrisDataManager>(); }
 
   /// Builds the page record anew; null before the first successful begin.
   const WinBigPrizesData* GetWinBigPrizesData(bool showToast);

@@ -7,6 +7,9 @@
 #include "sdk/framework/util/TimeUtlis.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// {0} and {1} are the dates, {2} the product, {3} the prizes and {4} the address of the customer service.

@@ -7,13 +7,13 @@ namespace Quobin::SDK {
 /// The activity's rules, and the way to the customer service.
 class DetailView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
   void _RefreshData(const IData& data) override;
 
  private:
-  Ref<Text> m_Texts, m_Email;
-  Ref<Node> m_content, m_Enter, m_Close;
+  engine::Ref<engine::Text> m_Texts, m_Email;
+  engine::Ref<engine::Node> m_content, m_Enter, m_Close;
   DetailData m_DetailData;
 };
 

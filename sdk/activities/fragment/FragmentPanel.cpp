@@ -3,6 +3,9 @@
 #include "sdk/framework/Framework.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 Action WithClick(Action handler) {

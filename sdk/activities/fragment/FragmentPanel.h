@@ -13,9 +13,9 @@ class FragmentPanel : public IView {
  protected:
   using Requests = QBFragmentWebRequestManager;
 
-  static void BindButton(const Ref<Node>& button, Action handler);
+  static void BindButton(const engine::Ref<engine::Node>& button, engine::Action handler);
   /// For a button on the page's sheet: a drag that starts on it scrolls the sheet, and is no tap.
-  static void BindSheetButton(const Ref<Node>& button, Action handler);
+  static void BindSheetButton(const engine::Ref<engine::Node>& button, engine::Action handler);
 };
 
 }  // namespace Quobin::SDK

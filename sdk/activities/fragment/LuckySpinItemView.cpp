@@ -7,6 +7,9 @@
 #include "sdk/framework/audio/SoundManager.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kFastestStep = .05f, kSlowestStep = .5f;

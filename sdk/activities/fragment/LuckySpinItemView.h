@@ -6,7 +6,7 @@ namespace Quobin::SDK {
 
 class LuckySpinItem : public RewardCell {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
   void ShowLight() { m_Light->SetActive(true); }
   void HideLight() { m_Light->SetActive(false); }
@@ -16,14 +16,14 @@ class LuckySpinItem : public RewardCell {
   void RandomType(const AccountData& accountData);
 
  private:
-  Ref<Node> m_Light;
+  engine::Ref<engine::Node> m_Light;
 };
 
 /// The lucky spin. After a video a light runs round the ring until the server has answered, and then slows down onto
 /// the cell that was won.
 class LuckySpinItemView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
   void _RefreshData(const IData& data) override;
 
@@ -40,11 +40,11 @@ class LuckySpinItemView : public FragmentPanel {
   void OnSettleFailed();
 
   /// Pass after pass; `callback` follows the first.
-  Routine StartSpin(Action callback);
+  engine::Routine StartSpin(engine::Action callback);
   /// Slows down to the end of the ring, and from its start to the cell `id`.
-  Routine StopSpin(int id);
-  Routine StopNSpin(int id);
-  Routine SlowStep(int cell);
+  engine::Routine StopSpin(int id);
+  engine::Routine StopNSpin(int id);
+  engine::Routine SlowStep(int cell);
   void Light(int cell);
   void HideAllLight();
   void StopLight();
@@ -53,14 +53,14 @@ class LuckySpinItemView : public FragmentPanel {
   void OnApplicationQuit() override { CreditUnshown(); }
   void CreditUnshown();
 
-  std::vector<Ref<LuckySpinItem>> m_LuckySpinItems;
-  Ref<Node> m_StartBtn;
+  std::vector<engine::Ref<LuckySpinItem>> m_LuckySpinItems;
+  engine::Ref<engine::Node> m_StartBtn;
   LuckySpinData m_LuckySpinData;
   /// How many cells are in use, and the one that the light has reached.
   int m_ringSize = 0, m_Index = 0;
   /// How long the light stays on a cell.
   float time = kFirstStep;
-  RoutineHandle m_light;
+  engine::RoutineHandle m_light;
   /// Won, but the light has not got there yet.
   std::optional<AccountData> m_award;
 };

@@ -15,6 +15,9 @@
 #include "sdk/framework/view/Assets.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kFillSeconds = .5f;

@@ -7,22 +7,22 @@ namespace Quobin::SDK {
 /// A prize, and how many of its pieces the player has.
 class MyPrizeItem : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
   void _RefreshData(const IData& data) override;
 
  private:
   void ClickHundler();
 
-  Ref<Image> m_Image, m_Slider;
-  Ref<Text> m_ItemName, m_CurrentCount, m_MaxCount;
+  engine::Ref<engine::Image> m_Image, m_Slider;
+  engine::Ref<engine::Text> m_ItemName, m_CurrentCount, m_MaxCount;
   MyPrizeItemData m_MyPrizeItemData;
 };
 
 /// The page's list of prizes.
 class MyPrizeItemView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _RefreshData(const IData& data) override;
 
  private:
@@ -30,22 +30,22 @@ class MyPrizeItemView : public FragmentPanel {
 
   /// The template of a row.
   std::string m_Item;
-  Ref<Node> m_content;
+  engine::Ref<engine::Node> m_content;
   MyPrizeData m_MyPrizeData;
-  std::vector<Ref<MyPrizeItem>> m_Items;
+  std::vector<engine::Ref<MyPrizeItem>> m_Items;
 };
 
 /// The reminder that a prize takes more pieces.
 class GetPrizeItemView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
   void _RefreshData(const IData& data) override;
 
  private:
-  Ref<Text> m_Text;
-  Ref<Image> m_Image;
-  Ref<Node> m_Ok;
+  engine::Ref<engine::Text> m_Text;
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<engine::Node> m_Ok;
   MyPrizeItemData m_MyPrizeItemData;
 };
 

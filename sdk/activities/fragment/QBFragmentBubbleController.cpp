@@ -9,6 +9,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 QBFragmentBubbleController::QBFragmentBubbleController() : ViewController(VPath::QBFragmentBubbleView, ViewLayer::Low) {
   ComponentRegistry::Register<QBFragmentBubbleView, QBBubbleItem, BubbleAccountItemView>();
   SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBFragmentBubbleController::OnLogin));

@@ -13,7 +13,7 @@ class QBFragmentBubbleController : public ViewController<QBFragmentBubbleView> {
 
   /// The host's switch. Turning it off stops nothing that is scheduled or shown.
   void SetAutoOpenState(bool state);
-  void FetchInfo(Callback<bool> back);
+  void FetchInfo(engine::Callback<bool> back);
   /// Schedules a bubble, unless today's plays are used up.
   void ShowBubble(float time);
   void ShowBubbleView();

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void QBBubbleItem::_Init() { BindButton(m_Item, WhileAlive(&QBBubbleItem::ItemHundler)); }
 
 void QBBubbleItem::ItemHundler() {

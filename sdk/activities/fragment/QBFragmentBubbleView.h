@@ -24,21 +24,21 @@ class BubbleAccountItemView : public AwardPopUp {
 /// Lets one bubble drift about in a rectangle, off whose edges it bounces.
 class QBFragmentBubbleView : public BaseView {
  public:
-  static Ref<QBFragmentBubbleView>& ins() { return Instance<QBFragmentBubbleView>(); }
+  static engine::Ref<QBFragmentBubbleView>& ins() { return engine::Instance<QBFragmentBubbleView>(); }
 
   using BaseView::Show;
   void Show(const BubbleItemData& data) { mItem->Present(data); }
   void ShowAccount(const IData& data) { m_AccountItemView->Present(data); }
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void Update() override;
 
-  Ref<QBBubbleItem> mItem;
-  Ref<BubbleAccountItemView> m_AccountItemView;
+  engine::Ref<QBBubbleItem> mItem;
+  engine::Ref<BubbleAccountItemView> m_AccountItemView;
   /// World units a second.
-  Vec2 move{0};
+  engine::Vec2 move{0};
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 

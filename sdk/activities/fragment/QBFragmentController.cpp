@@ -10,6 +10,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 QBFragmentController::QBFragmentController() : ViewController(VPath::QBFragmentView, ViewLayer::Middle) {
   ComponentRegistry::Register<DBActivity, IconView, WinBigPrizesView, LuckySpinItemView, LuckySpinItem, BubbleItemView,
                               BubbleItem, MyPrizeItemView, MyPrizeItem, AccountItemView, GetPrizeItemView, StayView,

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void IconView::Bind(Fields& fields) { ENGINE_BIND(fields, m_Icon); }
 
 void IconView::_Init() {

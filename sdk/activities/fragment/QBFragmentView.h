@@ -10,19 +10,19 @@ class WinBigPrizesView;
 /// The activity folded up into one button, which unfolds it again.
 class IconView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
 
  private:
-  Ref<Node> m_Icon;
+  engine::Ref<engine::Node> m_Icon;
 };
 
 /// Switches the window between the page and its icon.
-class DBActivity : public Component {
+class DBActivity : public engine::Component {
  public:
   enum class ViewType { IconView, WinBigPrizesView };
 
-  static Ref<DBActivity>& ins() { return Instance<DBActivity>(); }
+  static engine::Ref<DBActivity>& ins() { return engine::Instance<DBActivity>(); }
 
   /// Without `data` the page keeps what it shows.
   void ShowView(ViewType viewType, const IData* data);
@@ -32,11 +32,11 @@ class DBActivity : public Component {
   void CloseAllView();
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override { ins() = this; }
 
-  Ref<IconView> m_IconView;
-  Ref<WinBigPrizesView> m_WinBigPrizesView;
+  engine::Ref<IconView> m_IconView;
+  engine::Ref<WinBigPrizesView> m_WinBigPrizesView;
 };
 
 /// The activity's window; it is opened through `QBFragmentController`.

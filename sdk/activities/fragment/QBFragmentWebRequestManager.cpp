@@ -10,6 +10,9 @@
 #include "sdk/framework/util/TimeUtlis.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// Nothing for a refusal, and for a success that lacks the record.

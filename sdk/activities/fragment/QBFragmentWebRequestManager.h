@@ -9,7 +9,7 @@ namespace Quobin::SDK {
 
 /// `Hide`: it was closed without its reward.
 enum class eSDKRewardVideoResult { Reward, Fail, Hide };
-using d_RewardVideoCallback = Callback<eSDKRewardVideoResult, const std::string&>;
+using d_RewardVideoCallback = engine::Callback<eSDKRewardVideoResult, const std::string&>;
 
 /// The activity's requests, and the limit, cool-down and video that stand before each play.
 class QBFragmentWebRequestManager : public Singletion<QBFragmentWebRequestManager> {
@@ -17,23 +17,23 @@ class QBFragmentWebRequestManager : public Singletion<QBFragmentWebRequestManage
   static constexpr const char* gameCode = "pieces";
 
   /// The record is null on a failure.
-  using FetchBack = Callback<bool, const QBFragmentActiveModel*>;
-  using SettleBack = Callback<bool, const std::string&, const QBFragmentActiveModel*>;
+  using FetchBack = engine::Callback<bool, const QBFragmentActiveModel*>;
+  using SettleBack = engine::Callback<bool, const std::string&, const QBFragmentActiveModel*>;
 
   /// Fetches the record into `DebrisDataManager`.
-  void Fragment(Callback<bool> action, bool showLoading);
+  void Fragment(engine::Callback<bool> action, bool showLoading);
   void FetchInfo(FetchBack completeDelegate, bool showLoading);
 
   /// These two store the new record and start the module's cool-down, whether or not the caller is still there.
-  void SettleBubble(const std::string& id, Action callback, Action fail);
-  void SettleWheel(Callback<const WinData&> callback, Action fail);
+  void SettleBubble(const std::string& id, engine::Action callback, engine::Action fail);
+  void SettleWheel(engine::Callback<const WinData&> callback, engine::Action fail);
   /// The bare end request. An empty `rewardId` is a spin.
   void SettleBubble(const std::string& rewardId, SettleBack completeDelegate, bool showLoading);
   void SettleWheel(SettleBack completeDelegate);
 
   /// `fail` when the module refuses or the video does not pay. A video that was closed early may still pay afterwards.
-  void ShowAdBubble(const std::string& id, Action sucess, Action fail);
-  void ShowADSpin(const std::string& id, Action sucess, Action fail);
+  void ShowAdBubble(const std::string& id, engine::Action sucess, engine::Action fail);
+  void ShowADSpin(const std::string& id, engine::Action sucess, engine::Action fail);
   static void RewardVideo(const std::string& id, d_RewardVideoCallback callback);
   /// Starts the bubbles' cool-down.
   void RefreshWaitTime();
@@ -45,10 +45,11 @@ class QBFragmentWebRequestManager : public Singletion<QBFragmentWebRequestManage
 
   static void ContactService(const std::string& title, const std::string& content);
   static void ShowToast(const std::string& toast);
-  static void Track(const std::string& name, const StringMap& dic = {});
+  static void Track(const std::string& name, const engine::StringMap& dic = {});
 
  private:
-  static void ShowAd(const AdInfoData& limits, bool coolingDown, const std::string& id, Action sucess, Action fail);
+  static void ShowAd(const AdInfoData& limits, bool coolingDown, const std::string& id, engine::Action sucess,
+                     engine::Action fail);
   struct CoolDownState {
     /// Set while the module is cooling down, by ticks that count a stay in the background as one.
     bool flag = false;

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void RewardCell::Bind(Fields& fields) { ENGINE_BIND(fields, m_Image, m_SmallPic); }
 
 void RewardCell::_RefreshData(const IData& data) {

@@ -71,7 +71,7 @@ struct WinData : IData {
 struct AccountData : IData {
   /// The cell's id, and the prop's.
   std::string id, proid;
-  SpritePtr img;
+  engine::SpritePtr img;
   std::string img_drs, type;
   float count = 0;
 };

@@ -9,6 +9,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kDwellCounter = "WinBig";

@@ -18,19 +18,19 @@ class AccountItemView : public AwardPopUp {
 /// Asks whether the player really wants to leave.
 class StayView : public FragmentPanel {
  public:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
 
  private:
-  Ref<Node> m_Stay, m_Leave, m_Close;
+  engine::Ref<engine::Node> m_Stay, m_Leave, m_Close;
 };
 
 /// The activity's page: a sheet with the lucky spin, the bubbles and the prizes, and the pop-ups over it.
 class WinBigPrizesView : public FragmentPanel {
  public:
-  static Ref<WinBigPrizesView>& ins() { return Instance<WinBigPrizesView>(); }
+  static engine::Ref<WinBigPrizesView>& ins() { return engine::Instance<WinBigPrizesView>(); }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void _Init() override;
   void _RefreshData(const IData& data) override;
   /// The time between these two is tracked.
@@ -53,14 +53,14 @@ class WinBigPrizesView : public FragmentPanel {
   void RulesHundler();
   void OnApplicationQuit() override;
 
-  Ref<LuckySpinItemView> m_LuckySpinItemView;
-  Ref<BubbleItemView> m_BubbleItemView;
-  Ref<MyPrizeItemView> m_MyPrizeItemView;
-  Ref<AccountItemView> m_AccountItemView;
-  Ref<GetPrizeItemView> m_GetPrizeItemView;
-  Ref<StayView> m_StayView;
-  Ref<DetailView> m_DetailView;
-  Ref<Node> m_Back, m_Rules, m_Content, m_Bg;
+  engine::Ref<LuckySpinItemView> m_LuckySpinItemView;
+  engine::Ref<BubbleItemView> m_BubbleItemView;
+  engine::Ref<MyPrizeItemView> m_MyPrizeItemView;
+  engine::Ref<AccountItemView> m_AccountItemView;
+  engine::Ref<GetPrizeItemView> m_GetPrizeItemView;
+  engine::Ref<StayView> m_StayView;
+  engine::Ref<DetailView> m_DetailView;
+  engine::Ref<engine::Node> m_Back, m_Rules, m_Content, m_Bg;
   WinBigPrizesData m_WinBigPrizesData;
 };
 

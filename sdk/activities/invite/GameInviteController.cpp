@@ -8,6 +8,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kShareTitle = "We've got a gift for you!";

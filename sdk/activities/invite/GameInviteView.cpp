@@ -13,6 +13,9 @@
 #include "sdk/core/ads/QBBannerWrapper.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kUserItem = "GameInviteView/Prefab/userItem";

@@ -20,11 +20,11 @@ class GameInviteView : public BaseView {
   void OnQiafanClicked();
   void OnCloseClicked();
 
-  Ref<Text> targetText, rewardText, m_count;
+  engine::Ref<engine::Text> targetText, rewardText, m_count;
   /// What the template has in the first two texts; "{0}" stands for the number.
   std::string m_targetFormat, m_rewardFormat;
-  Ref<Node> progressBar, parent, tipsObj;
-  Ref<Button> qiafanBtn, inviteBtn;
+  engine::Ref<engine::Node> progressBar, parent, tipsObj;
+  engine::Ref<engine::Button> qiafanBtn, inviteBtn;
 
   ViewDelegarePtr viewDelegare;
   InvitationData data;

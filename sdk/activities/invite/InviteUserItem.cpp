@@ -4,6 +4,9 @@
 #include "engine/ui/Text.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBlue = 1;

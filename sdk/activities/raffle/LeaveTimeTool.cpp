@@ -5,6 +5,9 @@
 #include "engine/ui/Image.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLongest = 100 * 3600 - 1;

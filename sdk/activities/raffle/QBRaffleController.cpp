@@ -8,6 +8,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kLoadingSeconds = 10, kTrackedDraws = 4;

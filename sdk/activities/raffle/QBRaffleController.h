@@ -20,14 +20,15 @@ class QBRaffleController : public ViewController<QBRaffleView> {
   void Close() override;
 
   /// Fetches the draws and the spin side by side. `act` runs when both are in, `failed` for each that fails.
-  void Begin(Callback<const Adv&, const Adv&> act, Action failed, bool showloading);
-  static void SendBegin(eGameCode gameCode, Callback<const Adv&> act, Action failed, bool showLoading);
-  static void SendEnd(eGameCode gameCode, const std::string& id, Callback<const Adv&> act, Action failed);
-  static void SendGetRecord(Callback<const std::vector<RecordData>&> act);
-  static void SendDouble(eGameCode gameCode, Callback<const DoubledAwardInfo&> act, Action failed = {});
+  void Begin(engine::Callback<const Adv&, const Adv&> act, engine::Action failed, bool showloading);
+  static void SendBegin(eGameCode gameCode, engine::Callback<const Adv&> act, engine::Action failed, bool showLoading);
+  static void SendEnd(eGameCode gameCode, const std::string& id, engine::Callback<const Adv&> act,
+                      engine::Action failed);
+  static void SendGetRecord(engine::Callback<const std::vector<RecordData>&> act);
+  static void SendDouble(eGameCode gameCode, engine::Callback<const DoubledAwardInfo&> act, engine::Action failed = {});
 
   /// Does nothing while a ticket for that draw is on its way, even from a page that has closed since.
-  void BuyTicket(int id, float cost, Callback<const Adv&> act);
+  void BuyTicket(int id, float cost, engine::Callback<const Adv&> act);
   /// Tells the player when the balance does not cover `cost`.
   [[nodiscard]] static bool CheckCash(float cost);
   /// Adds to the page's cash figure, and redraws it.

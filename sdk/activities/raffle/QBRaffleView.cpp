@@ -12,6 +12,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void QBRaffleView::OnCreate() {
   mOpenTime = DateTime::Now();
   Node& content = GetNode().At("Scroll View/Viewport/Content");

@@ -24,16 +24,16 @@ class QBRaffleView : public BaseView {
   /// A round without a spin hides it; the draws then rise into its place.
   void PlaceDraws();
 
-  Ref<Text> mCash;
-  Ref<Image> mCashIcon;
-  Ref<Button> mBackBtn, mRulesBtn, mRecordBtn;
-  Ref<RaffleBetWidget> mBetWidget;
-  Ref<RaffleSpinWidget> mSpinWidget;
-  Ref<RaffleRecordWidget> mRecordWidget;
-  Ref<RaffleRuleWidget> mRuleWidget;
-  Placement m_drawsPlacement;
+  engine::Ref<engine::Text> mCash;
+  engine::Ref<engine::Image> mCashIcon;
+  engine::Ref<engine::Button> mBackBtn, mRulesBtn, mRecordBtn;
+  engine::Ref<RaffleBetWidget> mBetWidget;
+  engine::Ref<RaffleSpinWidget> mSpinWidget;
+  engine::Ref<RaffleRecordWidget> mRecordWidget;
+  engine::Ref<RaffleRuleWidget> mRuleWidget;
+  engine::Placement m_drawsPlacement;
   /// Where the draws stand when there is no spin.
-  Ref<Node> m_drawsAlone;
+  engine::Ref<engine::Node> m_drawsAlone;
 
   ViewDelegarePtr mViewImp;
   double totalCash = 0;

@@ -11,6 +11,9 @@
 #include "sdk/activities/shared/ServerPicture.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kServerUtcOffset = 8;

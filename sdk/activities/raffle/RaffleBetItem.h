@@ -7,7 +7,7 @@
 namespace Quobin::SDK {
 
 /// The row of one draw: its prize, its countdown, and the button that buys a ticket.
-class RaffleBetItem : public Component {
+class RaffleBetItem : public engine::Component {
  public:
   /// The clock that a countdown runs on.
   [[nodiscard]] static DateTime Now();
@@ -17,10 +17,10 @@ class RaffleBetItem : public Component {
   [[nodiscard]] int Id() const { return mData.id; }
 
   /// Hears the server's new word on a draw that this row has asked about. The row may show another by then.
-  Callback<const RaffleBetItemData&> updated;
+  engine::Callback<const RaffleBetItemData&> updated;
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void Update() override { showLeaveTime(); }
 
@@ -31,11 +31,11 @@ class RaffleBetItem : public Component {
   void Refresh();
   void OnGetBetBtn_Click();
 
-  Ref<Image> mRewardIcon;
-  Ref<Text> mRewardName, mGetBetTxt, mMyBetNum, mBetJoinNum;
-  Ref<Button> mGetBetBtn;
-  Ref<Node> mShowBet;
-  Ref<LeaveTimeTool> mLeaveTime;
+  engine::Ref<engine::Image> mRewardIcon;
+  engine::Ref<engine::Text> mRewardName, mGetBetTxt, mMyBetNum, mBetJoinNum;
+  engine::Ref<engine::Button> mGetBetBtn;
+  engine::Ref<engine::Node> mShowBet;
+  engine::Ref<LeaveTimeTool> mLeaveTime;
 
   RaffleBetItemData mData;
   DateTime mStartTime;

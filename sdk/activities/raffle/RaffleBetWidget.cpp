@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void RaffleBetWidget::Bind(Fields& fields) { ENGINE_BIND(fields, mScroll, mItem); }
 
 void RaffleBetWidget::OnCreate() {

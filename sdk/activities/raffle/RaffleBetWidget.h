@@ -19,17 +19,17 @@ class RaffleBetWidget : public BaseWidget {
     DateTime received = RaffleBetItem::Now();
   };
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void initItem(const EventArgs& args);
   void updateItem(const EventArgs& args);
   void Fill(RaffleBetItem& row, int index);
   void OnUpdated(const RaffleBetItemData& data);
 
-  Ref<UIScrollView> mScroll;
+  engine::Ref<UIScrollView> mScroll;
   std::string mItem = "QBRaffleView/Prefab/RaffleBetItem";
   std::vector<Draw> mList;
-  std::vector<Ref<RaffleBetItem>> m_rows;
+  std::vector<engine::Ref<RaffleBetItem>> m_rows;
 };
 
 }  // namespace Quobin::SDK

@@ -7,7 +7,7 @@ namespace Quobin::SDK {
 
 /// The `Row` in a cell of a `UIScrollView`, made from the template `item` when the cell is new.
 template <class Row>
-[[nodiscard]] Row& RowIn(Node& cell, std::string_view item) {
+[[nodiscard]] Row& RowIn(engine::Node& cell, std::string_view item) {
   if (cell.ChildCount() == 0) Assets::LoadPrefab(item, &cell);
   return cell.Child(0).Require<Row>();
 }

@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void RaffleRecordItem::Bind(Fields& fields) {
   ENGINE_BIND(fields, mPrizeName, mHistoryRound, mMyNumber, mWinNumber, m_won);
 }

@@ -6,15 +6,15 @@
 
 namespace Quobin::SDK {
 
-class RaffleRecordItem : public Component {
+class RaffleRecordItem : public engine::Component {
  public:
   void Show(const RecordData& data);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
-  Ref<Text> mPrizeName, mHistoryRound, mMyNumber, mWinNumber;
-  Ref<Node> m_won;
+  engine::Ref<engine::Text> mPrizeName, mHistoryRound, mMyNumber, mWinNumber;
+  engine::Ref<engine::Node> m_won;
   RecordData mData;
 };
 
@@ -25,7 +25,7 @@ class RaffleRecordWidget : public BaseWidget {
   void Show(const std::vector<RecordData>& data);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void onInitItem(const EventArgs& args);
   void onUpdateItem(const EventArgs& args);
@@ -33,9 +33,9 @@ class RaffleRecordWidget : public BaseWidget {
   /// A short list gets a short panel; an empty one keeps the room for its note.
   void FitPanel(int rows);
 
-  Ref<UIScrollView> mScroll;
-  Ref<Button> mCloseBtn;
-  Ref<Node> m_empty, m_panel;
+  engine::Ref<UIScrollView> mScroll;
+  engine::Ref<engine::Button> mCloseBtn;
+  engine::Ref<engine::Node> m_empty, m_panel;
   /// As the template has them: the room for the most rows that show at once.
   float m_panelHeight = 0, m_listHeight = 0;
   std::string mItem;

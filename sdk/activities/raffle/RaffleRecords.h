@@ -46,7 +46,7 @@ struct RaffleSpinData {
 template <class T>
 [[nodiscard]] std::optional<T> ReadRaffleExtension(const Adv& adv) {
   std::optional<T> last;
-  for (const JsonMember& member : adv.extensions.Members()) {
+  for (const engine::JsonMember& member : adv.extensions.Members()) {
     if (auto read = SDKMiniJson::Deserialize<T>(member.value)) last = std::move(read);
   }
   return last;

@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void RaffleRuleWidget::Bind(Fields& fields) { ENGINE_BIND(fields, mContent, mMail, mCloseBtn, mContactBtn); }
 
 void RaffleRuleWidget::OnCreate() {

@@ -10,13 +10,13 @@ class RaffleRuleWidget : public BaseWidget {
   void Show(const std::string& app, const std::string& mail);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void OnCloseBtn_Click() { Hide(); }
   void OnContactBtn_Click();
 
-  Ref<Text> mContent, mMail;
-  Ref<Button> mCloseBtn, mContactBtn;
+  engine::Ref<engine::Text> mContent, mMail;
+  engine::Ref<engine::Button> mCloseBtn, mContactBtn;
   /// The template's text, with {0} for the app's name and {1} for the address.
   std::string tex;
 };

@@ -5,17 +5,17 @@
 namespace Quobin::SDK {
 
 /// One cell of the ring.
-class RaffleSpinItem : public Component {
+class RaffleSpinItem : public engine::Component {
  public:
   void Show(const RaffleSpinItemData& data);
   void SetLight(bool show) { mSelect->SetScale(show ? 1 : 0); }
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
-  Ref<Image> mIcon;
-  Ref<Node> mSelect;
-  Ref<Text> m_amount;
+  engine::Ref<engine::Image> mIcon;
+  engine::Ref<engine::Node> mSelect;
+  engine::Ref<engine::Text> m_amount;
   RaffleSpinItemData mData;
 };
 
@@ -27,7 +27,7 @@ class RaffleSpinWidget : public BaseWidget {
   void Show(const Adv& adv, const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
   void OnSpinBtn_Click();
@@ -38,10 +38,10 @@ class RaffleSpinWidget : public BaseWidget {
   void Step(int now, int end, float delay);
   void showReward();
 
-  Ref<Button> mSpinBtn;
-  Ref<Text> mCost;
-  std::vector<Ref<RaffleSpinItem>> mItemList;
-  Ref<SpinSettleWidget> mSettleWidget;
+  engine::Ref<engine::Button> mSpinBtn;
+  engine::Ref<engine::Text> mCost;
+  std::vector<engine::Ref<RaffleSpinItem>> mItemList;
+  engine::Ref<SpinSettleWidget> mSettleWidget;
 
   Adv mAdv;
   RaffleSpinData mData;

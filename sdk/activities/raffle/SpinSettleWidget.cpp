@@ -11,6 +11,9 @@
 #include "sdk/framework/view/EnterMotions.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kGiftCard = "AMAZON_GIFTCARD";

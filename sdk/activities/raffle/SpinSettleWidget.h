@@ -15,7 +15,7 @@ class SpinSettleWidget : public BaseWidget {
             const ViewDelegarePtr& viewImp);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void Reveal();
   /// Here `doubled` is the whole factor, not the extra.
@@ -25,15 +25,15 @@ class SpinSettleWidget : public BaseWidget {
   void OnDoubleBtn_Click();
   void OnCloseBtn_Click();
   /// Until a video has paid on this page it plays one in place of `act`, so the first doubling takes two taps.
-  void ShowVideo(const Action& act);
+  void ShowVideo(const engine::Action& act);
   void ShowInterstitial();
   void RequestDoubling();
   void OnDoubled(const DoubledAwardInfo& info);
 
-  Ref<Button> mCloseBtn, mClaimBtn;
-  Ref<Node> mLight, mVideoIcon, bg;
-  Ref<Image> mReward;
-  Ref<Text> mNumber, mBtnTxt;
+  engine::Ref<engine::Button> mCloseBtn, mClaimBtn;
+  engine::Ref<engine::Node> mLight, mVideoIcon, bg;
+  engine::Ref<engine::Image> mReward;
+  engine::Ref<engine::Text> mNumber, mBtnTxt;
 
   Adv mAdv;
   RaffleSpinItemData mData;

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 QBRecruitController::QBRecruitController() : ViewController(VPath::QBRecruitView, ViewLayer::Low) {
   SetModel<QBRecruitModel>();
   ComponentRegistry::Register<QBRecruitView, QBRecruitItem>();

@@ -11,6 +11,9 @@
 #include "sdk/core/views/GameLoadingUI.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kMessenger = "com.whatsapp";

@@ -12,26 +12,26 @@ class QBRecruitDetailView : public BaseView {
 
   /// Appears once the poster has arrived. `act` hears `kNotJoined` for each close or failure, and `kJoined` at most
   /// once.
-  void OnClickItem(const std::string& game, const RecruitDetailData& data, Callback<int> act);
+  void OnClickItem(const std::string& game, const RecruitDetailData& data, engine::Callback<int> act);
   [[nodiscard]] bool IsFor(std::string_view game) const { return game == gameCode; }
 
   void Hide() override;
   void Show() override;
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
-  void OnPoster(SpritePtr poster);
+  void OnPoster(engine::SpritePtr poster);
   void OnCloseBtn_Click();
   void OnJoinUpBtn_Click();
 
-  Ref<Text> mTopTxt, mBottomTxt;
-  Ref<Image> mRewardIcon;
-  Ref<Button> mCloseBtn, mJoinBtn;
+  engine::Ref<engine::Text> mTopTxt, mBottomTxt;
+  engine::Ref<engine::Image> mRewardIcon;
+  engine::Ref<engine::Button> mCloseBtn, mJoinBtn;
 
   RecruitDetailData mDetailData;
   std::string gameCode;
-  Callback<int> back;
+  engine::Callback<int> back;
 };
 
 class QBRecruitDetailController : public ViewController<QBRecruitDetailView> {
@@ -39,7 +39,7 @@ class QBRecruitDetailController : public ViewController<QBRecruitDetailView> {
   QBRecruitDetailController() : ViewController(VPath::QBRecruitDetailView, ViewLayer::Hight) {}
 
   /// Reports the join, unless this game's report is under way, and sees it through whatever becomes of the window.
-  void Join(const std::string& game, const std::string& link, Callback<int> back);
+  void Join(const std::string& game, const std::string& link, engine::Callback<int> back);
 
  private:
   void OnJoined(const std::string& game, const std::string& link, bool installed);

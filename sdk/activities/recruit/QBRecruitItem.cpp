@@ -13,6 +13,9 @@
 #include "sdk/activities/shared/Drift.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kPictureSeconds = 1, kToastSeconds = 3;

@@ -16,23 +16,23 @@ class QBRecruitItem : public View::BaseWidget {
   void SetData(const RecruitData& data, const Boundary& bound);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void Update() override;
 
   void PlaceWithin(const Boundary& bound);
   void LoadPictures();
-  void Appear(const SpritePtr& picture);
+  void Appear(const engine::SpritePtr& picture);
   /// Shows the next picture each second, until the icon is first hidden.
   void ChangeIcon();
   void OnClick();
 
-  Ref<Button> mIcon;
+  engine::Ref<engine::Button> mIcon;
   RecruitData mData;
   /// In order of arrival.
-  std::vector<SpritePtr> spList;
+  std::vector<engine::SpritePtr> spList;
   /// World units a second, and where in the world the icon turns back.
-  Vec2 move{0};
-  Rect m_bounds;
+  engine::Vec2 move{0};
+  engine::Rect m_bounds;
 };
 
 }  // namespace Quobin::SDK

@@ -5,6 +5,9 @@
 #include "sdk/activities/recruit/QBRecruitDetailController.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// More drifting icons than this would hide the game, and each costs its downloads; the rest of a longer list is not

@@ -11,10 +11,10 @@ class QBRecruitView : public BaseView {
   /// A game that asks for more than the player's balances waits until they are enough.
   void SetData(const std::vector<RecruitData>& data);
   /// Opens the detail window, whose outcomes `act` hears.
-  void OnClickItem(const std::string& gameCode, const RecruitDetailData& data, Callback<int> act);
+  void OnClickItem(const std::string& gameCode, const RecruitDetailData& data, engine::Callback<int> act);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void onListenAccountChange();
   void ShowIcon(const RecruitData& game);

@@ -5,6 +5,9 @@
 #include "sdk/framework/view/WebImageManager.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kDefaultPicture = "Kit/Gift";

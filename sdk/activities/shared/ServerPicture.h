@@ -10,21 +10,21 @@ namespace Quobin::SDK {
 /// never does. Only the latest request counts, so a slow answer cannot replace a newer picture.
 ///
 ///     ServerPicture::On(*mIcon).Fetch(prize.icon);
-class ServerPicture : public Component {
+class ServerPicture : public engine::Component {
  public:
-  static ServerPicture& On(Image& image);
+  static ServerPicture& On(engine::Image& image);
 
   /// Through `WebImageManager`, which keeps it on disk. `arrived` is not called on a failure.
-  void Load(const std::string& url, Callback<SpritePtr> arrived = {});
+  void Load(const std::string& url, engine::Callback<engine::SpritePtr> arrived = {});
   /// Through `Assets::LoadFromWWW`. `settled` gets the picture or the default one, perhaps before the call returns.
-  void Fetch(const std::string& url, Callback<SpritePtr> settled = {});
+  void Fetch(const std::string& url, engine::Callback<engine::SpritePtr> settled = {});
   /// A picture of the app's own, in place of any that is on its way; null is the default one.
-  void Show(SpritePtr sprite);
+  void Show(engine::SpritePtr sprite);
 
  private:
   /// Begins a request, and gives what takes its answer. The callbacks are dropped with the image.
-  Callback<SpritePtr> Expect(const std::string& url, Callback<SpritePtr> then);
-  void Draw(SpritePtr sprite) const;
+  engine::Callback<engine::SpritePtr> Expect(const std::string& url, engine::Callback<engine::SpritePtr> then);
+  void Draw(engine::SpritePtr sprite) const;
 
   std::string m_url;
 };

@@ -11,6 +11,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 std::string GameCode() { return GameUtils::s(eGameCode::checkin); }

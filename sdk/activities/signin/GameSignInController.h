@@ -19,17 +19,17 @@ class GameSignInController : public ViewController<GameSignInView> {
   /// Claims the day on screen, unless a claim is under way. It is seen through even if the window closes.
   void Claim(const DataSourcePtr& dataSource, const CheckInfo& shown, const ViewDelegarePtr& viewImp);
   /// The cached round at once, or else a new one; null when there is none to be had.
-  void SendGetBeginData(Callback<const Adv*> act);
+  void SendGetBeginData(engine::Callback<const Adv*> act);
   /// Claims one of the days 1 to 6. `act` runs only on success.
-  void OpenBox(Callback<const Adv&> act, int today);
-  void SendEndGame(Callback<const ExcitationRewardData&> act, Callback<const MsgAckRoot&> faildBack);
+  void OpenBox(engine::Callback<const Adv&> act, int today);
+  void SendEndGame(engine::Callback<const ExcitationRewardData&> act, engine::Callback<const MsgAckRoot&> faildBack);
   /// Takes over the round that the last day's box has settled.
   void Reflesh(const DataSourcePtr& dataSource, const Adv& data);
 
   /// Asks the server, and tells every listener whether all days are done. Once they are, only `action` is told.
-  void RegeistSignInComplete(Callback<bool> action);
+  void RegeistSignInComplete(engine::Callback<bool> action);
   /// `act` runs after each claim of a day 1 to 6.
-  void RegisterTodayComplete(Action act) { Todayfinish.Add(std::move(act)); }
+  void RegisterTodayComplete(engine::Action act) { Todayfinish.Add(std::move(act)); }
   void SignInComplete(bool complete) const { signincomplete(complete); }
 
   [[nodiscard]] static bool HasSignToday() { return GameSignInModel::Inst().SignToday; }
@@ -42,8 +42,8 @@ class GameSignInController : public ViewController<GameSignInView> {
   void OnCompletionAnswered(const ExcitationRewardRes& res);
   void OnNewDay();
 
-  Signal<bool> signincomplete;
-  Signal<> Todayfinish;
+  engine::Signal<bool> signincomplete;
+  engine::Signal<> Todayfinish;
   /// The host of the last `Show`.
   ViewDelegarePtr mViewImp;
   bool m_claiming = false;

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 std::optional<CheckInfo> CheckInfo::Of(const Adv& round) {
   const auto record = SDKMiniJson::Deserialize<SignIn>(round.extensions);
   if (!record || record->checkin.today < 1) return std::nullopt;

@@ -12,6 +12,9 @@
 #include "sdk/games/shared/RewardDisplay.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kLightTurnSeconds = 3;

@@ -17,16 +17,16 @@ class GameSignInView : public BaseView {
   void OnCreate() override;
   void Draw();
   void ResetUI();
-  static void ResetItem(Node& cell);
-  void SetItemInfo(Node& cell, const Balances& award, int index);
+  static void ResetItem(engine::Node& cell);
+  void SetItemInfo(engine::Node& cell, const Balances& award, int index);
   void OnGetBtnClick();
   void OnCloseBtnClick();
 
-  Ref<Button> btnClose, btnGet;
-  Ref<Node> days, m_comeBack, m_allDone;
+  engine::Ref<engine::Button> btnClose, btnGet;
+  engine::Ref<engine::Node> days, m_comeBack, m_allDone;
   /// The days' numbers, then the mark of a day that was claimed.
-  std::array<SpritePtr, kSignInDays + 1> weekends;
-  SpritePtr signCompletteImg;
+  std::array<engine::SpritePtr, kSignInDays + 1> weekends;
+  engine::SpritePtr signCompletteImg;
 
   CheckInfo m_shown;
   DataSourcePtr dataSource;

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void QBSignInView::Bind(Fields& fields) { ENGINE_BIND(fields, mBtn, mPoint); }
 
 void QBSignInView::OnCreate() {

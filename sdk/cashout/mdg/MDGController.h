@@ -36,7 +36,7 @@ struct MDGGrading {
 class MDGController : public BaseController {
  public:
   /// Told the current moment, the start and the end.
-  using TimeListener = Callback<DateTime, DateTime, DateTime>;
+  using TimeListener = engine::Callback<DateTime, DateTime, DateTime>;
 
   MDGController();
   [[nodiscard]] static MDGController& Inst() { return *Global::GetController<MDGController>(); }
@@ -51,18 +51,18 @@ class MDGController : public BaseController {
   [[nodiscard]] static bool MayAutoOpen();
 
   void TaskTurn(const std::string& taskId, bool open);
-  void RegisterPlayAction(const std::string& taskId, Action act);
+  void RegisterPlayAction(const std::string& taskId, engine::Action act);
   void UpdateProgress(const std::string& taskId, int value);
   /// `callback` first hears whether tasks count now.
-  void TaskFinish(const std::string& id, const Callback<bool>& callback = {});
-  void TaskFinish(const std::string& id, int value, const Callback<bool>& callback = {});
+  void TaskFinish(const std::string& id, const engine::Callback<bool>& callback = {});
+  void TaskFinish(const std::string& id, int value, const engine::Callback<bool>& callback = {});
   [[nodiscard]] bool CanDoTask() const;
   void TaskBtnOnClick(const std::string& id);
   static void TaskDoneCallback(const std::string& id);
 
   /// Told when the gift is initialised; when it is over for good; and each second while it runs.
-  void AddMDGStateListener(Callback<bool> cb) { m_MDGStateCallback.Add(std::move(cb)); }
-  void AddMDGDoneListener(Action cb) { m_MDGDoneCallback.Add(std::move(cb)); }
+  void AddMDGStateListener(engine::Callback<bool> cb) { m_MDGStateCallback.Add(std::move(cb)); }
+  void AddMDGDoneListener(engine::Action cb) { m_MDGDoneCallback.Add(std::move(cb)); }
   void AddTimeListener(TimeListener cb) { m_TimeListener.Add(std::move(cb)); }
 
   /// The three days have begun; they are over.
@@ -100,17 +100,17 @@ class MDGController : public BaseController {
   /// Closes the windows of a gift that is on offer or running.
   static void CloseTaskWindows();
   void ShowEnding(const ViewDelegarePtr& viewImp);
-  static void SpinFor(float amount, Action stopped);
-  static void OfferClaim(float amount, Action claim);
+  static void SpinFor(float amount, engine::Action stopped);
+  static void OfferClaim(float amount, engine::Action claim);
   /// Sends nothing while an earlier claim is under way.
-  void ClaimAward(const ViewDelegarePtr& viewImp, Action failed);
+  void ClaimAward(const ViewDelegarePtr& viewImp, engine::Action failed);
 
   bool m_CanDoTask = false, m_MDGTimeEnd = false, m_isOpened = false, m_claiming = false;
   std::optional<Grading3DayCountdown> m_MDGGrading3DayCountdown;
   ViewDelegarePtr mViewImp;
-  Signal<DateTime, DateTime, DateTime> m_TimeListener;
-  Signal<bool> m_MDGStateCallback;
-  Signal<> m_MDGDoneCallback;
+  engine::Signal<DateTime, DateTime, DateTime> m_TimeListener;
+  engine::Signal<bool> m_MDGStateCallback;
+  engine::Signal<> m_MDGDoneCallback;
 };
 
 }  // namespace Quobin::SDK

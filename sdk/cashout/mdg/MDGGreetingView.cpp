@@ -9,6 +9,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void MDGGreetingView::OnCreate() {
   m_counter = GetNode().At("Main/Amount").GetOrAdd<MDGNumberScrollTool>();
   GetNode().At<Button>("Main/Clam").onClick.Add(WhileAlive([this] { onClaim(); }));

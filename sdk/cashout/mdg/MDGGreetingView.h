@@ -12,12 +12,12 @@ class MDGGreetingView : public BaseView {
  public:
   void SetBonus(int bonus);
 
-  Action onClaim;
+  engine::Action onClaim;
 
  private:
   void OnCreate() override;
 
-  Ref<MDGNumberScrollTool> m_counter;
+  engine::Ref<MDGNumberScrollTool> m_counter;
 };
 
 /// Offers the gift.

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void MDGTaskItem::Init(const MDGTaskPtr& task) {
   Draw({task->ID, task->Title, task->CurCount, task->TargetCount, task->IsDisabled, task->IsFinish},
        {.folder = "GameMultiDayGiftView/Texture/TaskMainView", .share = "btn_share", .shareDisabled = "btn_gray"});

@@ -17,8 +17,8 @@ class MDGTaskItem : public TaskRow {
 /// The day's tasks, under the prize pool and the countdown.
 class MDGMainTaskView : public TaskListView {
  public:
-  void InitTask(const OrderedMap<MDGTaskPtr>& taskMap, const ViewDelegarePtr& viewImp);
-  void RefreshTask(const OrderedMap<MDGTaskPtr>& taskMap);
+  void InitTask(const engine::OrderedMap<MDGTaskPtr>& taskMap, const ViewDelegarePtr& viewImp);
+  void RefreshTask(const engine::OrderedMap<MDGTaskPtr>& taskMap);
   void UpdateTaskItem(const MDGTaskPtr& task);
   void SetTimeSpan(double seconds);
   void SetBonus(int bonus);
@@ -29,8 +29,8 @@ class MDGMainTaskView : public TaskListView {
   void CloseBtnOnClick() override;
   void TaskBtnOnClick(const std::string& id) override;
 
-  Ref<MDGNumberScrollTool> m_counter;
-  Ref<Text> m_time, m_contribution;
+  engine::Ref<MDGNumberScrollTool> m_counter;
+  engine::Ref<engine::Text> m_time, m_contribution;
   ViewDelegarePtr mViewImp;
 };
 

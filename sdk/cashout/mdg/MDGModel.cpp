@@ -9,6 +9,9 @@
 #include "sdk/framework/util/QBDebug.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr auto kIsStart = "MDG_IS_START", kPrizeWheel = "MDG_PRIZE_WHEEL", kFinished = "MDG_TSAK_FINSHED";

@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::array kPlaces{"units", "ten", "hundred", "thousand", "tenThousand", "hundredThousand", "million"};

@@ -8,7 +8,7 @@
 namespace Quobin::SDK {
 
 /// A counter of seven drums, which only ever roll upward.
-class MDGNumberScrollTool : public Component {
+class MDGNumberScrollTool : public engine::Component {
  public:
   /// Shows the last seven digits.
   void SetNumber(int num);
@@ -17,9 +17,9 @@ class MDGNumberScrollTool : public Component {
 
  private:
   struct Drum {
-    MaterialPtr material;
+    engine::MaterialPtr material;
     int digit = 0;
-    Tween roll;
+    engine::Tween roll;
   };
 
   void OnCreate() override;

@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void MDGPrizeWheelItem::SetData(const MDGPrizeWheelItemData& data) {
   SetText(data.text);
   SetColor(data.color);

@@ -8,14 +8,14 @@ namespace Quobin::SDK {
 
 struct MDGPrizeWheelItemData {
   std::string text;
-  Color color;
+  engine::Color color;
 };
 
-class MDGPrizeWheelItem : public Component {
+class MDGPrizeWheelItem : public engine::Component {
  public:
   void SetData(const MDGPrizeWheelItemData& data);
   void SetText(const std::string& text);
-  void SetColor(Color color);
+  void SetColor(engine::Color color);
 };
 
 /// The wheel with which the gift ends. It spins once.
@@ -24,14 +24,14 @@ class MDGPrizeWheelView : public BaseView {
   void InitWheelItems(const std::vector<MDGPrizeWheelItemData>& data);
   void SetTarget(int target) { m_SpinTarget = target; }
 
-  Action onSpinEnd;
+  engine::Action onSpinEnd;
 
  private:
   void OnCreate() override;
   void DOSpin();
 
-  Ref<Node> m_wheel;
-  Ref<Button> m_spin;
+  engine::Ref<engine::Node> m_wheel;
+  engine::Ref<engine::Button> m_spin;
   int m_NumberOfSpin = 8, m_SpinTarget = 0;
   float m_TimeOfSpin = 6, m_AngleStep = 0;
 };
@@ -41,7 +41,7 @@ class MDGPrizeWheelController : public ViewController<MDGPrizeWheelView> {
   MDGPrizeWheelController();
 
   /// `callback` runs when the wheel stops. A wheel that is up already goes on, with this callback alone.
-  void Show(const std::vector<MDGPrizeWheelItemData>& data, int target, Action callback);
+  void Show(const std::vector<MDGPrizeWheelItemData>& data, int target, engine::Action callback);
 };
 
 }  // namespace Quobin::SDK

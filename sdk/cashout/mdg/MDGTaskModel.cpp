@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void MDGTaskModel::SetController(BaseController& c) {
   SharedModel::SetController(c);
   m_ctl = static_cast<MDGMainTaskController*>(&c);

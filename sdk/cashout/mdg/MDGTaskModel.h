@@ -25,19 +25,19 @@ class MDGTaskModel : public View::SharedModel<MDGTaskModel> {
   void SetTaskState(const std::string& taskId, bool value);
   void SetTaskDisabled(const std::string& id, bool value);
 
-  void RegisterPlayAction(const std::string& id, Action act) { m_playActions[id].Add(std::move(act)); }
+  void RegisterPlayAction(const std::string& id, engine::Action act) { m_playActions[id].Add(std::move(act)); }
   void PlayActionBack(const std::string& id) const;
 
   /// Null when there is no such task.
   [[nodiscard]] MDGTaskPtr Find(const std::string& id) const;
 
-  OrderedMap<MDGTaskPtr> TaskMap;
+  engine::OrderedMap<MDGTaskPtr> TaskMap;
 
  private:
-  void Count(const std::string& id, const Callback<MDGTaskBase&>& step);
+  void Count(const std::string& id, const engine::Callback<MDGTaskBase&>& step);
 
-  OrderedMap<bool> TaskStateMap;
-  OrderedMap<Signal<>> m_playActions;
+  engine::OrderedMap<bool> TaskStateMap;
+  engine::OrderedMap<engine::Signal<>> m_playActions;
   MDGMainTaskController* m_ctl = nullptr;
 };
 

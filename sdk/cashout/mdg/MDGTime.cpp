@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 MDGTime& MDGTime::Inst() {
   Ref<MDGTime>& clock = Instance<MDGTime>();
   if (!clock) clock = Node::Create("MDGTime").Add<MDGTime>();

@@ -10,14 +10,14 @@ namespace Quobin::SDK {
 
 /// The three-day gift's clock. It starts from the server's time at each login and runs only while the app does, so
 /// that setting the device's clock gains nothing.
-class MDGTime : public Component {
+class MDGTime : public engine::Component {
  public:
   static MDGTime& Inst();
 
   /// Lets the next login start the clock.
   void Init();
   /// Told the time at the start, and then each second.
-  void AddListener(Callback<DateTime> cb) { m_TimeListener.Add(std::move(cb)); }
+  void AddListener(engine::Callback<DateTime> cb) { m_TimeListener.Add(std::move(cb)); }
   void Close() { m_Interval.Stop(); }
 
   /// Nothing until the clock has started.
@@ -28,10 +28,10 @@ class MDGTime : public Component {
   /// The game's time stands still in the background; the wall clock tells how long the app was away.
   void CatchUp();
   void Step(double seconds);
-  Routine Tick();
+  engine::Routine Tick();
 
-  Signal<DateTime> m_TimeListener;
-  RoutineHandle m_Interval;
+  engine::Signal<DateTime> m_TimeListener;
+  engine::RoutineHandle m_Interval;
   /// Since the last step.
   Stopwatch m_sinceStep;
 };

@@ -8,6 +8,9 @@
 #include "sdk/core/ads/QBBannerWrapper.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 class WithdrawDelegateImp final : public WithdrawRequestView::RequestDelegate {

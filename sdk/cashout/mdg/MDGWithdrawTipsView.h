@@ -12,11 +12,11 @@ class MDGWithdrawTipsView : public BaseView {
   /// Lets the player leave a claim that cannot be made now.
   void OfferClose();
 
-  Action onWithdraw, onAbandon, onClaim;
+  engine::Action onWithdraw, onAbandon, onClaim;
 
  private:
   void OnCreate() override;
-  void OnClick(std::string_view button, const SoundPtr& sound, Action action);
+  void OnClick(std::string_view button, const engine::SoundPtr& sound, engine::Action action);
 };
 
 class MDGWithdrawTipsController : public ViewController<MDGWithdrawTipsView> {
@@ -26,13 +26,13 @@ class MDGWithdrawTipsController : public ViewController<MDGWithdrawTipsView> {
   void Show(bool isWithdraw);
   void SetAmout(float amount);
   /// Takes the place of an earlier action, so that a tap claims once however often the window was opened.
-  void AddDefultCoreClaimEvent(Action claim) { m_DefultCoreClaimEvent = std::move(claim); }
+  void AddDefultCoreClaimEvent(engine::Action claim) { m_DefultCoreClaimEvent = std::move(claim); }
   void DefultCoreClaim() { m_DefultCoreClaimEvent(); }
   void GotoWithdraw();
   void AbandonConfirm();
 
  private:
-  Action m_DefultCoreClaimEvent;
+  engine::Action m_DefultCoreClaimEvent;
 };
 
 }  // namespace Quobin::SDK

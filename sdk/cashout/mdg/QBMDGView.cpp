@@ -9,6 +9,9 @@
 #include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// The screen must be clear at this many looks in a row, since one window often leads to the next.

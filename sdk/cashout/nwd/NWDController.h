@@ -23,20 +23,20 @@ class NWDController : public BaseController {
   void SetAutoOpen(bool state);
 
   /// Told whether the entry button is to show. Adding one opens a start window that is due.
-  void AddStateListener(Callback<bool> cb);
+  void AddStateListener(engine::Callback<bool> cb);
   /// Told when the prize has been withdrawn; and after each count, whether every task is done.
-  void AddDoneListener(Action cb) { m_DoneCallback.Add(std::move(cb)); }
-  void AddTaskFinish(Callback<bool> cb) { m_TaskFinishBack.Add(std::move(cb)); }
+  void AddDoneListener(engine::Action cb) { m_DoneCallback.Add(std::move(cb)); }
+  void AddTaskFinish(engine::Callback<bool> cb) { m_TaskFinishBack.Add(std::move(cb)); }
   void DoStateBack(bool show) const { m_StateCallback(show); }
   void DoTaskFinish(bool allDone) const { m_TaskFinishBack(allDone); }
 
-  static void RegisterPlayAction(const std::string& taskId, Action act);
+  static void RegisterPlayAction(const std::string& taskId, engine::Action act);
   static void UpdateProgress(const std::string& taskId, int value);
   static void TaskTurn(const std::string& taskId, bool open);
   /// Adds to a task's count, once the activity is initialised.
   static void TaskFinish(const std::string& taskId, int value);
   /// These two raise it to `value`.
-  static void TaskFinish(const std::string& id, int value, const Callback<bool>& callback);
+  static void TaskFinish(const std::string& id, int value, const engine::Callback<bool>& callback);
   static void FinishTotal(const std::string& taskId, int value);
   void TaskBtnOnClick(const std::string& id);
 
@@ -52,8 +52,8 @@ class NWDController : public BaseController {
   void OnHistory(const WithdrawRecordResponse& res, float amount);
   void Initialise();
 
-  Signal<bool> m_StateCallback, m_TaskFinishBack;
-  Signal<> m_DoneCallback;
+  engine::Signal<bool> m_StateCallback, m_TaskFinishBack;
+  engine::Signal<> m_DoneCallback;
   ViewDelegarePtr mViewImp;
   bool m_opened = false;
 };

@@ -10,6 +10,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void NWDTaskItem::Init(const NWDTaskData& task) {
   mData = task;
   InitUI();

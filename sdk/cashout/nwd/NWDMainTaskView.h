@@ -23,7 +23,7 @@ class NWDTaskItem : public TaskRow {
 /// The tasks over a progress bar, which gives way to the withdraw button once they are all done.
 class NWDMainTaskView : public TaskListView {
  public:
-  void InitTask(const OrderedMap<NWDTaskData>& table, const ViewDelegarePtr& viewImp);
+  void InitTask(const engine::OrderedMap<NWDTaskData>& table, const ViewDelegarePtr& viewImp);
   void UpdateTaskItem(const NWDTaskData* task);
 
  private:
@@ -38,9 +38,9 @@ class NWDMainTaskView : public TaskListView {
   void TaskBtnOnClick(const std::string& id) override;
   static void OnWithdrawBtn_Click();
 
-  Ref<Node> m_Withdraw;
-  Ref<Slider> m_Slider;
-  Ref<Text> m_SliderText;
+  engine::Ref<engine::Node> m_Withdraw;
+  engine::Ref<engine::Slider> m_Slider;
+  engine::Ref<engine::Text> m_SliderText;
 };
 
 class NWDMainTaskController : public ViewController<NWDMainTaskView> {

@@ -7,6 +7,9 @@
 #include "sdk/core/Core.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kTipSeconds = 2;

@@ -43,13 +43,13 @@ class NWDModel : public View::SharedModel<NWDModel> {
   [[nodiscard]] bool IsAllDone() const;
 
   /// Replaces the task's earlier action.
-  void RegisterPlayAction(const std::string& id, Action act) { m_playActions[id] = std::move(act); }
+  void RegisterPlayAction(const std::string& id, engine::Action act) { m_playActions[id] = std::move(act); }
   void PlayActionBack(const std::string& id) const;
 
   [[nodiscard]] static NWDState state();
   static void SetState(NWDState state);
 
-  OrderedMap<NWDTaskData> mTaskDic;
+  engine::OrderedMap<NWDTaskData> mTaskDic;
   /// The prize, in dollars.
   float Amount = 0;
   bool isInit = false, AutoOpen = false;
@@ -58,8 +58,8 @@ class NWDModel : public View::SharedModel<NWDModel> {
   void Count(const std::string& id, void (NWDTaskData::*step)(int), int value);
   void Save() const;
 
-  OrderedMap<bool> mTaskState;
-  OrderedMap<Action> m_playActions;
+  engine::OrderedMap<bool> mTaskState;
+  engine::OrderedMap<engine::Action> m_playActions;
 };
 
 }  // namespace Quobin::SDK

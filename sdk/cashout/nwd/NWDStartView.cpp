@@ -8,6 +8,9 @@
 #include "sdk/cashout/tasks/TaskRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kTurnSeconds = 3, kLeaveSeconds = .5f;

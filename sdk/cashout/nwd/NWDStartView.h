@@ -7,14 +7,14 @@ namespace Quobin::SDK {
 /// Announces the prize. Its claim leads to the task list, which takes the delegate over.
 class NWDStartView : public HostedView {
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void Claim();
   void OpenTasks();
 
-  Ref<Button> mClainBtn;
-  Ref<Node> mLight;
-  Ref<Image> mNumber;
+  engine::Ref<engine::Button> mClainBtn;
+  engine::Ref<engine::Node> mLight;
+  engine::Ref<engine::Image> mNumber;
 };
 
 class NWDStartController : public HostedController<NWDStartView> {

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void NWDTipsView::Bind(Fields& fields) { ENGINE_BIND(fields, mContiueBtn); }
 
 void NWDTipsView::OnCreate() {

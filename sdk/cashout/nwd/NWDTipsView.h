@@ -7,10 +7,10 @@ namespace Quobin::SDK {
 /// Says that the prize is on its way.
 class NWDTipsView : public HostedView {
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
-  Ref<Button> mContiueBtn;
+  engine::Ref<engine::Button> mContiueBtn;
 };
 
 class NWDTipsController : public HostedController<NWDTipsView> {

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void TaskListView::OnCreate() {
   m_TaskScrollContent = GetNode().At("Main/Scroll View/Viewport/Content");
   GetNode().At<Button>("Main/close").onClick.Add(WhileAlive([this] {

@@ -17,12 +17,12 @@ class TaskListView : public BaseView {
 
   /// Gives each task a row, using those that are there first.
   template <class Row, class Task>
-  void Fill(const OrderedMap<Task>& tasks, std::string_view rowPath) {
-    const std::vector<Node*> spare = Reset(tasks.size());
+  void Fill(const engine::OrderedMap<Task>& tasks, std::string_view rowPath) {
+    const std::vector<engine::Node*> spare = Reset(tasks.size());
     for (const auto& [id, task] : tasks) {
       const std::size_t index = m_TaskItemMap.size();
-      const Ref<Row> row = index < spare.size() ? Ref<Row>(&spare[index]->GetOrAdd<Row>())
-                                                : Assets::LoadView<Row>(rowPath, m_TaskScrollContent);
+      const engine::Ref<Row> row = index < spare.size() ? engine::Ref<Row>(&spare[index]->GetOrAdd<Row>())
+                                                        : Assets::LoadView<Row>(rowPath, m_TaskScrollContent);
       if (!row) continue;
       row->Init(task);
       Enlist(*row);
@@ -33,22 +33,22 @@ class TaskListView : public BaseView {
   /// Redraws a task's row, if it has one. A row that is newly finished goes to the very end.
   template <class Row, class Task>
   void Redraw(const std::string& id, const Task& task) {
-    const Ref<TaskRow>* row = m_TaskItemMap.Find(id);
+    const engine::Ref<TaskRow>* row = m_TaskItemMap.Find(id);
     if (!row) return;
     static_cast<Row&>(**row).Init(task);
     SinkIfFinished(**row);
   }
 
-  OrderedMap<Ref<TaskRow>> m_TaskItemMap;
-  std::vector<Ref<TaskRow>> m_TaskNormalList, m_TaskFinishList;
+  engine::OrderedMap<engine::Ref<TaskRow>> m_TaskItemMap;
+  std::vector<engine::Ref<TaskRow>> m_TaskNormalList, m_TaskFinishList;
 
  private:
   /// Forgets the rows, and gives the nodes of at most `count` of them for reuse.
-  std::vector<Node*> Reset(std::size_t count);
+  std::vector<engine::Node*> Reset(std::size_t count);
   void Enlist(TaskRow& row);
   void SinkIfFinished(TaskRow& row);
 
-  Ref<Node> m_TaskScrollContent;
+  engine::Ref<engine::Node> m_TaskScrollContent;
 };
 
 }  // namespace Quobin::SDK

@@ -7,6 +7,9 @@
 #include "sdk/framework/Framework.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 SpritePtr IconOf(const std::string& taskId) {

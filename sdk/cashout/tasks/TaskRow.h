@@ -7,10 +7,10 @@
 namespace Quobin::SDK {
 
 /// A task in either activity's list.
-class TaskRow : public Component {
+class TaskRow : public engine::Component {
  public:
   /// A listener that is a member function is listed once, however often the row is filled.
-  void AddTaskBtnListener(const Callback<const std::string&>& listener);
+  void AddTaskBtnListener(const engine::Callback<const std::string&>& listener);
   [[nodiscard]] bool IsFinished() const { return m_finished; }
 
   std::string ID;
@@ -32,10 +32,10 @@ class TaskRow : public Component {
   void OnCreate() override;
   void TaskBtnOnClick();
 
-  Ref<Text> m_TaskName, m_TaskCount;
-  Ref<Button> m_TaskButton;
-  Ref<Image> m_TaskButtonImage, m_icon, m_bar;
-  Signal<const std::string&> m_TaskBtnCallback;
+  engine::Ref<engine::Text> m_TaskName, m_TaskCount;
+  engine::Ref<engine::Button> m_TaskButton;
+  engine::Ref<engine::Image> m_TaskButtonImage, m_icon, m_bar;
+  engine::Signal<const std::string&> m_TaskBtnCallback;
   bool m_finished = false;
 };
 

@@ -14,6 +14,9 @@
 #include "sdk/games/wheel/GameWheelController.h"
 
 namespace Quobin::SDK::TaskRules {
+
+using namespace engine;
+
 namespace {
 
 using namespace TaskId;

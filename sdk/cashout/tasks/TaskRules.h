@@ -27,20 +27,20 @@ inline constexpr const char* ABKey = "cashout";
 
 /// The tasks of a configuration, less those without an id. Nothing when it is not a list of them.
 template <class Task>
-[[nodiscard]] std::optional<std::vector<Task>> ReadTasks(const JsonValue& list) {
+[[nodiscard]] std::optional<std::vector<Task>> ReadTasks(const engine::JsonValue& list) {
   if (!list.IsArray()) return std::nullopt;
-  JsonValue named(JsonValue::Kind::Array);
-  for (const JsonValue& task : list.Items()) {
+  engine::JsonValue named(engine::JsonValue::Kind::Array);
+  for (const engine::JsonValue& task : list.Items()) {
     if (!task["id"].IsNull()) named.Append(task);
   }
   return SDKMiniJson::Deserialize<std::vector<Task>>(named);
 }
 
 /// Asks for the player's cash withdrawals of one kind (a `WithdrawInnerView::TYPE_`).
-void FetchHistory(int kind, Callback<const WithdrawRecordResponse&> act);
+void FetchHistory(int kind, engine::Callback<const WithdrawRecordResponse&> act);
 
 /// From now on `count` hears the task of each finished round and of each share.
-void Listen(const Callback<const std::string&>& count);
+void Listen(const engine::Callback<const std::string&>& count);
 
 /// What the "Share" task's button does.
 void InviteFriend();

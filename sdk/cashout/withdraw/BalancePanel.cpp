@@ -11,6 +11,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 namespace {
 
 constexpr Color kSelectedInk{32 / 255.f, 31 / 255.f, 30 / 255.f, 1};

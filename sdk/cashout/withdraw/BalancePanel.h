@@ -15,7 +15,7 @@ class BalancePanel : public BasePanel {
   int type = WithdrawInnerView::TYPE_MONEY;
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
   void OnTabClicked(int tab, const char* event);
@@ -26,10 +26,10 @@ class BalancePanel : public BasePanel {
   void WriteMoneyFigure();
   void WriteCoinFigures();
 
-  Ref<Text> amountTitleText, amountText, coinTitleText, coinText, moneyTipsText;
-  Ref<Button> historyBtn, moneyBtn, coinBtn;
-  Ref<Node> moneySelect, coinSelect, moneyScrollView, coinScrollView;
-  Ref<Image> moneyImage, coinImage;
+  engine::Ref<engine::Text> amountTitleText, amountText, coinTitleText, coinText, moneyTipsText;
+  engine::Ref<engine::Button> historyBtn, moneyBtn, coinBtn;
+  engine::Ref<engine::Node> moneySelect, coinSelect, moneyScrollView, coinScrollView;
+  engine::Ref<engine::Image> moneyImage, coinImage;
   WithdrawCards moneyCards, coinCards;
   WithdrawOptions withdrawMoneyDatas, withdrawCoinDatas;
 };

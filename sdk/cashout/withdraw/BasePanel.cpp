@@ -4,6 +4,9 @@
 #include "engine/ui/Button.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kSlideFrom{0, -100};

@@ -14,7 +14,7 @@ class KJPannelDelgate {
 };
 
 /// One page of the withdraw window.
-class BasePanel : public Component {
+class BasePanel : public engine::Component {
  public:
   virtual void Hide();
   /// Slides the panel in.
@@ -24,13 +24,13 @@ class BasePanel : public Component {
   std::shared_ptr<KJPannelDelgate> pannelDelgate;
 
  protected:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
  private:
   void OnBackClick() { Hide(); }
 
-  Ref<Button> backObj;
+  engine::Ref<engine::Button> backObj;
 };
 
 }  // namespace Quobin::SDK

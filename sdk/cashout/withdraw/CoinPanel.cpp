@@ -10,6 +10,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void CoinPanel::Bind(Fields& fields) {
   BasePanel::Bind(fields);
   ENGINE_BIND(fields, amountText, coinText, historyBtn);

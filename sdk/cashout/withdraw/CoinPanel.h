@@ -11,13 +11,13 @@ class CoinPanel : public BasePanel {
   void Show() override;
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void Layout();
   void WriteFigures();
 
-  Ref<Text> amountText, coinText;
-  Ref<Button> historyBtn;
+  engine::Ref<engine::Text> amountText, coinText;
+  engine::Ref<engine::Button> historyBtn;
   WithdrawCards cards;
   WithdrawOptions withdrawDatas;
 };

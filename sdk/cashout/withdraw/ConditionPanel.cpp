@@ -4,6 +4,9 @@
 #include "sdk/cashout/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kFullBar{400, 16};

@@ -6,15 +6,15 @@
 
 namespace Quobin::SDK {
 
-class ConditionItem : public Component {
+class ConditionItem : public engine::Component {
  public:
   void SetData(const WithdrawCondition& condition);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
-  Ref<Node> progressImage, doneObj;
-  Ref<Text> titleText, progressText;
+  engine::Ref<engine::Node> progressImage, doneObj;
+  engine::Ref<engine::Text> titleText, progressText;
 };
 
 /// What the player has yet to do for an option.
@@ -24,7 +24,7 @@ class ConditionPanel : public BasePanel {
   void Show(const WithdrawLimitInfo& option);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
   ItemPool<ConditionItem> conditionItems;
 };

@@ -13,6 +13,9 @@
 #include "sdk/framework/config/QBCurrencyConfig.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kReceived = 0, kUnderReview = 1, kPaidOut = 3;

@@ -7,19 +7,19 @@
 
 namespace Quobin::SDK {
 
-class HistoryItem : public Component {
+class HistoryItem : public engine::Component {
  public:
   void SetData(const WithdrawRecordItemData& data);
   /// The local time of a stamp that starts with ten digits of Unix seconds.
   [[nodiscard]] static std::optional<DateTime> StampToDateTime(std::string_view time);
 
  private:
-  void Bind(Fields& fields) override;
-  [[nodiscard]] const SpritePtr& StatusSprite(int status) const;
+  void Bind(engine::Fields& fields) override;
+  [[nodiscard]] const engine::SpritePtr& StatusSprite(int status) const;
 
-  Ref<Text> titleText, dateText, amountText;
-  Ref<Image> statuImage;
-  SpritePtr statuSettled, statuAudit, statuFailed;
+  engine::Ref<engine::Text> titleText, dateText, amountText;
+  engine::Ref<engine::Image> statuImage;
+  engine::SpritePtr statuSettled, statuAudit, statuFailed;
 };
 
 /// The past withdrawals of one asset and one kind.
@@ -29,15 +29,15 @@ class HistoryPanel : public BasePanel {
   void Show(eCurrencyType asset, int kind);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void ResetLayout();
   void FetchHistory();
   void Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas);
 
-  Ref<Text> amountText;
-  Ref<Node> noDataObj;
-  Ref<Button> contactBtn;
+  engine::Ref<engine::Text> amountText;
+  engine::Ref<engine::Node> noDataObj;
+  engine::Ref<engine::Button> contactBtn;
   ItemPool<HistoryItem> rows;
   int type = 0, withdrawType = 0;
   /// Counts the fetches, so that the late reply to an earlier one is not shown under this one's asset.

@@ -12,14 +12,14 @@ template <class Item>
 class ItemPool {
  public:
   /// The names under which the template gives the path of a row's own template, and the rows' parent.
-  void Bind(Fields& fields, std::string_view original, std::string_view parent) {
+  void Bind(engine::Fields& fields, std::string_view original, std::string_view parent) {
     fields(original, m_original);
     fields(parent, m_parent);
     fields.Optional("filler", m_filler);
   }
 
   void ResetLayout() {
-    for (const Ref<Item>& item : use) item->GetNode().SetActive(false);
+    for (const engine::Ref<Item>& item : use) item->GetNode().SetActive(false);
     pool.insert(pool.end(), use.begin(), use.end());
     use.clear();
     if (m_filler) m_filler->SetActive(true);
@@ -27,7 +27,9 @@ class ItemPool {
 
   /// The next row of the list, shown.
   Item& CreateItem() {
-    if (pool.empty()) pool.emplace_back(Ref<Node>(Resources::Instantiate(m_original, m_parent))->Require<Item>());
+    if (pool.empty())
+      pool.emplace_back(
+          engine::Ref<engine::Node>(engine::Resources::Instantiate(m_original, m_parent))->Require<Item>());
     Item& item = *pool.back();
     pool.pop_back();
     item.GetNode().SetActive(true);
@@ -39,10 +41,10 @@ class ItemPool {
 
  private:
   std::string m_original;
-  Ref<Node> m_parent;
+  engine::Ref<engine::Node> m_parent;
   /// A picture for the room that one row, or none, leaves empty; not every list has one.
-  Ref<Node> m_filler;
-  std::vector<Ref<Item>> pool, use;
+  engine::Ref<engine::Node> m_filler;
+  std::vector<engine::Ref<Item>> pool, use;
 };
 
 }  // namespace Quobin::SDK

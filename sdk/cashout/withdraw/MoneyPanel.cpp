@@ -10,6 +10,9 @@
 #include "sdk/core/Core.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 WithdrawLimitInfo GiftCard(float amount) {

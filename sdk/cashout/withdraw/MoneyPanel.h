@@ -13,7 +13,7 @@ class MoneyPanel : public BasePanel {
   void ShowForFix(int smallType, float amount);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
   [[nodiscard]] WithdrawOptions FixedOptions() const;
@@ -21,8 +21,8 @@ class MoneyPanel : public BasePanel {
   void Layout(WithdrawOptions options);
   void WriteHeader();
 
-  Ref<Text> amountText;
-  Ref<Button> historyBtn;
+  engine::Ref<engine::Text> amountText;
+  engine::Ref<engine::Button> historyBtn;
   WithdrawCards cards;
   WithdrawOptions withdrawDatas;
   int forFix = 0;

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void PaymentTypeItem::Bind(Fields& fields) { ENGINE_BIND(fields, toggle, typeImage, type); }
 
 void PaymentTypeItem::OnCreate() {

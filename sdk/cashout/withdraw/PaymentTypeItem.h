@@ -13,23 +13,23 @@ inline constexpr std::string_view kPaypal = "Paypal", kCashApp = "CashApp", kGif
 }  // namespace PaymentType
 
 /// One method in the form's pop-up.
-class PaymentTypeItem : public Component {
+class PaymentTypeItem : public engine::Component {
  public:
   [[nodiscard]] bool isOn() const;
   void isOn(bool on);
-  [[nodiscard]] const SpritePtr& GetSprite() const;
+  [[nodiscard]] const engine::SpritePtr& GetSprite() const;
   [[nodiscard]] const std::string& GetPaymentType() const { return type; }
-  void SetSelectedAction(Callback<PaymentTypeItem&> selected) { action = std::move(selected); }
+  void SetSelectedAction(engine::Callback<PaymentTypeItem&> selected) { action = std::move(selected); }
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void OnClicked();
 
-  Ref<Toggle> toggle;
-  Ref<Image> typeImage;
+  engine::Ref<engine::Toggle> toggle;
+  engine::Ref<engine::Image> typeImage;
   std::string type;
-  Callback<PaymentTypeItem&> action;
+  engine::Callback<PaymentTypeItem&> action;
 };
 
 }  // namespace Quobin::SDK

@@ -12,6 +12,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void QBWithdrawView::OnCreate() { innerView = GetNode().At<WithdrawInnerView>("WithdrawInnerView"); }
 
 QBWithdrawController::QBWithdrawController() : ViewController("QBViews/QBWithdrawView", ViewLayer::Middle) {

@@ -9,7 +9,7 @@ namespace Quobin::SDK {
 
 class QBWithdrawView : public BaseView {
  public:
-  Ref<WithdrawInnerView> innerView;
+  engine::Ref<WithdrawInnerView> innerView;
 
  private:
   void OnCreate() override;
@@ -29,9 +29,9 @@ class QBWithdrawController : public ViewController<QBWithdrawView> {
   static void CloseWindow();
 
   /// Fetches all five lists of options behind the loading overlay and stores them, then tells whether that worked.
-  static void FetchLists(Callback<bool> done);
+  static void FetchLists(engine::Callback<bool> done);
   /// The same for the list of one asset, without the overlay.
-  static void FetchList(eCurrencyType asset, Callback<bool> done = {});
+  static void FetchList(eCurrencyType asset, engine::Callback<bool> done = {});
 };
 
 }  // namespace Quobin::SDK

@@ -10,6 +10,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 using namespace WithdrawRules;
 
 namespace {

@@ -7,7 +7,7 @@ namespace Quobin::SDK {
 
 class QBWithdrawRequestView : public BaseView {
  public:
-  Ref<WithdrawRequestView> innerView;
+  engine::Ref<WithdrawRequestView> innerView;
 
  private:
   void OnCreate() override;

@@ -16,6 +16,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 namespace {
 
 void TrackDisplay(int type) {

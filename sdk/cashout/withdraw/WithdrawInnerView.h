@@ -11,7 +11,7 @@ class HistoryPanel;
 class MoneyPanel;
 
 /// The content of the withdraw window: it picks the panel for the kind and for the lists that the server offers.
-class WithdrawInnerView : public Component {
+class WithdrawInnerView : public engine::Component {
  public:
   /// The kinds of withdrawal, `tixianleixing` on the wire. The first two draw on a balance. All others are "fixed":
   /// they pay out a prize, and one that is not named here is a gift card like `TYPE_SMALL_OTHER`.
@@ -25,7 +25,7 @@ class WithdrawInnerView : public Component {
   [[nodiscard]] static constexpr bool ForFix(int type) { return static_cast<unsigned>(type) > TYPE_COIN; }
 
   /// Empty while the window is closed.
-  static Ref<WithdrawInnerView>& Instance() { return engine::Instance<WithdrawInnerView>(); }
+  static engine::Ref<WithdrawInnerView>& Instance() { return engine::Instance<WithdrawInnerView>(); }
 
   /// Starts afresh, also in a window that is open already.
   void Show(int type, float amount, RequestDelegatePtr delegate);
@@ -40,23 +40,23 @@ class WithdrawInnerView : public Component {
   static void MailSupport(const std::string& body);
   static void ToastUnlessFetched(bool success);
 
-  Ref<HistoryPanel> historyPanel;
-  Ref<ConditionPanel> conditionPanel;
+  engine::Ref<HistoryPanel> historyPanel;
+  engine::Ref<ConditionPanel> conditionPanel;
 
  private:
   class PanelDelegateImp;
   class WithdrawDelegateImp;
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void OnContactClicked();
   void ChoosePanel(float amount);
 
-  Ref<MoneyPanel> moneyPanel;
-  Ref<CoinPanel> coinPanel;
-  Ref<BalancePanel> balancePanel;
-  Ref<Text> withdrawTxt, moneyTxt, coinTxt;
-  Ref<Button> contactBtn, cancelBtn;
+  engine::Ref<MoneyPanel> moneyPanel;
+  engine::Ref<CoinPanel> coinPanel;
+  engine::Ref<BalancePanel> balancePanel;
+  engine::Ref<engine::Text> withdrawTxt, moneyTxt, coinTxt;
+  engine::Ref<engine::Button> contactBtn, cancelBtn;
 
   RequestDelegatePtr requestDelegate;
   int balanceType = TYPE_MONEY;

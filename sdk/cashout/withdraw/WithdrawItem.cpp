@@ -12,6 +12,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 using namespace WithdrawRules;
 
 namespace {

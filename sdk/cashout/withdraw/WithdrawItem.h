@@ -6,23 +6,23 @@
 namespace Quobin::SDK {
 
 /// The card of one option.
-class WithdrawItem : public Component {
+class WithdrawItem : public engine::Component {
  public:
   void SetData(WithdrawLimitInfo option);
   /// A method without a wording of its own gets the template's.
   void SetType(std::string_view paymentType);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void OnClick();
   /// Tells the player when the balance does not reach.
   [[nodiscard]] bool CheckBalance() const;
   void TrackClick(const char* reason = nullptr) const;
 
-  Ref<Text> amountText, tipsText, paymentText;
-  Ref<Image> commonPaymentImage;
-  SpritePtr paypalSprite, amazonSprite, plainSprite;
+  engine::Ref<engine::Text> amountText, tipsText, paymentText;
+  engine::Ref<engine::Image> commonPaymentImage;
+  engine::SpritePtr paypalSprite, amazonSprite, plainSprite;
   std::string plainText;
   WithdrawLimitInfo data;
 };

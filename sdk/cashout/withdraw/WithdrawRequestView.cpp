@@ -17,6 +17,9 @@
 #include "sdk/framework/config/SDKConfigSetting.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kPopupSeconds = .2f;

@@ -12,7 +12,7 @@ namespace Quobin::SDK {
 class PaymentTypeItem;
 
 /// The form: a payment method, and the receiving account twice. It checks what was typed; its controller sends it.
-class WithdrawRequestView : public Component {
+class WithdrawRequestView : public engine::Component {
  public:
   /// Each request that is sent gives one `OnBegin`, and later one of the other two. After a failure the player may try
   /// again.
@@ -25,7 +25,7 @@ class WithdrawRequestView : public Component {
   };
 
   /// Empty while the form is closed.
-  static Ref<WithdrawRequestView>& Instance() { return engine::Instance<WithdrawRequestView>(); }
+  static engine::Ref<WithdrawRequestView>& Instance() { return engine::Instance<WithdrawRequestView>(); }
 
   void Show(const WithdrawLimitInfo& option, int type, std::shared_ptr<RequestDelegate> delegate);
   [[nodiscard]] bool IsFor(const WithdrawLimitInfo& option, int type) const;
@@ -33,7 +33,7 @@ class WithdrawRequestView : public Component {
   static void TrackWithdrawFail(int type, const std::string& msg);
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void Update() override;
 
@@ -41,25 +41,26 @@ class WithdrawRequestView : public Component {
   void OnPaymentTypeSelected(PaymentTypeItem& item);
   void OnPaymentTypeClicked();
   void HidePaymentType();
-  void SlidePopup(float shade, float y, Action then = {});
+  void SlidePopup(float shade, float y, engine::Action then = {});
   void OnBackClicked();
   void OnWithdrawClicked();
   /// Tells the player what is wrong with the input, if anything is.
   [[nodiscard]] bool CheckInput() const;
 
-  Ref<Button> backBtn, withdrawBtn, withdrawTypeBtn, typeView;
-  Ref<Text> amountText, tipsText, accountInputTitle, confirmInputTitle, accountPlaceholder, confirmPlaceholder;
-  Ref<Image> withdrawTypeImage;
-  Ref<InputField> accountInput, confirmInput;
-  Ref<Node> typePopupView, methodFields, noMethodObj, sendingObj;
-  std::vector<Ref<PaymentTypeItem>> withdrawTypeItems;
+  engine::Ref<engine::Button> backBtn, withdrawBtn, withdrawTypeBtn, typeView;
+  engine::Ref<engine::Text> amountText, tipsText, accountInputTitle, confirmInputTitle, accountPlaceholder,
+      confirmPlaceholder;
+  engine::Ref<engine::Image> withdrawTypeImage;
+  engine::Ref<engine::InputField> accountInput, confirmInput;
+  engine::Ref<engine::Node> typePopupView, methodFields, noMethodObj, sendingObj;
+  std::vector<engine::Ref<PaymentTypeItem>> withdrawTypeItems;
 
   /// Empty when the option has no method that the form knows.
-  Ref<PaymentTypeItem> selectPaymentType;
+  engine::Ref<PaymentTypeItem> selectPaymentType;
   WithdrawLimitInfo withdrawData;
   int withdrawType = 0;
   std::shared_ptr<RequestDelegate> requestDelegate;
-  Tween popupMotion;
+  engine::Tween popupMotion;
 };
 
 using RequestDelegatePtr = std::shared_ptr<WithdrawRequestView::RequestDelegate>;

@@ -10,6 +10,9 @@
 #include "sdk/framework/config/SDKConfigSetting.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 using namespace AdSupport;

@@ -13,8 +13,8 @@ namespace Quobin::SDK::AdSupport {
 inline constexpr const char* kNoNetwork = "没有可用网络";
 
 /// The editor has no mediation service: there every ad is over at once.
-[[nodiscard]] inline bool InEditor() { return Application::Inst().platform == Platform::Editor; }
-[[nodiscard]] inline bool OnAndroid() { return Application::Inst().platform == Platform::Android; }
+[[nodiscard]] inline bool InEditor() { return engine::Application::Inst().platform == engine::Platform::Editor; }
+[[nodiscard]] inline bool OnAndroid() { return engine::Application::Inst().platform == engine::Platform::Android; }
 [[nodiscard]] inline platform::AdMediation& Mediation() { return platform::AdMediation::Inst(); }
 inline void LogAd(std::string_view message) { QBDebug::Log(message, ColorType::Ad); }
 

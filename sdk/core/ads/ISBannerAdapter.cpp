@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 using namespace AdSupport;
 
 void ISBannerAdapter::Init() {

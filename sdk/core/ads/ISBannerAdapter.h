@@ -10,7 +10,8 @@ class ISBannerAdapter : public iBannerAds {
   void Init() override;
   [[nodiscard]] bool IsAvailable() const override { return true; }
   [[nodiscard]] bool IsPlaying() const override { return showIntent; }
-  void Show(std::string scene, std::string game, Action onShow, AdFailed onFail, Action onHide) override;
+  void Show(std::string scene, std::string game, engine::Action onShow, AdFailed onFail,
+            engine::Action onHide) override;
   /// Calls the last `Show`'s hide callback, each time.
   void Hide() override;
   void Destroy() override;
@@ -22,7 +23,7 @@ class ISBannerAdapter : public iBannerAds {
   void AnnounceShown();
 
   std::string sceneId;
-  Action OnHideAction;
+  engine::Action OnHideAction;
   bool created = false, showIntent = false, isLoading = false;
 };
 

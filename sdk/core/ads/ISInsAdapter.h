@@ -11,7 +11,8 @@ class ISInsAdapter : public iInterstitialAd {
   [[nodiscard]] bool IsAvailable() const override;
   [[nodiscard]] bool IsPlaying() const override { return adIsPlaying; }
   /// `onShow` is called in the editor only.
-  void Show(std::string scene, std::string game, Action onShow, AdFailed onFail, Action onHide) override;
+  void Show(std::string scene, std::string game, engine::Action onShow, AdFailed onFail,
+            engine::Action onHide) override;
 
  private:
   void OnShowSucceeded();
@@ -21,7 +22,7 @@ class ISInsAdapter : public iInterstitialAd {
   void OnClosed();
 
   std::string sceneId, gameCode;
-  Action OnHideAction;
+  engine::Action OnHideAction;
   AdFailed OnFailAction;
   bool adIsPlaying = false;
 };

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 using namespace AdSupport;
 
 constexpr adType kFormat = adType::rewardedVideo;

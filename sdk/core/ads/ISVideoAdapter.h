@@ -10,8 +10,8 @@ class ISVideoAdapter : public iRewarVideoAd {
   void Init() override;
   [[nodiscard]] bool IsAvailable() const override;
   [[nodiscard]] bool IsPlaying() const override { return adIsPlaying; }
-  void Show(std::string scene, std::string game, Action onShow, AdFailed onFail, Action onHide,
-            Action onReward) override;
+  void Show(std::string scene, std::string game, engine::Action onShow, AdFailed onFail, engine::Action onHide,
+            engine::Action onReward) override;
 
  private:
   void OnStarted();
@@ -21,10 +21,10 @@ class ISVideoAdapter : public iRewarVideoAd {
   void OnRewarded();
   void OnClosed();
   /// The reward callback, the first time that it is due; otherwise an empty one.
-  Action TakeDueReward();
+  engine::Action TakeDueReward();
 
   std::string sceneId, gameCode;
-  Action OnShowAction, OnHideAction, OnRewardAction;
+  engine::Action OnShowAction, OnHideAction, OnRewardAction;
   AdFailed OnFailAction;
   bool adIsPlaying = false, hasReward = false, hasClosed = false;
 };

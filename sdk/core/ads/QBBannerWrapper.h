@@ -8,11 +8,11 @@ class QBBannerWrapper {
  public:
   /// For a feature's view to call as it closes.
   static void RemoveBanner() {
-    ++Single<QBBannerWrapper>().m_removals;
+    ++engine::Single<QBBannerWrapper>().m_removals;
     AdAdapter::HideBanner();
   }
   /// Lets a window that has put the banner aside see whether its owner has given it up since.
-  [[nodiscard]] static int Removals() { return Single<QBBannerWrapper>().m_removals; }
+  [[nodiscard]] static int Removals() { return engine::Single<QBBannerWrapper>().m_removals; }
 
  private:
   int m_removals = 0;

@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 constexpr int kMilestoneStep = 5;
 
 Statistics::Statistics() : successTimes(Preferences::Inst().GetInt(SaveKey::AdSuccessTimes)) {}

@@ -15,7 +15,7 @@ struct UniqueIDData {
 class GaidPhoneInfo : public IPhoneInfo {
  public:
   void ReadUnique(const std::string& s) override;
-  void GetUniqueId(Action act) override;
+  void GetUniqueId(engine::Action act) override;
 
   [[nodiscard]] std::string gaid() const override { return m_ids.GAID; }
   [[nodiscard]] std::string batid() const override { return m_ids.BID; }
@@ -29,7 +29,7 @@ class GaidPhoneInfo : public IPhoneInfo {
   virtual void AskForGaid() = 0;
 
   UniqueIDData m_ids;
-  Action uniqueBack;
+  engine::Action uniqueBack;
 };
 
 }  // namespace Quobin::SDK

@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 IOSPhoneInfo& IOSPhoneInfo::Inst() { return SceneSingle<IOSPhoneInfo>(); }
 
 void IOSPhoneInfo::OnCreate() { Instance<IOSPhoneInfo>() = this; }

@@ -5,15 +5,15 @@
 namespace Quobin::SDK {
 
 /// The iPhone's device object: a component, since the native side answers to a scene object.
-class IOSPhoneInfo : public Component, public IPhoneInfo {
+class IOSPhoneInfo : public engine::Component, public IPhoneInfo {
  public:
   /// Receives whether something was shared, and where to.
-  using ShareDelegate = Callback<bool, const std::string&>;
+  using ShareDelegate = engine::Callback<bool, const std::string&>;
 
   /// On the node "IOSPhoneInfo", which is made on first use on any platform.
   static IOSPhoneInfo& Inst();
 
-  void GetUniqueId(Action act) override;
+  void GetUniqueId(engine::Action act) override;
   void OnGetIDFA(const std::string& idfa);
   [[nodiscard]] std::string batid() const override;
   [[nodiscard]] std::string idfa() const override { return m_idfa; }
@@ -23,7 +23,7 @@ class IOSPhoneInfo : public Component, public IPhoneInfo {
   void OnShareComplete(const std::string& type);
   void OnShareCancel(const std::string& type);
 
-  void InitLocalPush(Callback<const std::string&> callback) { m_localPushBack = std::move(callback); }
+  void InitLocalPush(engine::Callback<const std::string&> callback) { m_localPushBack = std::move(callback); }
   void OnLocalNotification(const std::string& id) { m_localPushBack(id); }
   /// Local notifications are not scheduled on any platform.
   static void AddLocalPush(const auto&... /*notification*/) {}
@@ -34,9 +34,9 @@ class IOSPhoneInfo : public Component, public IPhoneInfo {
   void OnCreate() override;
 
   std::string m_idfa;
-  Action uniqueBack;
+  engine::Action uniqueBack;
   ShareDelegate m_shareBack;
-  Callback<const std::string&> m_localPushBack;
+  engine::Callback<const std::string&> m_localPushBack;
 };
 
 }  // namespace Quobin::SDK

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 std::string IPhoneInfo::pkgName() const { return Application::Inst().identifier; }
 
 void IPhoneInfo::Toast(const std::string& content, float time) {

@@ -13,7 +13,7 @@ class IPhoneInfo {
   virtual ~IPhoneInfo() = default;
 
   virtual void ReadUnique(const std::string& /*s*/) {}
-  virtual void GetUniqueId(Action act) = 0;
+  virtual void GetUniqueId(engine::Action act) = 0;
 
   [[nodiscard]] virtual std::string gaid() const { return {}; }
   [[nodiscard]] virtual std::string oaid() const { return {}; }

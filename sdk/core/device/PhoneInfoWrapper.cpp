@@ -8,6 +8,9 @@
 #include "sdk/framework/util/SDKMiniJson.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kChannelKey = "Channel", kChannelCodeKey = "channel_code";

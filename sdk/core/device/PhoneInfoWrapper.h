@@ -15,7 +15,7 @@ class PhoneInfoWrapper {
   static IPhoneInfo& instance();
 
   /// Calls `act` once the identifiers are known, which may be at once. A plug-in may never answer.
-  static void GetUniqueId(Action act) { instance().GetUniqueId(std::move(act)); }
+  static void GetUniqueId(engine::Action act) { instance().GetUniqueId(std::move(act)); }
   /// Takes the plug-in's answer, "GAID:" and the advertising id.
   static void ReadUnique(const std::string& s) { instance().ReadUnique(s); }
 

@@ -5,6 +5,9 @@
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 std::string Ask(const BIDataSource::CallBack& provider) { return provider ? provider() : std::string(); }

@@ -4,6 +4,9 @@
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 void TrackRefusal(std::string_view touchOff, std::string_view reason) {

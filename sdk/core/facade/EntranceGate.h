@@ -14,7 +14,7 @@ using QBEntrance::EntranceType;
 struct EntranceGate {
   [[nodiscard]] bool Admits(const ViewDelegarePtr& viewImp) const;
   /// The same for a caller that is not a delegate.
-  [[nodiscard]] bool Check(const Callback<ResultType>& refused) const;
+  [[nodiscard]] bool Check(const engine::Callback<ResultType>& refused) const;
   /// For a feature's own refusals: tells `viewImp`, then tracks the touch-off event with `reason`.
   void Refuse(const ViewDelegarePtr& viewImp, ResultType result, std::string_view reason) const;
 

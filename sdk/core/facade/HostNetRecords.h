@@ -53,7 +53,7 @@ struct QBGameDoubleResponse {
 
 struct QBGameConfig {
   std::string id;
-  JsonValue config;
+  engine::JsonValue config;
   ENGINE_RECORD(id, config)
 };
 

@@ -48,7 +48,7 @@ struct QBGameExtensions {
 struct QBGameFetchData {
   QBAdsAll ads;
   int total = 0, level = 0, ttl = 0;
-  JsonValue extensions;
+  engine::JsonValue extensions;
   int begin_countdown = 0, play_countdown = 0;
   std::optional<QBGameCloseInterstitial> insForClose;
   QBGameExtensions extensions_json;
@@ -70,7 +70,7 @@ struct QBCustomSettleData : QBGameFetchData {
 
 struct QBRemoteConfig {
   std::string id;
-  JsonValue config;
+  engine::JsonValue config;
   ENGINE_RECORD(id, config)
 };
 
@@ -122,14 +122,14 @@ struct AchievementBackData {
 
 /// Success, the reply's code and message, and the round, which is blank after a failure.
 template <class Round>
-using QBRoundComplete = Callback<bool, const std::string&, const std::string&, const Round&>;
+using QBRoundComplete = engine::Callback<bool, const std::string&, const std::string&, const Round&>;
 using QBFetchGameComplete = QBRoundComplete<QBGameFetchData>;
 using QBSettleGameComplete = QBRoundComplete<QBGameSettleData>;
 using QBCustomSettleGameComplete = QBRoundComplete<QBCustomSettleData>;
-using QBFetchConfigComplete = Callback<bool, const std::vector<QBRemoteConfig>&>;
+using QBFetchConfigComplete = engine::Callback<bool, const std::vector<QBRemoteConfig>&>;
 /// Success, the sum withdrawn, and the withdrawals.
-using QBFetchMicroTXHistoryComplete = Callback<bool, float, const std::vector<QBTXRecordData>&>;
+using QBFetchMicroTXHistoryComplete = engine::Callback<bool, float, const std::vector<QBTXRecordData>&>;
 /// Success, and a text: the error, or the app that was shared with.
-using QBComplete = Callback<bool, const std::string&>;
+using QBComplete = engine::Callback<bool, const std::string&>;
 
 }  // namespace Quobin::SDK

@@ -11,7 +11,7 @@ struct IData {
 };
 
 /// The base of the SDK's list items and panels.
-class IView : public Component {
+class IView : public engine::Component {
  public:
   /// Called once, when the component is created.
   virtual void _Init() {}

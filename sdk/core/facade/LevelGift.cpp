@@ -9,6 +9,8 @@
 
 namespace QBSDK::LevelGift {
 
+using namespace engine;
+
 using namespace ::engine;
 using namespace ::Quobin::SDK;
 namespace {

@@ -15,6 +15,9 @@
 #include "sdk/framework/config/SDKConfigSetting.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 std::vector<QBGameAward> ToAwards(const std::vector<Balances>& balances) {

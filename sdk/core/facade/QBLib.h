@@ -7,8 +7,8 @@ namespace Quobin::SDK {
 /// What stands behind the facade, apart from the reward games: it turns the server's records into the host's.
 class QBLib {
  public:
-  using LinkBack = Callback<const std::string&>;
-  using FailBack = Callback<const std::string&>;
+  using LinkBack = engine::Callback<const std::string&>;
+  using FailBack = engine::Callback<const std::string&>;
 
   static QBLib& Instance();
   virtual ~QBLib() = default;
@@ -27,10 +27,10 @@ class QBLib {
   virtual void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) = 0;
 
   /// Straight to the attribution service, past the tracking.
-  virtual void AppsFlyerSendEvent(const std::string& eventName, const StringMap& eventMap) = 0;
+  virtual void AppsFlyerSendEvent(const std::string& eventName, const engine::StringMap& eventMap) = 0;
   /// The link is empty before the login, or when none can be made.
   virtual void AppsFlyerFetchDefautInviteLink(LinkBack completeDelegate) = 0;
-  virtual void AppsFlyerGenerateInviteLink(const StringMap& extendInfo, LinkBack completeDelegate) = 0;
+  virtual void AppsFlyerGenerateInviteLink(const engine::StringMap& extendInfo, LinkBack completeDelegate) = 0;
   virtual void ShowInviteView(const ViewDelegarePtr& viewDelegare) = 0;
   virtual void ReportInviteTask(const std::string& taskId) = 0;
 
@@ -38,16 +38,16 @@ class QBLib {
   virtual void FetchGame(const std::string& gameCode, QBFetchGameComplete fetchGameComplete) = 0;
   /// Of `extendDict`, the keys that `Exts` has are sent.
   virtual void SettleGame(const std::string& gameCode, QBSettleGameComplete settleGameComplete,
-                          const std::optional<StringMap>& extendDict = {}) = 0;
+                          const std::optional<engine::StringMap>& extendDict = {}) = 0;
   /// Only the answer's `rewards` are filled.
   virtual void DoubleGame(const std::string& gameCode, QBSettleGameComplete settleGameComplete) = 0;
   virtual void CustomSettleGame(const std::string& gameCode, QBCustomSettleGameComplete settleGameComplete) = 0;
 
   /// `unrewarded` is for a video that was closed and brought no reward.
-  virtual void ShowVideo(const std::string& scendId, Action succeed, FailBack failed, Action reward,
-                         Action unrewarded = {}) = 0;
+  virtual void ShowVideo(const std::string& scendId, engine::Action succeed, FailBack failed, engine::Action reward,
+                         engine::Action unrewarded = {}) = 0;
   [[nodiscard]] virtual bool IsVideoAvailable() const = 0;
-  virtual void ShowInterstitial(const std::string& adSceneId, Action succeed, FailBack failed) = 0;
+  virtual void ShowInterstitial(const std::string& adSceneId, engine::Action succeed, FailBack failed) = 0;
   [[nodiscard]] virtual bool IsInterstitialAvailable() const = 0;
 };
 

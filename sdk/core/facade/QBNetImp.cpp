@@ -3,6 +3,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 template <class From, class To>

@@ -5,6 +5,9 @@
 #include "sdk/framework/util/QBDebug.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr ColorType kChannel = ColorType::ViewDelegare;

@@ -32,7 +32,7 @@ class IViewDelegare {
 /// The base of every delegate: override what you need.
 class ViewDelegare : public IViewDelegare {
  public:
-  using DestroyBack = Callback<DismissReason>;
+  using DestroyBack = engine::Callback<DismissReason>;
 
   void OnFailed(ResultType) override {}
   void OnShow() override {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/Record.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::Login {
 

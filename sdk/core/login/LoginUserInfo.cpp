@@ -6,6 +6,9 @@
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Login {
+
+using namespace engine;
+
 namespace {
 
 /// A listener that fails must not cut short the login or the settlement that is being announced.

@@ -17,6 +17,9 @@
 #include "sdk/framework/util/QBDebug.h"
 
 namespace Quobin::SDK::Login {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kIdentifierSeconds = 10, kChannelSeconds = 60;

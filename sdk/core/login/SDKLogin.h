@@ -2,6 +2,7 @@
 
 #include "sdk/core/login/LoginBackData.h"
 #include "sdk/core/server/LoginRecords.h"
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/util/Singletion.h"
 
 namespace Quobin::SDK::Login {
@@ -11,19 +12,19 @@ namespace Quobin::SDK::Login {
 class SDKLogin : public Singletion<SDKLogin> {
  public:
   /// Takes the conversion data, or else an error.
-  using AttributionBack = Callback<const std::string&, const std::string&>;
+  using AttributionBack = engine::Callback<const std::string&, const std::string&>;
 
   SDKLogin();
 
   /// Prepares the stored attribution record, and hands `act` the attribution's developer key and app id.
-  void InitAppsFlyer(const Callback<const std::string&, const std::string&>& act);
+  void InitAppsFlyer(const engine::Callback<const std::string&, const std::string&>& act);
   [[nodiscard]] AttributionBack GetAppsFlyerCallBack();
   void AppsFlyerCallBack(const std::string& msg, const std::string& error);
 
   /// Starts the chain; `act` hears once how it ended, before `LoginABServer`.
-  void DoInit(std::string_view devKey, Callback<const LoginBackData&> act);
+  void DoInit(std::string_view devKey, engine::Callback<const LoginBackData&> act);
   /// Asks for the strategies of these business codes, and fetches the withdraw limits again.
-  void FetchAb(std::string_view bizCodes, Callback<const LoginABResponse&> act);
+  void FetchAb(std::string_view bizCodes, engine::Callback<const LoginABResponse&> act);
 
   /// The replies of the two logins; blank until they have succeeded.
   [[nodiscard]] static const LoginQelmResponseData& QelmData() { return Inst().qelmData; }
@@ -46,12 +47,12 @@ class SDKLogin : public Singletion<SDKLogin> {
   void FetchQiafanList();
   void UploadUserInfo();
 
-  Callback<const LoginBackData&> sdkAct;
+  engine::Callback<const LoginBackData&> sdkAct;
   LoginQelmResponseData qelmData;
   std::vector<LoginABData> abData;
   std::vector<std::string> forceDisplay, forceHide;
   /// The upload of the analytics' user record, while it waits for the channel.
-  Action loadUserInfoAct;
+  engine::Action loadUserInfoAct;
   /// An inviter's code that waits for the user login.
   std::string inviteCode;
   bool awaitingIdentifier = false;

@@ -2,6 +2,7 @@
 
 #include "sdk/core/server/Currency.h"
 #include "sdk/core/server/Response.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::Server {
 

@@ -7,7 +7,7 @@ namespace Quobin::SDK {
 /// The remote configuration of one business code.
 struct GameConfig {
   std::string id;
-  JsonValue config;
+  engine::JsonValue config;
   ENGINE_RECORD(id, config)
 };
 

@@ -2,6 +2,7 @@
 
 #include "sdk/core/server/Currency.h"
 #include "sdk/core/server/Response.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::Server {
 
@@ -28,7 +29,7 @@ struct LoginQelmResponseData {
   std::string yaoqinma;
   std::string zhuceshijian, now, country, currency, shiqu;
   std::vector<UserAccount> zhanghuyue;
-  JsonValue extensions;
+  engine::JsonValue extensions;
   ENGINE_RECORD(access_token, uk, status, yaoqinma, zhuceshijian, now, country, currency, shiqu, zhanghuyue, extensions)
 };
 using LoginQelmResponse = Response<LoginQelmResponseData>;
@@ -37,7 +38,7 @@ struct SendLoginAB {
   std::string biz_codes, google_id, android_id, oaid, imei, idfa, idfv, pkg;
   std::string sdk_version_code, product_version_name, product_version_code;
   std::string country, brand, model, lang;
-  JsonValue extensions;
+  engine::JsonValue extensions;
   ENGINE_RECORD(biz_codes, google_id, android_id, oaid, imei, idfa, idfv, pkg, sdk_version_code, product_version_name,
                 product_version_code, country, brand, model, lang, extensions)
 };

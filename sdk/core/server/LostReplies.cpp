@@ -9,6 +9,9 @@
 #include "sdk/framework/net/HttpProcess.h"
 
 namespace Quobin::SDK::Server {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kHistory = "/zhanghu/qiafan";

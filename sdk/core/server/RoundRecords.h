@@ -2,6 +2,7 @@
 
 #include "sdk/core/server/Currency.h"
 #include "sdk/core/server/Response.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::Server {
 
@@ -67,7 +68,7 @@ struct Adv {
   std::string begin_countdown, play_countdown;
   ExtensionsJson extensions_json;
   Balances pre_award;
-  JsonValue extensions;
+  engine::JsonValue extensions;
   std::vector<Balances> rewards, zhanghuyue;
   ENGINE_RECORD(ads, balances, total, level, ttl, doubled, begin_countdown, play_countdown, extensions_json, pre_award,
                 extensions, rewards, zhanghuyue)

@@ -12,6 +12,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Server {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kInviteBoundKey = "BindInviteCode";

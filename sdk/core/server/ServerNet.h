@@ -4,6 +4,7 @@
 #include "sdk/core/server/ActivityRecords.h"
 #include "sdk/core/server/LoginRecords.h"
 #include "sdk/core/server/RoundRecords.h"
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/Singletion.h"
@@ -32,14 +33,14 @@ class ServerNet : public Singletion<ServerNet> {
   static constexpr const char* statistics = "/game/statistics";
   static constexpr const char* recruit = "/game/recruit";
 
-  using RoundBack = Callback<const ExcitationRewardRes&>;
+  using RoundBack = engine::Callback<const ExcitationRewardRes&>;
   /// Success, and the options for coins, cash, the small, the repeatable small and the new user's withdrawal.
-  using LimitsBack = Callback<bool, const BalanceOptions&, const BalanceOptions&, const WithdrawOptions&,
-                              const WithdrawOptions&, const WithdrawOptions&>;
+  using LimitsBack = engine::Callback<bool, const BalanceOptions&, const BalanceOptions&, const WithdrawOptions&,
+                                      const WithdrawOptions&, const WithdrawOptions&>;
 
   /// Only these two are sent again after a failed transfer. The first sets the access token.
-  void LoginToQelm(const SendLoginQelm& req, Callback<const LoginQelmResponse&> act);
-  void LoginToAB(const SendLoginAB& req, Callback<const LoginABResponse&> act);
+  void LoginToQelm(const SendLoginQelm& req, engine::Callback<const LoginQelmResponse&> act);
+  void LoginToAB(const SendLoginAB& req, engine::Callback<const LoginABResponse&> act);
 
   [[nodiscard]] static PropInfo GetPropInfo();
   [[nodiscard]] static ExcitationRewardReq CreateGameRequestBean(std::string_view gameCode,
@@ -48,48 +49,50 @@ class ServerNet : public Singletion<ServerNet> {
   void EndGame(std::string_view gameCode, RoundBack act, bool showloading = false);
   void EndGame(std::string_view gameCode, int level, RoundBack act, bool showloading = false);
   void EndGame(std::string_view gameCode, const Exts& exts, RoundBack act, bool showloading = false);
-  void EndGame(const JsonValue& req, RoundBack act, bool showloading = false);
+  void EndGame(const engine::JsonValue& req, RoundBack act, bool showloading = false);
   void DoSettle(const ExcitationRewardReq& req, RoundBack act, bool showloading = false);
-  void DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading = false);
+  void DoubleReward(std::string_view gameCode, engine::Callback<const DoubledRes&> act, bool showloading = false);
   /// A box's counters, at whatever depth they lie in the JSON text of its round's `extensions`.
   [[nodiscard]] static BoxGameInfo StringToObject(std::string_view s);
 
   /// None of these changes a balance.
-  void AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act);
-  void WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act);
+  void AccountPay(const AccountPayRequest& req, engine::Callback<const AccountPayResponse&> act);
+  void WithdrawLimit(int zichanleixing, engine::Callback<bool, const BalanceOptions&> act);
   void FetchAllWithdrawLimit(LimitsBack act, bool showLoading = false);
-  void WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
+  void WithdrawRecord(const GetWithddrawRecordRes& req, engine::Callback<const WithdrawRecordResponse&> act,
                       bool showLoading = false);
-  void WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act);
-  void WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act);
+  void WithdrawApply(const WithdrawApplyRequest& req, engine::Callback<const MsgAckRoot&> act);
+  void WithdrawFixedApply(const sendDataWithdrawApply& req, engine::Callback<const MsgAckRoot&> act);
   /// One option for each amount, with the methods of all options of that amount in `paymentTypes`.
   [[nodiscard]] static WithdrawOptions SortPayment(const WithdrawOptions& oriList);
   [[nodiscard]] static BalanceOptions SortPayment(const BalanceOptions& oriList);
 
-  void FetchInviteList(Callback<bool, const InvitationData&> act);
+  void FetchInviteList(engine::Callback<bool, const InvitationData&> act);
   void StatInviteTask(std::string_view taskId);
   /// An install binds one code at most.
   void BindInviteCode(const std::string& code);
   /// An empty list is a failure.
-  void FetchGameConfig(std::string_view bizCodes, Callback<bool, const std::vector<GameConfig>&> act);
+  void FetchGameConfig(std::string_view bizCodes, engine::Callback<bool, const std::vector<GameConfig>&> act);
 
   /// These answer with the reply's code.
-  void SendUserInfo(const Send_BI_Data& req, Callback<int> act);
-  void SendUserEvent(const Send_BI_Data& req, Callback<int> act);
-  void SendStatistics(const JsonValue& req, Callback<int> act);
-  void SendStatistics(const auto& req, Callback<int> act) { SendStatistics(ToJsonValue(req), std::move(act)); }
+  void SendUserInfo(const Send_BI_Data& req, engine::Callback<int> act);
+  void SendUserEvent(const Send_BI_Data& req, engine::Callback<int> act);
+  void SendStatistics(const engine::JsonValue& req, engine::Callback<int> act);
+  void SendStatistics(const auto& req, engine::Callback<int> act) {
+    SendStatistics(engine::ToJsonValue(req), std::move(act));
+  }
 
-  void SendGetRecruitInfo(Callback<const RecruitDataRes&> act);
-  void SendGetRecruitDetail(std::string_view game, Callback<const RecruitDetailRes&> act);
-  void SendOpen(const RecruitPostReq& req, Callback<const MsgAckRoot&> act);
+  void SendGetRecruitInfo(engine::Callback<const RecruitDataRes&> act);
+  void SendGetRecruitDetail(std::string_view game, engine::Callback<const RecruitDetailRes&> act);
+  void SendOpen(const RecruitPostReq& req, engine::Callback<const MsgAckRoot&> act);
   template <std::derived_from<MsgAckRoot> T = RaffleRecordRes>
-  void SendGetRaffleRecord(std::type_identity_t<Callback<const T&>> act, bool showload = false) {
+  void SendGetRaffleRecord(std::type_identity_t<engine::Callback<const T&>> act, bool showload = false) {
     HttpProcess::Get<T>(rafflerecord, NoRequest(), std::move(act), showload);
   }
 
   /// A request of the caller's own making. A method other than POST or GET, in any case, sends and answers nothing.
   template <std::derived_from<MsgAckRoot> Res>
-  void QelmRequest(const auto& req, std::string api, Callback<const Res&> act, bool showloading = false,
+  void QelmRequest(const auto& req, std::string api, engine::Callback<const Res&> act, bool showloading = false,
                    std::string_view method = "POST", int timeout = HttpProcess::kTimeout) {
     if (GameUtils::EqualsIgnoringCase(method, "post")) {
       HttpProcess::Post<Res>(std::move(api), req, std::move(act), false, showloading, timeout);

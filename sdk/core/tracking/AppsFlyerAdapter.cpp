@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void AppsFlyerAdapter::Track(const std::string& eventName, const std::optional<StringMap>& values) {
   platform::Attribution& attribution = platform::Attribution::Inst();
   if (attribution.IsStopped()) return WMDebug::Log("AppsFlyerAdapter->attribution is not running");

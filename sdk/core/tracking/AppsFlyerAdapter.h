@@ -13,15 +13,15 @@ namespace Quobin::SDK {
 class AppsFlyerAdapter {
  public:
   /// Receives the link, which is empty when there is none.
-  using LinkCallback = Callback<const std::string&>;
+  using LinkCallback = engine::Callback<const std::string&>;
 
-  static void Track(const std::string& eventName, const std::optional<StringMap>& values = {});
+  static void Track(const std::string& eventName, const std::optional<engine::StringMap>& values = {});
 
   /// Answers exactly once: at once when no link id is configured or the link was made before, else in a later frame.
   static void GenerateInviteLink(const std::string& oneLinkId, const std::string& inviteCode,
                                  LinkCallback completeCallback = {});
   static void GenerateInviteLink(const std::string& oneLinkId, const std::string& inviteCode,
-                                 const std::optional<StringMap>& extendDict, LinkCallback completeCallback);
+                                 const std::optional<engine::StringMap>& extendDict, LinkCallback completeCallback);
 
   /// `inviteKey` is the preference that the link is kept under.
   static void onInviteLinkGenerated(const std::string& inviteKey, const std::string& link);
@@ -32,7 +32,7 @@ class AppsFlyerAdapter {
   static void Answer(const std::string& inviteKey, const std::string& link);
 
   /// Who waits for each link that is being made.
-  std::map<std::string, Signal<const std::string&>> generateUserInviteLinkCallback;
+  std::map<std::string, engine::Signal<const std::string&>> generateUserInviteLinkCallback;
 };
 
 }  // namespace Quobin::SDK

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void AppsFlyerEventTracker::Track(std::string_view eventName, const TrackArgs& args) {
   if (!eventName.empty()) TrackEvent(eventName, args);
 }

@@ -9,6 +9,9 @@
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 using Phone = PhoneInfoWrapper;

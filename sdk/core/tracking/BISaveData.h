@@ -60,7 +60,7 @@ struct BISaveData {
 };
 
 /// New records, filled in from the device and the clock.
-[[nodiscard]] BISaveData packUserEvent(std::string_view eventName, const std::optional<StringMap>& dic);
+[[nodiscard]] BISaveData packUserEvent(std::string_view eventName, const std::optional<engine::StringMap>& dic);
 [[nodiscard]] BISaveData packUserInfo(const std::string& userid);
 
 }  // namespace Quobin::SDK

@@ -10,6 +10,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kDatabase = "ods_common";

@@ -27,7 +27,7 @@ class UploadDataManager : public Singletion<UploadDataManager> {
   ~UploadDataManager() override;
 
   /// Queues an event for the next tick; the app's opening, return and leaving are sent at once.
-  void UploadUserEvent(std::string_view eventName, const std::optional<StringMap>& dic);
+  void UploadUserEvent(std::string_view eventName, const std::optional<engine::StringMap>& dic);
   /// Queues and sends a description of the device, unless no identifier is known.
   void UploadUserInfo(const std::string& userid);
   /// For the ticks that are scheduled from now on.

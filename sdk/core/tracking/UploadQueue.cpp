@@ -10,6 +10,9 @@
 #include "sdk/framework/util/SDKMiniJson.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 bool Contains(const UploadQueue::Ids& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }

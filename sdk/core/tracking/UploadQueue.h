@@ -34,7 +34,7 @@ class UploadQueue {
  private:
   /// A record keeps its JSON, so that saving does not serialise the whole queue again.
   struct Entry {
-    explicit Entry(BISaveData data) : record(std::move(data)), json(ToJson(record)) {}
+    explicit Entry(BISaveData data) : record(std::move(data)), json(engine::ToJson(record)) {}
 
     BISaveData record;
     std::string json;

@@ -7,6 +7,9 @@
 #include "sdk/framework/view/EnterMotions.h"
 
 namespace Quobin::SDK::View {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kOffScreen{-10000, 0};

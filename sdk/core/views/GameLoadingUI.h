@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
@@ -17,7 +18,7 @@ class GameLoadingUI : public BaseView {
   void OnCreate() override;
   void Update() override;
 
-  Ref<Text> mText;
+  engine::Ref<engine::Text> mText;
   double showTime = 0;
 };
 

@@ -8,6 +8,9 @@
 #include "sdk/framework/view/Global.h"
 
 namespace Quobin::SDK::View {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kWidestTip = 700, kLineHeight = 40;

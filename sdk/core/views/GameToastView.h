@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
@@ -20,8 +21,8 @@ class GameToastView : public BaseView {
  private:
   void OnCreate() override;
 
-  Ref<Node> midTipObj, midDownTipObj;
-  Ref<Text> midTip, midDownTip;
+  engine::Ref<engine::Node> midTipObj, midDownTipObj;
+  engine::Ref<engine::Text> midTip, midDownTip;
   /// How often each tip has been shown: an earlier toast's time running out leaves a later one
   /// of the same place up.
   int midTipShown = 0, midDownTipShown = 0;

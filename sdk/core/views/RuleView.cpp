@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK::View {
 
+using namespace engine;
+
 void RuleView::OnCreate() {
   mContent = GetNode().At<Text>("bg/content");
   ButtonClickHelper::AddClickEvent(GetNode().At("mask"), WhileAlive([this] { Close(); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
@@ -13,7 +14,7 @@ class RuleView : public BaseView {
  private:
   void OnCreate() override;
 
-  Ref<Text> mContent;
+  engine::Ref<engine::Text> mContent;
 };
 
 class RuleModel : public BaseModel {};

@@ -7,6 +7,8 @@
 
 namespace Quobin {
 
+using namespace engine;
+
 QBAudio& QBAudio::Ins() { return SDK::SceneSingle<QBAudio>(); }
 
 void QBAudio::OnCreate() {

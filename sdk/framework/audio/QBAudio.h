@@ -8,16 +8,16 @@ namespace Quobin {
 
 /// The SDK's own three channels, apart from the game's sound. A callback comes after the clip's length in game time,
 /// whatever has happened to the sound meanwhile; a missing clip has no length.
-class QBAudio : public Component {
+class QBAudio : public engine::Component {
  public:
   static QBAudio& Ins();
 
   /// These two cut off what their channel is playing.
-  void PlayMusic(const SoundPtr& clip);
-  void PlaySound(const SoundPtr& clip, Action callback = {});
+  void PlayMusic(const engine::SoundPtr& clip);
+  void PlaySound(const engine::SoundPtr& clip, engine::Action callback = {});
   /// Plays over the other UI sounds.
-  void Play2DSound(const SoundPtr& clip, Action callback = {});
-  static void Play(const SoundPtr& clip, AudioSource& source, bool isUI, Action callback = {});
+  void Play2DSound(const engine::SoundPtr& clip, engine::Action callback = {});
+  static void Play(const engine::SoundPtr& clip, engine::AudioSource& source, bool isUI, engine::Action callback = {});
 
   void StopMusic();
   void StopSound();
@@ -37,13 +37,13 @@ class QBAudio : public Component {
  private:
   struct Channel {
     std::string_view volumeKey, muteKey;
-    Ref<AudioSource> source;
+    engine::Ref<engine::AudioSource> source;
     float defaultVolume = 1;
   };
   enum { kMusic, kSound, kUI };
 
   void OnCreate() override;
-  void PlayOn(int channel, const SoundPtr& clip, Action callback);
+  void PlayOn(int channel, const engine::SoundPtr& clip, engine::Action callback);
   void SetVolume(int channel, float volume);
   void SetMuted(bool muted);
 

@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 SoundManager& SoundManager::_ins() { return SceneSingle<SoundManager>(); }
 void SoundManager::OnCreate() { Instance<SoundManager>() = this; }
 

@@ -4,7 +4,7 @@
 
 namespace Quobin::SDK {
 
-class SoundManager : public Component {
+class SoundManager : public engine::Component {
  public:
   static SoundManager& _ins();
 

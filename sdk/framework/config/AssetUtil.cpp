@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 SpritePtr AssetUtil::GetCurrencySprite(std::string_view type) {
   if (type == "GOLD") return QBCurrencyConfig::Instance().coin.sprite;
   if (type == "USD") return QBCurrencyConfig::Instance().money.sprite;

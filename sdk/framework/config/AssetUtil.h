@@ -9,7 +9,7 @@ namespace Quobin::SDK {
 class AssetUtil {
  public:
   /// The coin for "GOLD", the cash for "USD", else null.
-  [[nodiscard]] static SpritePtr GetCurrencySprite(std::string_view type);
+  [[nodiscard]] static engine::SpritePtr GetCurrencySprite(std::string_view type);
   /// A prop drawn by weight.
   [[nodiscard]] static QBPropConfig::PropInfo GetPropInfo();
 };

@@ -4,6 +4,8 @@
 
 namespace Quobin::Engine::Utils {
 
+using namespace engine;
+
 std::string AssetUtils::CleanPath(std::string_view path) {
   using SDK::GameUtils::ReplaceAll;
   const std::string closed = std::string(path) + (path.ends_with('\\') ? "" : "\\");

@@ -20,8 +20,8 @@ class AssetUtils {
     const auto text = ReadAsset(fileName, resourcesPath);
     if (!text) return std::nullopt;
     std::string error;
-    auto asset = FromJson<T>(*text, &error);
-    if (!asset) Log::Error("{}.json: {}", fileName, error);
+    auto asset = engine::FromJson<T>(*text, &error);
+    if (!asset) engine::Log::Error("{}.json: {}", fileName, error);
     return asset;
   }
 
@@ -29,13 +29,13 @@ class AssetUtils {
   /// `missingError` if there is one, and looks again the next time.
   template <class T>
   static T& Kept(std::string_view missingError = {}) {
-    auto& slot = Single<Slot<T>>();
+    auto& slot = engine::Single<Slot<T>>();
     if (slot.loaded) return slot.asset;
-    if (auto asset = GetConfigAsset<T>(TypeName<T>(), kResourcesRoot)) {
+    if (auto asset = GetConfigAsset<T>(engine::TypeName<T>(), kResourcesRoot)) {
       slot = {std::move(*asset), true};
       if constexpr (requires { slot.asset.OnLoaded(); }) slot.asset.OnLoaded();
     } else if (!missingError.empty()) {
-      Log::Error("{}", missingError);
+      engine::Log::Error("{}", missingError);
     }
     return slot.asset;
   }
@@ -44,7 +44,7 @@ class AssetUtils {
   template <class T>
   static T& KeptOrEmpty() {
     T& asset = Kept<T>();
-    Single<Slot<T>>().loaded = true;
+    engine::Single<Slot<T>>().loaded = true;
     return asset;
   }
 

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK::Config {
 
+using namespace engine;
+
 QBCurrencyConfig& QBCurrencyConfig::Instance() {
   return Engine::Utils::AssetUtils::Kept<QBCurrencyConfig>("货币资源丢失 QBCurrencyConfig");
 }

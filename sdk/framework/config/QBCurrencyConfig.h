@@ -11,7 +11,7 @@ namespace Quobin::SDK::Config {
 struct QBCurrencyConfig {
   struct SpriteAsset {
     std::string name;
-    SpritePtr sprite;
+    engine::SpritePtr sprite;
     std::string spritePath;
     ENGINE_RECORD(name, ENGINE_KEY("sprite", spritePath))
   };

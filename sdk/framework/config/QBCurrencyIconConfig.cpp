@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK::Config {
 
+using namespace engine;
+
 void QBCurrencyIconConfig::SetIcon(int type) {
   constexpr int kCoin = 0, kCash = 8;
   if (type == kCoin) SetIcon(QBCurrencyConfig::Instance().coin.sprite);

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK::Config {
 
+using namespace engine;
+
 QBNetworkViewerAsset& QBNetworkViewerAsset::Instance() {
   return Engine::Utils::AssetUtils::KeptOrEmpty<QBNetworkViewerAsset>();
 }

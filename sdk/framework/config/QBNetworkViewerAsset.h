@@ -22,13 +22,13 @@ struct QBNetworkViewerAsset {
 
   /// An empty one, with `track` on, when the asset is missing.
   static QBNetworkViewerAsset& Instance();
-  static void SetUpdateAction(Callback<const NetworkInfo&> action);
+  static void SetUpdateAction(engine::Callback<const NetworkInfo&> action);
   /// Takes the two payloads out of the report.
-  static void Add(StringMap& report);
+  static void Add(engine::StringMap& report);
 
   std::vector<NetworkInfo> networkInfos;
   bool track = true;
-  Callback<const NetworkInfo&> UpdateAction;
+  engine::Callback<const NetworkInfo&> UpdateAction;
   ENGINE_RECORD(networkInfos, track)
 };
 

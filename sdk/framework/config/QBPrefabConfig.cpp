@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK::Config {
 
+using namespace engine;
+
 QBPrefabConfig& QBPrefabConfig::Instance() {
   return Engine::Utils::AssetUtils::Kept<QBPrefabConfig>("prefab配置资源丢失 QBPrefabConfig");
 }

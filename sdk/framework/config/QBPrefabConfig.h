@@ -23,10 +23,10 @@ struct QBPrefabConfig {
 
   /// A new copy of the template that is listed for the class; null when there is none.
   template <class T>
-  Node* FindView(Node* parent = nullptr) const {
-    return FindView(TypeName<T>(), parent);
+  engine::Node* FindView(engine::Node* parent = nullptr) const {
+    return FindView(engine::TypeName<T>(), parent);
   }
-  Node* FindView(std::string_view viewType, Node* parent = nullptr) const;
+  engine::Node* FindView(std::string_view viewType, engine::Node* parent = nullptr) const;
 
   std::vector<PrefabInfo> prefabInfos;
   ENGINE_RECORD(prefabInfos)

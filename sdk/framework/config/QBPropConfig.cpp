@@ -5,6 +5,9 @@
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Config {
+
+using namespace engine;
+
 namespace {
 
 QBPropConfig::PropInfo StandBy(int id) {

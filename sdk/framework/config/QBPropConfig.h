@@ -16,7 +16,7 @@ struct QBPropConfig {
     int id = 0;
     int weight = 0;
     std::string description;
-    SpritePtr icon;
+    engine::SpritePtr icon;
     std::string iconPath;
     ENGINE_RECORD(id, weight, description, ENGINE_KEY("icon", iconPath))
   };

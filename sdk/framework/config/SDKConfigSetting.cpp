@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK::Config {
 
+using namespace engine;
+
 SDKConfigSetting& SDKConfigSetting::Instance() { return Engine::Utils::AssetUtils::Kept<SDKConfigSetting>(); }
 
 void SDKConfigSetting::Overlay(std::string_view json, std::string_view source) {

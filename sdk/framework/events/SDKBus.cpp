@@ -8,6 +8,8 @@
 
 namespace SDKBus::detail {
 
+using namespace engine;
+
 bool Flag(const EventArg& value) {
   if (value.Text() != "true" && value.Text() != "false") {
     throw std::invalid_argument(fmt::format("\"{}\" is no flag", value.Text()));

@@ -13,6 +13,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Net {
+
+using namespace engine;
+
 namespace {
 
 using GameUtils::ReplaceAll;

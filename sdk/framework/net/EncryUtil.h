@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/framework/Quobin.h"
+
 namespace Quobin::SDK::Net {
 
 /// The payload codec: AES-128-CBC as Base64 text, with a key and an IV that follow from the server's address.

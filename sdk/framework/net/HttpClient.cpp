@@ -5,6 +5,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Net {
+
+using namespace engine;
+
 namespace {
 
 std::string_view PathOf(std::string_view uri) {

@@ -4,15 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/net/HttpSDKRequest.h"
 
 namespace Quobin::SDK::Net {
 
 /// The transport: it sends a request, sends it again if it may, and decrypts the reply.
-class HttpClient : public Object {
+class HttpClient : public engine::Object {
  public:
   /// Receives the reply's text, or what went wrong.
-  using Back = Callback<const std::string&, const HttpSDKRequest&>;
+  using Back = engine::Callback<const std::string&, const HttpSDKRequest&>;
 
   /// Answers exactly once, in a later frame.
   void sendRequest(std::shared_ptr<HttpSDKRequest> request, Back back);

@@ -15,6 +15,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Net {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kTimingEventId = 404;

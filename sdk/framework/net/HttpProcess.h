@@ -28,23 +28,24 @@ class HttpProcess {
   static constexpr int kTimeout = 10;
 
   template <std::derived_from<MsgAckRoot> Res>
-  static void Get(std::string api, const auto& req, Callback<const Res&> back, bool showloading = false,
+  static void Get(std::string api, const auto& req, engine::Callback<const Res&> back, bool showloading = false,
                   int timeout = kTimeout) {
-    Send({"GET", std::move(api), ToJsonValue(req), false, showloading, timeout, ReaderFor(std::move(back))});
+    Send({"GET", std::move(api), engine::ToJsonValue(req), false, showloading, timeout, ReaderFor(std::move(back))});
   }
   template <std::derived_from<MsgAckRoot> Res>
-  static void Post(std::string api, const auto& req, Callback<const Res&> back, bool needReconnect = false,
+  static void Post(std::string api, const auto& req, engine::Callback<const Res&> back, bool needReconnect = false,
                    bool showloading = false, int timeout = kTimeout) {
-    Send({"POST", std::move(api), ToJsonValue(req), needReconnect, showloading, timeout, ReaderFor(std::move(back))});
+    Send({"POST", std::move(api), engine::ToJsonValue(req), needReconnect, showloading, timeout,
+          ReaderFor(std::move(back))});
   }
   template <std::derived_from<MsgAckRoot> Res>
-  static void Put(std::string api, const auto& req, Callback<const Res&> back, bool showloading = false,
+  static void Put(std::string api, const auto& req, engine::Callback<const Res&> back, bool showloading = false,
                   int timeout = kTimeout) {
-    Send({"PUT", std::move(api), ToJsonValue(req), false, showloading, timeout, ReaderFor(std::move(back))});
+    Send({"PUT", std::move(api), engine::ToJsonValue(req), false, showloading, timeout, ReaderFor(std::move(back))});
   }
 
   /// Frames a request: address, encrypted query or body, and headers.
-  [[nodiscard]] static std::shared_ptr<HttpSDKRequest> getHttpRequest(std::string_view api, const JsonValue& t,
+  [[nodiscard]] static std::shared_ptr<HttpSDKRequest> getHttpRequest(std::string_view api, const engine::JsonValue& t,
                                                                       std::string_view method, int timeout);
 
   template <std::derived_from<MsgAckRoot> T>
@@ -74,7 +75,7 @@ class HttpProcess {
   /// A reply that has been read, and the call that hands it over.
   struct Answer {
     std::shared_ptr<const MsgAckRoot> res;
-    Action deliver;
+    engine::Action deliver;
   };
   /// Reads the reply's text; `wentOut` tells whether the request may have reached the server.
   using Reader = std::function<Answer(std::string_view data, bool wentOut)>;
@@ -82,14 +83,14 @@ class HttpProcess {
   struct Call {
     std::string_view method;
     std::string api;
-    JsonValue req;
+    engine::JsonValue req;
     bool needReconnect, showloading;
     int timeout;
     Reader read;
   };
 
   template <class Res>
-  static Reader ReaderFor(Callback<const Res&> back) {
+  static Reader ReaderFor(engine::Callback<const Res&> back) {
     return [back = std::move(back)](std::string_view data, bool wentOut) {
       auto read = std::make_shared<Res>(DeserializeData<Res>(data));
       read->unanswered = wentOut && (read->code == MsgAckRoot::kNoReply || read->code == MsgAckRoot::kUnreadable);
@@ -101,7 +102,7 @@ class HttpProcess {
   static void Send(Call call);
   static void OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime);
   /// The JSON of a successful reply; otherwise nothing, and `failure` says why.
-  static std::optional<JsonValue> OpenEnvelope(std::string_view data, MsgAckRoot& failure);
+  static std::optional<engine::JsonValue> OpenEnvelope(std::string_view data, MsgAckRoot& failure);
 };
 
 }  // namespace Quobin::SDK::Net

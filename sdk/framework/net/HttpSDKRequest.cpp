@@ -11,6 +11,8 @@ constexpr std::size_t kMostReplyBytes = 128 << 10;
 
 }  // namespace
 
+using namespace engine;
+
 HttpSDKRequest::HttpSDKRequest(std::string address, std::string verb)
     : method(std::move(verb)), uri(std::move(address)), uuid(GameUtils::getuuId()) {}
 

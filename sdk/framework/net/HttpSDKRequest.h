@@ -19,7 +19,7 @@ class HttpSDKRequest {
   [[nodiscard]] std::optional<std::string> GetRequestHeader(std::string_view name) const;
 
   /// Starts a transfer in place of any earlier one, and calls `finished` in a later frame unless it is released first.
-  void Send(Action finished);
+  void Send(engine::Action finished);
   /// Releases the transfer.
   void Dispose() { request.reset(); }
 
@@ -38,10 +38,10 @@ class HttpSDKRequest {
   std::string uuid;
   bool needReconnet = false;
   std::string updata;
-  StringMap headerDic;
+  engine::StringMap headerDic;
 
  private:
-  std::shared_ptr<HttpResponse> request;
+  std::shared_ptr<engine::HttpResponse> request;
 };
 
 }  // namespace Quobin::SDK::Net

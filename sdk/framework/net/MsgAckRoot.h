@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/storage/Record.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::Net {
 

@@ -7,6 +7,9 @@
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Net {
+
+using namespace engine;
+
 namespace {
 
 std::string SecretMember(std::string_view colon, std::string_view value) {

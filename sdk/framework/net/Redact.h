@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/framework/Quobin.h"
+
 namespace Quobin::SDK::Net {
 
 /// `text` as it may go into a log: without the access token, the app secret and the player's receiving account.

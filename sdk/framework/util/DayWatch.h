@@ -18,7 +18,7 @@ class DayWatch : public Singletion<DayWatch> {
   /// midnight makes yesterday's answers as stale as tomorrow does.
   void Check();
 
-  Signal<> newDay;
+  engine::Signal<> newDay;
 
  private:
   std::optional<std::int64_t> m_seen;

@@ -18,6 +18,9 @@
 #include "engine/ui/Canvas.h"
 
 namespace Quobin::SDK::GameUtils {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kCoinType = 0, kPropType = 2;

@@ -31,9 +31,9 @@ namespace Quobin::SDK::GameUtils {
 [[nodiscard]] int largest(float value);
 [[nodiscard]] std::string str(std::int64_t value);
 /// The member's name.
-template <NamedEnum E>
+template <engine::NamedEnum E>
 [[nodiscard]] std::string s(E e) {
-  return std::string(EnumName(e));
+  return std::string(engine::EnumName(e));
 }
 
 /// The finite number that the whole text spells; `ParseInt` takes whole numbers only.
@@ -75,23 +75,23 @@ template <NamedEnum E>
 /// A local time as UTC, plus `hours`.
 [[nodiscard]] DateTime ConvertTimeToUtc(DateTime dateTime, double hours);
 
-Node& AddChild(Node& trans);
-void ClearChildren(Node& trans);
+engine::Node& AddChild(engine::Node& trans);
+void ClearChildren(engine::Node& trans);
 /// Makes the rectangle as large as the screen, flush with its parent's bottom and right edges.
-void resetRectTransform(Node& rect);
+void resetRectTransform(engine::Node& rect);
 template <class T>
-T& AddComponent(Node& tran) {
+T& AddComponent(engine::Node& tran) {
   return tran.GetOrAdd<T>();
 }
 /// `oriSize` scaled so that its longer side is `frameSize`.
-[[nodiscard]] Vec2 GetFitSize(Vec2 oriSize, int frameSize);
+[[nodiscard]] engine::Vec2 GetFitSize(engine::Vec2 oriSize, int frameSize);
 
 /// What of a list from the server is shown: its first `most` entries. No honest reply holds more, so a longer list is
 /// logged, as so many `what`.
 template <class T>
 [[nodiscard]] std::span<const T> FirstShown(const std::vector<T>& list, std::size_t most, std::string_view what) {
   if (list.size() > most) {
-    Log::Error("The server sent {} {}, of which only the first {} are shown", list.size(), what, most);
+    engine::Log::Error("The server sent {} {}, of which only the first {} are shown", list.size(), what, most);
   }
   return std::span(list).first(std::min(list.size(), most));
 }

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 int PlayerFabsManager::ADrewardCount() { return Preferences::Inst().GetInt(ADreward); }
 
 void PlayerFabsManager::SetADrewardCount(int count) {

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 JsonValue SDKMiniJson::Parse(std::string_view json) {
   if (json.empty()) return {};
   std::string error;

@@ -13,7 +13,7 @@ class SDKMiniJson {
  public:
   /// Compact JSON with nulls written; the empty text for a value that is itself null.
   [[nodiscard]] static std::string Serialize(const auto& obj) {
-    const JsonValue json = ToJsonValue(obj);
+    const engine::JsonValue json = engine::ToJsonValue(obj);
     return json.IsNull() ? std::string() : json.Dump();
   }
 
@@ -23,16 +23,16 @@ class SDKMiniJson {
     return Deserialize<T>(Parse(json));
   }
   template <class T>
-  [[nodiscard]] static std::optional<T> Deserialize(const JsonValue& json) {
+  [[nodiscard]] static std::optional<T> Deserialize(const engine::JsonValue& json) {
     if (json.IsNull()) return std::nullopt;
     std::string error;
-    auto value = FromJsonValue<T>(json, &error);
+    auto value = engine::FromJsonValue<T>(json, &error);
     if (!value) Warn(error);
     return value;
   }
 
  private:
-  static JsonValue Parse(std::string_view json);
+  static engine::JsonValue Parse(std::string_view json);
   static void Warn(std::string_view error);
 };
 
@@ -41,10 +41,10 @@ class ObjectCategory {
   /// Copies `obj` into another kind of record, field by field of the same name. Throws when one does not fit.
   template <class T>
   [[nodiscard]] static T Convert(const auto& obj) {
-    JsonValue json = ToJsonValue(obj);
+    engine::JsonValue json = engine::ToJsonValue(obj);
     json.DropNulls();
     T converted{};
-    if (std::string error; !ReadJson(json, converted, &error)) Fail(TypeName<T>(), error);
+    if (std::string error; !engine::ReadJson(json, converted, &error)) Fail(engine::TypeName<T>(), error);
     return converted;
   }
 

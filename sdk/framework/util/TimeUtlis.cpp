@@ -1,6 +1,9 @@
 #include "sdk/framework/util/TimeUtlis.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kShortDelay = .1f;

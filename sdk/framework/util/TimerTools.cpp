@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 TimerTools& TimerTools::_ins() { return SceneSingle<TimerTools>(); }
 void TimerTools::OnCreate() { Instance<TimerTools>() = this; }
 

@@ -1,6 +1,9 @@
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin {
+
+using namespace engine;
+
 namespace {
 
 struct LogSwitch {

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void WaitTool::Wait(float time, Action act) {
   Single<WaitTool>().ins = AfterRealTime(std::nearbyint(time * 1000) / 1000., std::move(act));
 }

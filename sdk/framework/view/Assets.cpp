@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 Assets& Assets::Instance() { return SceneSingle<Assets>(); }
 void Assets::OnCreate() { engine::Instance<Assets>() = this; }
 

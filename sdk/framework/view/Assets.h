@@ -11,9 +11,9 @@
 namespace Quobin::SDK {
 
 /// Resources by path and pictures by address, with one cache for both. What is missing gives null.
-class Assets : public Component {
+class Assets : public engine::Component {
  public:
-  using Attacher = Component& (*)(Node&);
+  using Attacher = engine::Component& (*)(engine::Node&);
 
   static Assets& Instance();
 
@@ -21,34 +21,34 @@ class Assets : public Component {
   template <class T>
   [[nodiscard]] static std::shared_ptr<const T> Load(std::string_view path) {
     std::any& entry = Instance().mDic[std::string(path)];
-    if (!entry.has_value()) entry = Resources::Find<T>(path);
+    if (!entry.has_value()) entry = engine::Resources::Find<T>(path);
     const auto* resource = std::any_cast<std::shared_ptr<const T>>(&entry);
     return resource ? *resource : nullptr;
   }
 
   /// A new copy of a template.
-  static Node* LoadPrefab(std::string_view path, Node* parent = nullptr);
+  static engine::Node* LoadPrefab(std::string_view path, engine::Node* parent = nullptr);
   /// The `T` on a new copy of a template, added if the template has none.
   template <class T>
-  static Ref<T> LoadView(std::string_view path, Node* parent = nullptr) {
+  static engine::Ref<T> LoadView(std::string_view path, engine::Node* parent = nullptr) {
     return LoadWidget<T>({}, path, parent);
   }
   template <class T>
-  static Ref<T> LoadWidget(std::string_view name, std::string_view path, Node* parent = nullptr) {
+  static engine::Ref<T> LoadWidget(std::string_view name, std::string_view path, engine::Node* parent = nullptr) {
     return static_cast<T*>(Equip(LoadPrefab(path, parent), name, &ComponentOn<T>));
   }
 
   /// Names a new copy, unless `name` is empty, and gives it its component. When that fails the copy is destroyed.
-  static Component* Equip(Node* copy, std::string_view name, Attacher attach);
+  static engine::Component* Equip(engine::Node* copy, std::string_view name, Attacher attach);
   template <class T>
-  static Component& ComponentOn(Node& node) {
+  static engine::Component& ComponentOn(engine::Node& node) {
     return node.GetOrAdd<T>();
   }
 
   /// The data folder, with a slash at its end.
   [[nodiscard]] static std::string getDataPath();
   /// Answers with the picture, or with null; at once when the address is empty or was loaded before.
-  static void LoadFromWWW(const std::string& url, Callback<SpritePtr> act);
+  static void LoadFromWWW(const std::string& url, engine::Callback<engine::SpritePtr> act);
 
  private:
   void OnCreate() override;

@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK::View {
 
+using namespace engine;
+
 Ref<BaseView> BaseController::OpenWindow() { return OpenAs({}, &Assets::ComponentOn<BaseView>); }
 
 BaseView* BaseController::OpenAs(std::string_view viewType, Assets::Attacher attach) {

@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/view/BaseModel.h"
 #include "sdk/framework/view/BaseView.h"
 
 namespace Quobin::SDK::View {
 
 /// A feature's logic. It lasts for the run, while its view comes and goes.
-class BaseController : public Object {
+class BaseController : public engine::Object {
  public:
   /// Without a name and a path it has no window of its own.
   explicit BaseController(std::string_view name = {}, std::string_view path = {}) : viewName(name), viewPath(path) {}
@@ -24,17 +25,17 @@ class BaseController : public Object {
 
   /// Makes the view unless it is open, and activates it. Empty, with the cause logged, when it cannot be made.
   template <class T>
-  Ref<T> OpenWindow() {
-    return dynamic_cast<T*>(OpenAs(TypeName<T>(), &Assets::ComponentOn<T>));
+  engine::Ref<T> OpenWindow() {
+    return dynamic_cast<T*>(OpenAs(engine::TypeName<T>(), &Assets::ComponentOn<T>));
   }
-  virtual Ref<BaseView> OpenWindow();
+  virtual engine::Ref<BaseView> OpenWindow();
   /// Closes the view if it is open, and announces `ViewUpdate`.
   virtual void Close();
   virtual void Dispose() {}
 
   std::string viewName, viewPath;
   /// Empty while no view is open.
-  Ref<BaseView> mBaseView;
+  engine::Ref<BaseView> mBaseView;
   std::unique_ptr<BaseModel> mBaseModel;
 
  private:
@@ -48,24 +49,24 @@ template <class V>
 class ViewController : public BaseController {
  public:
   ViewController(std::string_view path, ViewLayer layer)
-      : BaseController(TypeName<V>(), path),
+      : BaseController(engine::TypeName<V>(), path),
         m_layer(layer),
-        m_open([](ViewController& self) -> Ref<BaseView> { return self.Open(); }) {}
+        m_open([](ViewController& self) -> engine::Ref<BaseView> { return self.Open(); }) {}
 
   /// `OpenWindow`, with the view's own type.
-  Ref<V> Open() {
-    const Ref<V> view = BaseController::OpenWindow<V>();
+  engine::Ref<V> Open() {
+    const engine::Ref<V> view = BaseController::OpenWindow<V>();
     if (view) view->SetLayer(m_layer);
     return view;
   }
-  Ref<BaseView> OpenWindow() override { return m_open(*this); }
+  engine::Ref<BaseView> OpenWindow() override { return m_open(*this); }
   /// Empty while the view is closed.
-  [[nodiscard]] Ref<V> GetView() const { return dynamic_cast<V*>(mBaseView.Get()); }
+  [[nodiscard]] engine::Ref<V> GetView() const { return dynamic_cast<V*>(mBaseView.Get()); }
 
  private:
   ViewLayer m_layer;
   /// A compiler may instantiate a virtual function wherever the class is used, even where `V` is only declared.
-  Ref<BaseView> (*m_open)(ViewController&);
+  engine::Ref<BaseView> (*m_open)(ViewController&);
 };
 
 }  // namespace Quobin::SDK::View

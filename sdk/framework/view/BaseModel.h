@@ -7,7 +7,7 @@ namespace Quobin::SDK::View {
 class BaseController;
 
 /// A feature's data, owned by its controller.
-class BaseModel : public Object {
+class BaseModel : public engine::Object {
  public:
   virtual void SetController(BaseController& c) { controller = &c; }
   virtual void Dispose() {}
@@ -19,11 +19,11 @@ class BaseModel : public Object {
 template <class T>
 class SharedModel : public BaseModel {
  public:
-  static T& Inst() { return *Instance<T>(); }
+  static T& Inst() { return *engine::Instance<T>(); }
 
   void SetController(BaseController& c) override {
     BaseModel::SetController(c);
-    Instance<T>() = static_cast<T*>(this);
+    engine::Instance<T>() = static_cast<T*>(this);
   }
 };
 

@@ -9,6 +9,9 @@
 #include "sdk/framework/view/BaseWidget.h"
 
 namespace Quobin::SDK::View {
+
+using namespace engine;
+
 namespace {
 
 struct Registries {

@@ -16,10 +16,10 @@ enum class ViewLayer { Low = 300, Middle = 500, Hight = 800, Toast = 950 };
 namespace View {
 
 /// One screen of the SDK, on the root of its template.
-class BaseView : public Component {
+class BaseView : public engine::Component {
  public:
   [[nodiscard]] static ViewRegistry& viewDic();
-  [[nodiscard]] static OrderedMap<Ref<Node>>& mchildWidDic();
+  [[nodiscard]] static engine::OrderedMap<engine::Ref<engine::Node>>& mchildWidDic();
 
   /// Whether the view of that name is open and not hidden; and those of the names of which that is true.
   [[nodiscard]] static bool CheckView(std::string_view view);
@@ -29,15 +29,15 @@ class BaseView : public Component {
 
   template <class T>
   static void Close() {
-    CloseNamed(TypeName<T>());
+    CloseNamed(engine::TypeName<T>());
   }
   /// Announces nothing.
   static void CloseAll();
   static void CloseAllBut(const std::vector<std::string>& list);
 
   template <class T>
-  static Ref<T> GetWidget(std::string_view path, Node& parent) {
-    const Ref<T> widget = Assets::LoadWidget<T>(TypeName<T>(), path, &parent);
+  static engine::Ref<T> GetWidget(std::string_view path, engine::Node& parent) {
+    const engine::Ref<T> widget = Assets::LoadWidget<T>(engine::TypeName<T>(), path, &parent);
     if (widget) AttachWidget(widget->GetNode());
     return widget;
   }
@@ -60,7 +60,7 @@ class BaseView : public Component {
   void Dispose() {}
 
   /// Calls `act` after this much real time, unless the view is hidden or closed first; so it may capture `this`.
-  RoutineHandle DelayRun(float time, Action act);
+  engine::RoutineHandle DelayRun(float time, engine::Action act);
 
   ViewLayer viewLayer{};
   int sortLayer = 0;
@@ -73,7 +73,7 @@ class BaseView : public Component {
   /// Final, so that no view can forget to leave the registry: override `OnClosed`.
   void OnDestroy() final;
   static void CloseNamed(std::string_view name);
-  static void AttachWidget(Node& widget);
+  static void AttachWidget(engine::Node& widget);
 };
 
 }  // namespace View

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK::View {
 
+using namespace engine;
+
 void BaseWidget::CoverScreen(Node& widget) {
   widget.SetScale(1);
   GameUtils::resetRectTransform(widget);

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void ButtonScale::Bind(Fields& fields) { ENGINE_BIND(fields, pressScale, normalScale, duration); }
 
 void ButtonScale::OnStart() {

@@ -6,21 +6,21 @@
 
 namespace Quobin::SDK::View {
 
-class EnterMove : public Component {
+class EnterMove : public engine::Component {
   void OnEnable() override;
 };
 
 /// A turn in five seconds, for ever.
-class EnterRotate : public Component {
+class EnterRotate : public engine::Component {
   void OnEnable() override;
 };
 
-class EnterScale : public Component {
+class EnterScale : public engine::Component {
   void OnEnable() override;
 };
 
 /// Turns a node anticlockwise from 0, for ever.
-void Spin(Node& node, float secondsPerTurn);
+void Spin(engine::Node& node, float secondsPerTurn);
 
 }  // namespace Quobin::SDK::View
 

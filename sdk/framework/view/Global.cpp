@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK::View {
 
+using namespace engine;
+
 Global& Global::Inst() { return Single<Global>(); }
 
 Node& Global::UIRoot() {

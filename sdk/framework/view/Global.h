@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/framework/Quobin.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
@@ -20,16 +21,16 @@ class Global {
   template <std::derived_from<BaseController> T>
   static T& RegistController() {
     BaseController* known = Find(typeid(T));
-    return static_cast<T&>(known ? *known : Add(typeid(T), TypeName<T>(), std::make_unique<T>()));
+    return static_cast<T&>(known ? *known : Add(typeid(T), engine::TypeName<T>(), std::make_unique<T>()));
   }
   /// Empty until the controller's constructor has returned.
   template <class T>
-  [[nodiscard]] static Ref<T> GetController() {
+  [[nodiscard]] static engine::Ref<T> GetController() {
     return static_cast<T*>(Find(typeid(T)));
   }
 
   /// The node "QuobinSDK/UICamera". Throws when the scene has none.
-  [[nodiscard]] static Node& UIRoot();
+  [[nodiscard]] static engine::Node& UIRoot();
 
  private:
   static BaseController* Find(std::type_index type);
@@ -37,7 +38,7 @@ class Global {
 
   /// In the order of registration, which is the order in which they go.
   std::vector<std::pair<std::type_index, std::unique_ptr<BaseController>>> controllDic;
-  Ref<Node> uiroot;
+  engine::Ref<engine::Node> uiroot;
 };
 
 }  // namespace Quobin::SDK::View

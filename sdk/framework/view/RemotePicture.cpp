@@ -6,6 +6,9 @@
 #include "engine/time/Clock.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr double kTimeoutSeconds = 10;

@@ -7,6 +7,9 @@
 #include "sdk/framework/view/EnterMotions.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 struct ScaleStep {

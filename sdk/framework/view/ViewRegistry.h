@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/storage/OrderedMap.h"
+#include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::View {
 

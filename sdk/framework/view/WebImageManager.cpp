@@ -8,6 +8,9 @@
 #include "sdk/framework/view/RemotePicture.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";

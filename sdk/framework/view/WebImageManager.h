@@ -11,19 +11,21 @@
 namespace Quobin::SDK {
 
 /// Loads the pictures that the server names, one at a time, and keeps them in memory and on disk.
-class WebImageManager : public Component {
+class WebImageManager : public engine::Component {
  public:
   static WebImageManager& Instance();
 
   /// Calls back if the picture arrives while `context` lives; a failure calls nobody. An empty address is answered at
   /// once, with null.
-  void LoadImage(const std::string& url, Callback<SpritePtr> completeAction, Ref<Node> context);
+  void LoadImage(const std::string& url, engine::Callback<engine::SpritePtr> completeAction,
+                 engine::Ref<engine::Node> context);
   [[nodiscard]] bool hasCache(std::string_view url) const;
 
   void BeginTask();
   /// Answers in a later frame, with null on any failure. The only files that it reads are those of the cache.
-  void DownloadImage(const std::string& url, Callback<const std::string&, const Picture*> completeAction);
-  void TaskComplete(const std::string& url, const Picture* texture);
+  void DownloadImage(const std::string& url,
+                     engine::Callback<const std::string&, const engine::Picture*> completeAction);
+  void TaskComplete(const std::string& url, const engine::Picture* texture);
 
   std::string ImageCachePath;
 
@@ -31,17 +33,17 @@ class WebImageManager : public Component {
   struct Task {
     /// Where the picture is read from, and the address that was asked for.
     std::string Url, origin;
-    Callback<SpritePtr> callback;
-    Ref<Node> context;
+    engine::Callback<engine::SpritePtr> callback;
+    engine::Ref<engine::Node> context;
   };
 
   void OnCreate() override;
   [[nodiscard]] std::string CacheFile(std::string_view url) const;
   [[nodiscard]] bool IsCacheAddress(std::string_view url) const;
-  SpritePtr Keep(const std::string& url, const Picture* texture);
+  engine::SpritePtr Keep(const std::string& url, const engine::Picture* texture);
 
   std::vector<Task> taskList;
-  std::map<std::string, SpritePtr> imageCache;
+  std::map<std::string, engine::SpritePtr> imageCache;
   bool working = false;
 };
 

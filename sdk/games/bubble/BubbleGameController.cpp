@@ -4,6 +4,9 @@
 #include "sdk/games/shared/RoundHooks.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr BoxTrigger kBubble{.code = eGameCode::daverevi,

@@ -9,7 +9,7 @@ class BubbleGameView;
 class BubbleGameModel : public TriggerModel<BubbleGameModel> {
  public:
   /// Where a bubble goes that is given no position.
-  Vec2 Pos{0};
+  engine::Vec2 Pos{0};
 };
 
 /// A bubble that waits where the host has put it, until a tap opens its box. Positions are screen points.
@@ -18,9 +18,9 @@ class BubbleGameController : public ViewController<BubbleGameView> {
   BubbleGameController();
 
   void SendBegin() const { m_gate.SendBegin(); }
-  void Show(Vec2 position, const ViewDelegarePtr& viewImp);
+  void Show(engine::Vec2 position, const ViewDelegarePtr& viewImp);
   void Show();
-  void SetPosition(Vec2 pos);
+  void SetPosition(engine::Vec2 pos);
   void Remove();
   /// For the window: the bubble that reports to `viewImp` has been tapped.
   void OpenBox(const ViewDelegarePtr& viewImp) const;

@@ -8,6 +8,9 @@
 #include "sdk/games/bubble/BubbleGameController.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kGuideShownKey = "GameBubblePlayFirst";

@@ -8,15 +8,15 @@ class BubbleGameView : public BaseView {
  public:
   using BaseView::Show;
   /// The first bubble of an install comes with a guide.
-  void Show(Vec2 position, const ViewDelegarePtr& viewImp);
-  void SetPosition(Vec2 position);
+  void Show(engine::Vec2 position, const ViewDelegarePtr& viewImp);
+  void SetPosition(engine::Vec2 position);
 
  private:
   void OnCreate() override;
   void ShowGuide();
   void OnUnlockBoxBtnClick();
 
-  Ref<Node> bobblePanel, btnBubble, bobbleGuidePanel, btnGuide, finger;
+  engine::Ref<engine::Node> bobblePanel, btnBubble, bobbleGuidePanel, btnGuide, finger;
   ViewDelegarePtr mViewImp;
 };
 

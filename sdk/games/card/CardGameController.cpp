@@ -4,6 +4,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr OfferGame kCard{.path = VPath::CardGameView,

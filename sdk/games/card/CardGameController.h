@@ -12,7 +12,7 @@ class CardGameController : public OfferController {
  public:
   CardGameController();
 
-  Ref<BaseView> OpenWindow() override;
+  engine::Ref<BaseView> OpenWindow() override;
 };
 
 }  // namespace Quobin::SDK

@@ -2,6 +2,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void CardGameView::OnCreate() {
   OfferView::OnCreate();
   mBoxBtn = &GetNode().At("BoxBtn");

@@ -14,8 +14,8 @@ class CardGameView : public OfferView {
   void OnCreate() override;
   void ShowVideoMarks(bool shown) override;
 
-  Ref<Node> mBoxBtn, mOpenBtn;
-  Ref<Animator> m_motion;
+  engine::Ref<engine::Node> mBoxBtn, mOpenBtn;
+  engine::Ref<engine::Animator> m_motion;
 };
 
 }  // namespace Quobin::SDK

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void QBScratchView::Bind(Fields& fields) { ENGINE_BIND(fields, mOpenBtn, mFinger); }
 
 void QBScratchView::OnCreate() { mOpenBtn->onClick.Add(WhileAlive(&QBScratchView::OnOpenBtnClick)); }

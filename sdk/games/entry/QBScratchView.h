@@ -5,16 +5,16 @@
 namespace Quobin::SDK {
 
 /// An icon that opens the scratch card: the template "Entry/QBScratchView".
-class QBScratchView : public Component {
+class QBScratchView : public engine::Component {
  public:
   void OnOpenBtnClick();
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
-  Ref<Button> mOpenBtn;
-  Ref<Node> mFinger;
+  engine::Ref<engine::Button> mOpenBtn;
+  engine::Ref<engine::Node> mFinger;
 };
 
 }  // namespace Quobin::SDK

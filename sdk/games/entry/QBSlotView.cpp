@@ -7,6 +7,9 @@
 #include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kOffset = "_Number";

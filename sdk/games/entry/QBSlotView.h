@@ -5,17 +5,17 @@
 namespace Quobin::SDK {
 
 /// An icon that opens the slot machine, with a small reel that keeps stepping: the template "Entry/QBSlotView".
-class QBSlotView : public Component {
+class QBSlotView : public engine::Component {
  public:
   void OnOpenBtnClick();
   void startDoScroll();
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
-  Ref<Button> mOpenBtn;
-  Ref<Image> mNum;
+  engine::Ref<engine::Button> mOpenBtn;
+  engine::Ref<engine::Image> mNum;
   /// Where the reel goes next, in strip lengths.
   float value = 0;
 };

@@ -8,6 +8,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void QBWheelView::Bind(Fields& fields) { ENGINE_BIND(fields, mOpenBtn, mPoint); }
 
 void QBWheelView::OnCreate() {

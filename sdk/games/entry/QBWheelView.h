@@ -5,16 +5,16 @@
 namespace Quobin::SDK {
 
 /// An icon that opens the wheel, with a part that keeps turning: the template "Entry/QBWheelView".
-class QBWheelView : public Component {
+class QBWheelView : public engine::Component {
  public:
   void OnOpenBtnClick();
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
-  Ref<Button> mOpenBtn;
-  Ref<Node> mPoint;
+  engine::Ref<engine::Button> mOpenBtn;
+  engine::Ref<engine::Node> mPoint;
 };
 
 }  // namespace Quobin::SDK

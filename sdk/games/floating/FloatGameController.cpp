@@ -7,6 +7,9 @@
 #include "sdk/games/floating/FloatGameView.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr BoxTrigger kFloatingBox{.code = eGameCode::daverevi__floatinggift,

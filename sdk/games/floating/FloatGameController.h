@@ -11,9 +11,9 @@ class FloatGameModel : public TriggerModel<FloatGameModel> {
  public:
   /// Seconds; 0 or less stands for the default.
   float durationTime = 0;
-  PathType moveType = PathType::Linear;
+  engine::PathType moveType = engine::PathType::Linear;
   /// World units from the UI camera.
-  std::vector<Vec2> movePath;
+  std::vector<engine::Vec2> movePath;
 };
 
 /// A box that flies across the screen once; a tap catches it.
@@ -23,8 +23,8 @@ class FloatGameController : public ViewController<FloatGameView> {
 
   void SendBegin() const { m_gate.SendBegin(); }
   void SetMoveTime(float time) { FloatGameModel::Inst().durationTime = time; }
-  void SetMoveType(PathType type) { FloatGameModel::Inst().moveType = type; }
-  void SetMovePath(std::vector<Vec2> list) { FloatGameModel::Inst().movePath = std::move(list); }
+  void SetMoveType(engine::PathType type) { FloatGameModel::Inst().moveType = type; }
+  void SetMovePath(std::vector<engine::Vec2> list) { FloatGameModel::Inst().movePath = std::move(list); }
   /// Fails with `Unknown` without a path of two points or more.
   void Show(const ViewDelegarePtr& viewImp);
   void Remove();

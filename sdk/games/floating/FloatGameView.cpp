@@ -7,6 +7,9 @@
 #include "sdk/games/shared/BoxGameController.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kDefaultFlightSeconds = 20;

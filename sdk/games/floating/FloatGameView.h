@@ -8,7 +8,7 @@ namespace Quobin::SDK {
 class FloatGameView : public BaseView {
  public:
   /// Flies the model's path in `time` seconds; at its end the window closes and reports `OnDestroy(Unknown)`.
-  void ShowBox(float time, PathType type, const ViewDelegarePtr& viewImp);
+  void ShowBox(float time, engine::PathType type, const ViewDelegarePtr& viewImp);
 
  private:
   void OnCreate() override;
@@ -17,8 +17,8 @@ class FloatGameView : public BaseView {
   void OnFlightOver();
   void OnOpenBoxBtnClick();
 
-  Ref<Node> floatBox, leftWing, rightWing, bubble;
-  Ref<Image> mReward;
+  engine::Ref<engine::Node> floatBox, leftWing, rightWing, bubble;
+  engine::Ref<engine::Image> mReward;
   ViewDelegarePtr mViewImp;
 };
 

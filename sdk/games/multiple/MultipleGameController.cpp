@@ -7,6 +7,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// The server's answer to a begin when it has no scene to offer.

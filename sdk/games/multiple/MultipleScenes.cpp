@@ -13,6 +13,9 @@
 #include "sdk/games/wheel/GameWheelController.h"
 
 namespace Quobin::SDK::MultipleScenes {
+
+using namespace engine;
+
 namespace {
 
 using namespace AdScene;

@@ -9,6 +9,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr OfferGame kOffline{.path = VPath::OfflineGameView,

@@ -23,12 +23,12 @@ class OfflineGameController : public OfferController {
   /// Uses up the stored time away, whether or not the gift opens.
   void Show(const Adv& adv);
   /// A failure is silent.
-  void SendBegin(Callback<const Adv&> act);
-  void SendEnd(Callback<const Adv&> act, Callback<const std::string&> failed) override;
-  Ref<BaseView> OpenWindow() override;
+  void SendBegin(engine::Callback<const Adv&> act);
+  void SendEnd(engine::Callback<const Adv&> act, engine::Callback<const std::string&> failed) override;
+  engine::Ref<BaseView> OpenWindow() override;
 
   /// `act` runs each time a gift is claimed; one that is added twice runs twice.
-  void RegistCompleteBack(Action act) { completeBack.Add(std::move(act)); }
+  void RegistCompleteBack(engine::Action act) { completeBack.Add(std::move(act)); }
   void DoCompleteBack() const { completeBack(); }
 
  private:
@@ -37,7 +37,7 @@ class OfflineGameController : public OfferController {
   void OfferByItself();
   void Refuse(ResultType result, std::string_view reason) const;
 
-  Signal<> completeBack;
+  engine::Signal<> completeBack;
 };
 
 }  // namespace Quobin::SDK

@@ -1,6 +1,9 @@
 #include "sdk/games/pass/PassGameController.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr BoxTrigger kPassBox{.code = eGameCode::sxtcpqrg__jlyd,

@@ -3,6 +3,9 @@
 #include "engine/scene/Node.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kShakeSeconds = .5f, kShakeStrength = .1f, kRestSeconds = .2f;

@@ -7,19 +7,19 @@
 namespace Quobin::SDK {
 
 /// A button that wobbles when a finger comes onto it.
-class BoxButtonScale : public Button {
+class BoxButtonScale : public engine::Button {
  public:
-  [[nodiscard]] bool Wants(PointerKind kind) const override;
-  void OnPointer(const PointerEvent& event) override;
+  [[nodiscard]] bool Wants(engine::PointerKind kind) const override;
+  void OnPointer(const engine::PointerEvent& event) override;
 
-  void OnPointerEnter(const PointerEvent& event);
-  void OnPointerExit(const PointerEvent&) { isEnter = false; }
+  void OnPointerEnter(const engine::PointerEvent& event);
+  void OnPointerExit(const engine::PointerEvent&) { isEnter = false; }
   /// Leaves the scale where it is, for another motion to take over.
   void StopShaking() const { m_shake.Kill(); }
 
  private:
   bool isEnter = false;
-  Tween m_shake;
+  engine::Tween m_shake;
 };
 
 }  // namespace Quobin::SDK

@@ -3,6 +3,9 @@
 #include "sdk/games/pickone/PickOneGameView.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr OfferGame kPickOne{.path = VPath::PickOneGameView,

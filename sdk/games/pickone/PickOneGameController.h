@@ -12,7 +12,7 @@ class PickOneGameController : public OfferController {
  public:
   PickOneGameController();
 
-  Ref<BaseView> OpenWindow() override;
+  engine::Ref<BaseView> OpenWindow() override;
 };
 
 }  // namespace Quobin::SDK

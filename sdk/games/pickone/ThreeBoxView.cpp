@@ -5,6 +5,9 @@
 #include "sdk/games/shared/RewardDisplay.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kVanishSeconds = .1f, kGlideSeconds = .3f, kFadeSeconds = .5f, kPopSeconds = .2f, kLookSeconds = 1;

@@ -13,9 +13,9 @@ namespace Quobin::SDK {
 class ThreeBoxView : public OfferView {
  public:
   /// The pick stands: after a missed video or a refused request only this box can be pressed again.
-  void OnBoxBtn_Click(Button& btn);
+  void OnBoxBtn_Click(engine::Button& btn);
   /// Brings `btn` to the middle and opens it on the award of `adv`. `back` follows 2.3 s later.
-  void ShowAnimation(Button& btn, const Adv& adv, Action back);
+  void ShowAnimation(engine::Button& btn, const Adv& adv, engine::Action back);
 
  protected:
   /// The award's icon has been set.
@@ -26,14 +26,14 @@ class ThreeBoxView : public OfferView {
 
   void OnCreate() override;
   void ShowVideoMarks(bool shown) override;
-  void DrawOpenBox(const Button& btn, const Balances& award);
+  void DrawOpenBox(const engine::Button& btn, const Balances& award);
   void Celebrate();
 
-  std::array<Ref<BoxButtonScale>, kBoxes> boxbtns;
-  std::array<SpritePtr, kBoxes> openBoxs;
-  Ref<Node> mBoxRoot, mWinFlower;
-  Ref<Image> openBox;
-  Ref<QBCurrencyIconConfig> mReward;
+  std::array<engine::Ref<BoxButtonScale>, kBoxes> boxbtns;
+  std::array<engine::SpritePtr, kBoxes> openBoxs;
+  engine::Ref<engine::Node> mBoxRoot, mWinFlower;
+  engine::Ref<engine::Image> openBox;
+  engine::Ref<QBCurrencyIconConfig> mReward;
 };
 
 }  // namespace Quobin::SDK

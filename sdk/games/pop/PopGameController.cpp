@@ -1,6 +1,9 @@
 #include "sdk/games/pop/PopGameController.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr BoxTrigger kAutoBox{.code = eGameCode::daverevi__autogame,

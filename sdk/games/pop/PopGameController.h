@@ -17,7 +17,7 @@ class PopGameController : public BaseController {
   /// Offers the round that is cached under `gamecode`; it is settled under the auto box's own code.
   void Show(eGameCode gamecode, const ViewDelegarePtr& viewImp);
   void Remove() { m_gate.Remove(); }
-  Ref<BaseView> OpenWindow() override { return BaseController::OpenWindow<PopGameView>(); }
+  engine::Ref<BaseView> OpenWindow() override { return BaseController::OpenWindow<PopGameView>(); }
 
  private:
   BoxGate m_gate;

@@ -2,6 +2,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void EraseProgress::OnCreate() {
   Card = &GetNode().Require<ScratchCard>();
   scratchMode = Card->Mode();

@@ -7,9 +7,9 @@ namespace Quobin::SDK {
 
 /// Measures the `ScratchCard` of its node while a finger is on it. The GPU reduces the mask to one pixel, and only
 /// that is read back.
-class EraseProgress : public Component {
+class EraseProgress : public engine::Component {
  public:
-  using ProgressHandler = Callback<float>;
+  using ProgressHandler = engine::Callback<float>;
 
   /// With this much of the cover gone, a card counts as scratched.
   static constexpr float kCompleteAt = .3f;
@@ -19,9 +19,9 @@ class EraseProgress : public Component {
   /// The fraction measured last, from 0 to 1.
   [[nodiscard]] float GetProgress() const { return currentProgress; }
 
-  Ref<ScratchCard> Card;
+  engine::Ref<ScratchCard> Card;
   /// After every measurement; and once, after the one that completes the card.
-  Signal<float> OnProgress, OnCompleted;
+  engine::Signal<float> OnProgress, OnCompleted;
 
  private:
   void OnCreate() override;
@@ -29,7 +29,7 @@ class EraseProgress : public Component {
   void LateUpdate() override;
 
   ScratchMode scratchMode = ScratchMode::Erase;
-  RenderTarget renderPercent{1, 1};
+  engine::RenderTarget renderPercent{1, 1};
   float currentProgress = 0;
   bool isCompleted = false;
 };

@@ -10,6 +10,9 @@
 #include "sdk/games/scratch/EraseProgress.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr auto kMaskTex = "_MaskTex", kMainTex = "_MainTex", kSourceTex = "_SourceTex", kBlendOp = "_BlendOpValue";

@@ -24,7 +24,7 @@ ENGINE_ENUM(ScratchMode, Erase, Restore)
 /// Turns fingers into brush stamps on a mask, which stays on the GPU: 0 is covered and 1 is scratched free.
 /// Places on the cover are in image units from its lower left corner. Set `Surface` and the three materials before
 /// the card is first enabled.
-class ScratchCard : public Component {
+class ScratchCard : public engine::Component {
  public:
   using Quality = ScratchQuality;
   using ScratchMode = SDK::ScratchMode;
@@ -45,24 +45,24 @@ class ScratchCard : public Component {
   void Reset();
   void Pause(bool paused) { pause = paused; }
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
-  Ref<Camera> MainCamera;
-  Ref<Node> Surface;
+  engine::Ref<engine::Camera> MainCamera;
+  engine::Ref<engine::Node> Surface;
   Quality RenderTextureQuality = Quality::High;
   /// The brush, the material that measures the mask, and the cover's own.
-  MaterialPtr Eraser, Progress, ScratchSurface;
+  engine::MaterialPtr Eraser, Progress, ScratchSurface;
   /// The mask; null until the card has started.
-  std::shared_ptr<RenderTarget> RenderTexture;
-  Vec2 BrushScale{1};
+  std::shared_ptr<engine::RenderTarget> RenderTexture;
+  engine::Vec2 BrushScale{1};
   /// Runs when a finger rests and the measured fraction has changed since one last did.
-  Action scratchHole;
+  engine::Action scratchHole;
   /// While set, the card takes no input and draws nothing.
   bool pause = false;
 
  private:
   struct Stroke {
-    Vec2 start{0}, end{0};
+    engine::Vec2 start{0}, end{0};
     bool isScratching = false, isStartPosition = true;
   };
 
@@ -71,18 +71,18 @@ class ScratchCard : public Component {
   void MeasureCover();
   void CreateMask();
   void ReadInput();
-  [[nodiscard]] bool IsUnderAnotherWindow(Vec2 screenPoint) const;
-  void Sample(Stroke& stroke, Vec2 screenPoint);
+  [[nodiscard]] bool IsUnderAnotherWindow(engine::Vec2 screenPoint) const;
+  void Sample(Stroke& stroke, engine::Vec2 screenPoint);
   void DrawHole();
   void DrawStroke(const Stroke& stroke);
-  [[nodiscard]] Rect BrushRect(Vec2 center) const;
+  [[nodiscard]] engine::Rect BrushRect(engine::Vec2 center) const;
 
   ScratchMode _mode = ScratchMode::Erase;
-  Ref<EraseProgress> ep;
+  engine::Ref<EraseProgress> ep;
   std::array<Stroke, TouchMaxCount> m_strokes;
   /// The stamps of a stroke; a member so that its memory is reused.
-  std::vector<Rect> mesh;
-  Vec2 imageSize{0}, erasePosition{0};
+  std::vector<engine::Rect> mesh;
+  engine::Vec2 imageSize{0}, erasePosition{0};
   float progress = 0;
   bool isFirstFrame = true;
 };

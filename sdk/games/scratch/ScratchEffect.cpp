@@ -2,6 +2,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void ScratchEffect::Bind(Fields& fields) {
   fields("auto", autoPlay);
   ENGINE_BIND(fields, scale, jumpY, interval, loop);

@@ -6,13 +6,13 @@
 namespace Quobin::SDK {
 
 /// Makes a winning icon bounce.
-class ScratchEffect : public Component {
+class ScratchEffect : public engine::Component {
  public:
   void Play();
   /// Puts the icon back where it was.
   void Stop();
 
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
 
   /// Plays when it is created; a template calls it "auto".
   bool autoPlay = false;
@@ -24,7 +24,7 @@ class ScratchEffect : public Component {
  private:
   void OnCreate() override;
 
-  Tween sequence;
+  engine::Tween sequence;
 };
 
 }  // namespace Quobin::SDK

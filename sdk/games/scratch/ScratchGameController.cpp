@@ -5,6 +5,9 @@
 #include "sdk/games/scratch/ScratchGameView.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr SeriesGame kGame{

@@ -21,7 +21,7 @@ class ScratchGameController : public SeriesControllerOf<ScratchGameView, Scratch
   ~ScratchGameController() override;
 
   /// Settles the card that has been scratched.
-  void ScratchComlete(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed) {
+  void ScratchComlete(engine::Callback<const Adv&> act, engine::Callback<const MsgAckRoot&> failed) {
     SendGameEnd(std::move(act), std::move(failed));
   }
   /// Stops the front card from being scratched, for a window that opens over it.

@@ -10,6 +10,9 @@
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr auto kVideoToast = "Loading video failed,please try again later";

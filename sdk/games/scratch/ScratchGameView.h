@@ -13,11 +13,11 @@ class ScratchGameView : public SeriesView {
   using Cover = ScratchCover;
   using ScratchRandom = SDK::ScratchRandom;
 
-  void RegisterScratchComplete(Action action) { m_playComplete.Add(std::move(action)); }
+  void RegisterScratchComplete(engine::Action action) { m_playComplete.Add(std::move(action)); }
   void SetPause(bool pause) { rewards.Card->Pause(pause); }
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void InitScratch(const ScratchTicket& ticket);
   void DealNextTheme(const ScratchTicket& ticket);
@@ -44,14 +44,14 @@ class ScratchGameView : public SeriesView {
   ScratchMode Mode = ScratchMode::Erase;
   bool ScratchSurfaceSpriteHasAlpha = false;
   float MaskProgressCutOffValue = .33f;
-  Vec2 EraseTextureScale{1.2f};
+  engine::Vec2 EraseTextureScale{1.2f};
 
-  Ref<Node> lockpage, guidepage, finger;
-  Ref<Button> btnunlock;
-  Ref<Text> cardLeft;
+  engine::Ref<engine::Node> lockpage, guidepage, finger;
+  engine::Ref<engine::Button> btnunlock;
+  engine::Ref<engine::Text> cardLeft;
   /// The front and the back card.
   ScratchTicket rewards, rewards1;
-  Vec2 rewardsoriginPos{0}, rewards1originPos{0};
+  engine::Vec2 rewardsoriginPos{0}, rewards1originPos{0};
 
   Scratch m_scratch;
   ScratchRandom globleScratchRandom{0, ScratchTicket::kThemes};

@@ -7,6 +7,9 @@
 #include "sdk/games/shared/RewardDisplay.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kIcons = 9, kWinners = 3;

@@ -13,7 +13,7 @@ struct ScratchTicket {
   static constexpr int kThemes = 10;
 
   ScratchTicket() = default;
-  explicit ScratchTicket(Node& card);
+  explicit ScratchTicket(engine::Node& card);
 
   /// Dresses the card in a theme and lays out new icons. The mask must have its materials.
   void Deal(ScratchCover theme) const;
@@ -23,10 +23,10 @@ struct ScratchTicket {
   /// Of the waiting card only the rim can be seen, so the rest need not be drawn.
   void SetFaceShown(bool shown) const;
 
-  Ref<Node> root;
-  Ref<Image> coverIcon;
-  Ref<ScratchCard> Card;
-  Ref<EraseProgress> Progress;
+  engine::Ref<engine::Node> root;
+  engine::Ref<engine::Image> coverIcon;
+  engine::Ref<ScratchCard> Card;
+  engine::Ref<EraseProgress> Progress;
 
  private:
   void SetRewardsIcon(std::string_view theme) const;

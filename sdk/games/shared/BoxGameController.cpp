@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 std::optional<Adv> BoxGameModel::GetAdsConfig(const std::string& code) const {
   if (const auto found = mAdConfigDic.find(code); found != mAdConfigDic.end()) return found->second;
   WMDebug::LogFormat("BoxGameModel->没有End配置：{}", code);

@@ -28,12 +28,12 @@ class BoxGameController : public ViewController<BoxGameView>, public ActivityHoo
   /// Closes the pop-up if it shows that code, and reports nothing.
   void Remove(eGameCode gameCode);
   /// `action` hears the game code of each box that is refused.
-  void RegisterNothanks(Callback<const std::string&> action) { nothanksBtnClick.Add(std::move(action)); }
+  void RegisterNothanks(engine::Callback<const std::string&> action) { nothanksBtnClick.Add(std::move(action)); }
   /// Makes the no-thanks button opaque or transparent, for a window that opens over the pop-up.
   void SetBtnCloseState(bool visiable);
 
   /// For the window: these concern the round that was shown last.
-  void SendEndGame(Callback<const Adv&> act, Callback<const std::string&> faildBack);
+  void SendEndGame(engine::Callback<const Adv&> act, engine::Callback<const std::string&> faildBack);
   void NoThanks();
   void ActivityComplete();
 
@@ -45,7 +45,7 @@ class BoxGameController : public ViewController<BoxGameView>, public ActivityHoo
  private:
   DataSourcePtr dataSource;
   ViewDelegarePtr mViewImp;
-  Signal<const std::string&> nothanksBtnClick;
+  engine::Signal<const std::string&> nothanksBtnClick;
 };
 
 }  // namespace Quobin::SDK

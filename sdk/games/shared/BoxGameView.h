@@ -17,7 +17,7 @@ class BoxGameView : public RoundView {
   void Offer(bool adneed);
   void SetBoxSprite(std::string_view path);
   /// One second of rattling, in place of whatever the box was doing.
-  Tween Shake();
+  engine::Tween Shake();
   void StopShaking();
 
   void OnBoxClick() { OnUnlockBoxBtnClick(); }
@@ -29,9 +29,10 @@ class BoxGameView : public RoundView {
   void HandOver(const Adv& data, const DataSourcePtr& source, int adNeed);
   void OnNothanksBtnClick();
 
-  Ref<Node> aniRoot, boxRoot, box, cashIcon, freeOpenBtn, unlockBtn, adTips, effect, mTitle, m_retryTips;
-  Ref<Animator> boxAnimator, btnAnimation;
-  Ref<Text> mTitleTex;
+  engine::Ref<engine::Node> aniRoot, boxRoot, box, cashIcon, freeOpenBtn, unlockBtn, adTips, effect, mTitle,
+      m_retryTips;
+  engine::Ref<engine::Animator> boxAnimator, btnAnimation;
+  engine::Ref<engine::Text> mTitleTex;
   DelayedButton noThanksBtn;
   bool IsOpening = false;
 };

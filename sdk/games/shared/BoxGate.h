@@ -22,12 +22,12 @@ template <class T>
 class TriggerModel : public SharedModel<T> {
  public:
   /// When the countdown to the next box began, in seconds since the start.
-  double preBoxTime = Clock::Inst().RealTime();
+  double preBoxTime = engine::Clock::Inst().RealTime();
 };
 
 /// Decides whether a trigger's box may come now, from the round that it fetches after the login. A refusal is one
 /// `OnFailed` and one touch-off event.
-class BoxGate : public Object {
+class BoxGate : public engine::Object {
  public:
   /// `preBoxTime` is the model's, and must outlive the gate.
   BoxGate(const BoxTrigger& trigger, double& preBoxTime);
@@ -44,7 +44,7 @@ class BoxGate : public Object {
   [[nodiscard]] bool AdmitPopUp(std::string_view controller, ColorType channel) const;
   void Refuse(ResultType result, std::string_view reason) const;
   /// On the real clock, so that the time away counts too.
-  void RestartCountdown() { m_preBoxTime = Clock::Inst().RealTime(); }
+  void RestartCountdown() { m_preBoxTime = engine::Clock::Inst().RealTime(); }
   void TrackShown() const;
 
   [[nodiscard]] std::optional<Adv> CachedRound() const;

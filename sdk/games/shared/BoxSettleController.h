@@ -17,10 +17,10 @@ class BoxSettleController : public ViewController<BoxSettleView> {
 
   /// `adv` is the reply to the round's end request. `ok` runs on the claim and `doubled` on a press of the double
   /// button. An open dialog is reused, and its claim then runs the `ok` of both rounds.
-  void Show(const DataSourcePtr& source, const Adv& adv, const ViewDelegarePtr& viewImp, Action ok = {},
-            Action doubled = {});
+  void Show(const DataSourcePtr& source, const Adv& adv, const ViewDelegarePtr& viewImp, engine::Action ok = {},
+            engine::Action doubled = {});
   /// Doubles the round that was shown last.
-  void sendGetDoubleData(Callback<const DoubledAwardInfo&> act, Callback<const std::string&> failed);
+  void sendGetDoubleData(engine::Callback<const DoubledAwardInfo&> act, engine::Callback<const std::string&> failed);
   /// The video and the request. They run to their end even if the dialog is claimed meanwhile.
   void SettleDouble(const std::shared_ptr<Settlement>& round, bool withVideo);
 
@@ -29,7 +29,7 @@ class BoxSettleController : public ViewController<BoxSettleView> {
   void OnDoubled(Settlement& round, const DoubledAwardInfo& data);
   void OnDoublingRefused(Settlement& round, const std::string& error);
   /// Empty once the dialog has been claimed, or has gone on to another round.
-  [[nodiscard]] Ref<BoxSettleView> ViewOf(const Settlement& round) const;
+  [[nodiscard]] engine::Ref<BoxSettleView> ViewOf(const Settlement& round) const;
 
   DataSourcePtr dataSource;
 };

@@ -10,6 +10,9 @@
 #include "sdk/games/shared/RoundHooks.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPropIconSize = 140;

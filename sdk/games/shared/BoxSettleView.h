@@ -11,14 +11,14 @@ class BoxSettleView : public BaseView {
  public:
   using BaseView::Show;
   void Show(const Adv& adv, const DataSourcePtr& dataSource, const ViewDelegarePtr& viewImp);
-  void AddBtnBack(Action success, Action doubled);
+  void AddBtnBack(engine::Action success, engine::Action doubled);
   [[nodiscard]] bool Shows(const Settlement& round) const { return m_round.get() == &round; }
   /// Redraws after a doubling.
   void UpdateView();
   void OfferClaimLink() { btnClaim2.Show(); }
 
  private:
-  void Bind(Fields& fields) override;
+  void Bind(engine::Fields& fields) override;
   void OnCreate() override;
   void InitUI();
   void InitEvent();
@@ -28,17 +28,17 @@ class BoxSettleView : public BaseView {
   void OnDoubleBtn_Click();
   void OnClaimBtn_Click();
 
-  Ref<QBCurrencyIconConfig> mIcon, currencyIcon;
-  Ref<Text> mBalance, mLeaveBalance, m_propName;
-  Ref<Node> tip, btnDouble, btnClaim;
+  engine::Ref<QBCurrencyIconConfig> mIcon, currencyIcon;
+  engine::Ref<engine::Text> mBalance, mLeaveBalance, m_propName;
+  engine::Ref<engine::Node> tip, btnDouble, btnClaim;
   DelayedButton btnClaim2;
-  Ref<Animator> m_cheer;
-  Ref<Node> m_confetti;
+  engine::Ref<engine::Animator> m_cheer;
+  engine::Ref<engine::Node> m_confetti;
   /// Set by a template whose doubling needs no video.
   bool showAds = false;
 
   std::shared_ptr<Settlement> m_round;
-  Signal<> sucessBack, doubleBack;
+  engine::Signal<> sucessBack, doubleBack;
 };
 
 }  // namespace Quobin::SDK

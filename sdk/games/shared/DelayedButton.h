@@ -10,7 +10,7 @@ class DelayedButton {
   static constexpr float kDelaySeconds = 3;
 
   DelayedButton() = default;
-  DelayedButton(BaseView& view, Node& button) : m_view(&view), m_button(&button) {}
+  DelayedButton(BaseView& view, engine::Node& button) : m_view(&view), m_button(&button) {}
 
   /// Hides it for now. Either of the other two calls ends the wait.
   void ShowLater() {
@@ -26,9 +26,9 @@ class DelayedButton {
     if (m_button) m_button->SetActive(shown);
   }
 
-  Ref<BaseView> m_view;
-  Ref<Node> m_button;
-  RoutineHandle m_wait;
+  engine::Ref<BaseView> m_view;
+  engine::Ref<engine::Node> m_button;
+  engine::RoutineHandle m_wait;
 };
 
 }  // namespace Quobin::SDK

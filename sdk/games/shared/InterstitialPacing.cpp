@@ -7,6 +7,9 @@
 #include "sdk/framework/util/SDKMiniJson.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 struct Settings {

@@ -63,7 +63,7 @@ class InterstitialPacing {
   /// The local date of `mInterstitalDic`.
   std::string m_countsDay;
   /// Owns the callbacks given to ads. A member, since the models that derive from this class are objects already.
-  Object m_adOwner;
+  engine::Object m_adOwner;
 };
 
 }  // namespace Quobin::SDK

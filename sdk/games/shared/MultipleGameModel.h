@@ -29,7 +29,7 @@ class MultipleGameModel : public SharedModel<MultipleGameModel>, public Intersti
 template <class T, const PacingStore& store>
 class PacedModel : public SharedModel<T>, public InterstitialPacing {
  public:
-  PacedModel() : InterstitialPacing(store, Instance<MultipleGameModel>().Get()) {}
+  PacedModel() : InterstitialPacing(store, engine::Instance<MultipleGameModel>().Get()) {}
 };
 
 }  // namespace Quobin::SDK

@@ -5,6 +5,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 std::string OfferGame::PageEvent(std::string_view name) const { return fmt::format("{}_palyableui_{}", family, name); }
 
 void OfferController::Show(const DataSourcePtr& source, const Adv& adv, const ViewDelegarePtr& viewImp) {

@@ -32,7 +32,7 @@ class OfferController : public BaseController {
   void Remove(eGameCode gameCode);
 
   /// For the window: these concern the round that was shown last. `failed` hears the reply's message.
-  virtual void SendEnd(Callback<const Adv&> act, Callback<const std::string&> failed);
+  virtual void SendEnd(engine::Callback<const Adv&> act, engine::Callback<const std::string&> failed);
   /// The award has been claimed in the settle dialog.
   virtual void OnClaimed() {}
   [[nodiscard]] const OfferGame& Game() const { return m_game; }
@@ -43,8 +43,8 @@ class OfferController : public BaseController {
 
   /// For the override of `OpenWindow`.
   template <class V>
-  Ref<BaseView> OpenOnMiddleLayer() {
-    const Ref<V> view = BaseController::OpenWindow<V>();
+  engine::Ref<BaseView> OpenOnMiddleLayer() {
+    const engine::Ref<V> view = BaseController::OpenWindow<V>();
     if (view) view->SetLayer(ViewLayer::Middle);
     return view;
   }

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void OfferView::OnCreate() {
   Node& view = GetNode();
   closeBtn = &view.At<Button>("closebtn");

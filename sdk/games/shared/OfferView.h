@@ -17,7 +17,7 @@ class OfferView : public RoundView {
 
   void OnNothanksBtn_Click();
   /// The video, unless the round needs none or one has paid. A skipped one counts as `failed`, but is not tracked.
-  void ShowVideo(Action success, Action failed);
+  void ShowVideo(engine::Action success, engine::Action failed);
 
  protected:
   /// An override must call this one.
@@ -26,20 +26,20 @@ class OfferView : public RoundView {
 
   /// Locks the ways out, and runs the video and the end request. Either `won` follows, or `missed` once the ways out
   /// are open again. Both are dropped with the window.
-  void TakeOffer(Callback<const Adv&> won, Action missed);
+  void TakeOffer(engine::Callback<const Adv&> won, engine::Action missed);
   /// From `TakeOffer` until it has missed.
   [[nodiscard]] bool IsOpening() const { return !closeBtn->interactable; }
   /// Gives way to the settle dialog.
   void HandOver();
 
  private:
-  void RequestAward(Callback<const Adv&> won, Action missed);
+  void RequestAward(engine::Callback<const Adv&> won, engine::Action missed);
   void TrackFailure(std::string_view reason, std::string_view ownText) const;
 
-  Ref<OfferController> mCtr;
-  Ref<Button> closeBtn;
+  engine::Ref<OfferController> mCtr;
+  engine::Ref<engine::Button> closeBtn;
   DelayedButton nothanksbtn;
-  Ref<Node> m_hint, m_retry;
+  engine::Ref<engine::Node> m_hint, m_retry;
 };
 
 }  // namespace Quobin::SDK

@@ -4,6 +4,8 @@
 
 namespace Quobin::SDK::RewardDisplay {
 
+using namespace engine;
+
 std::string Amount(const Balances& award) {
   return GameUtils::ParseDouble(award.total) ? GameUtils::NumberToUnit(award.total) : "0";
 }

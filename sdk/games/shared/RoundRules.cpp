@@ -4,6 +4,9 @@
 #include "sdk/framework/util/SDKMiniJson.h"
 
 namespace Quobin::SDK::RoundRules {
+
+using namespace engine;
+
 namespace {
 
 // A bound method, unlike a lambda, is listed once by a delegate that serves several rounds.

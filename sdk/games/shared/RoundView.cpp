@@ -6,6 +6,8 @@
 
 namespace Quobin::SDK {
 
+using namespace engine;
+
 void RoundView::SetRound(const Adv& adv, DataSourcePtr source, ViewDelegarePtr viewImp) {
   mAdv = adv;
   dataSource = std::move(source);

@@ -19,10 +19,10 @@ class RoundView : public BaseView {
   /// Exactly one of these is called, perhaps before `AfterVideo` returns.
   struct VideoOutcomes {
     /// The video has paid, or none is needed.
-    Action paid;
-    Callback<const std::string&> failed;
+    engine::Action paid;
+    engine::Callback<const std::string&> failed;
     /// It was closed early. Should its reward still come, the next try needs no video.
-    Action skipped;
+    engine::Action skipped;
   };
 
   /// Stores the round on screen. A video that has paid still counts: see `ForgetVideo`.
@@ -36,9 +36,9 @@ class RoundView : public BaseView {
 
   /// The callback for an accepted end request. It keeps the won round for `Settle`, and calls `then`. Should the window
   /// go before it is settled, even before the reply, a prop that was won is credited without a dialog.
-  [[nodiscard]] Callback<const Adv&> WhenWon(Callback<const Adv&> then);
+  [[nodiscard]] engine::Callback<const Adv&> WhenWon(engine::Callback<const Adv&> then);
   /// Opens the settle dialog for the round that was won. `claimed` may outlive the window: bind it with `WhileAlive`.
-  void Settle(Action claimed = {});
+  void Settle(engine::Action claimed = {});
 
   /// An override must call this one.
   void OnClosed() override { CreditUnsettled(); }

@@ -6,6 +6,9 @@
 #include "sdk/games/shared/SeriesView.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 void ToastNetworkError() { PhoneInfoWrapper::Toast(SeriesGame::kNetworkToast, RoundRules::kToastSeconds); }

@@ -49,12 +49,12 @@ class SeriesController : public BaseController {
   /// Reports nothing.
   void Close() override;
   /// `action` runs for each finished play, from the window's next opening on.
-  void RegisterActivityComplete(Action action) { m_playComplete.Add(std::move(action)); }
+  void RegisterActivityComplete(engine::Action action) { m_playComplete.Add(std::move(action)); }
 
   /// A failure is toasted, reported and tracked.
-  void SendBeginGame(Callback<const Adv&> act);
+  void SendBeginGame(engine::Callback<const Adv&> act);
   /// A failure is toasted.
-  void SendGameEnd(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed);
+  void SendGameEnd(engine::Callback<const Adv&> act, engine::Callback<const MsgAckRoot&> failed);
 
   [[nodiscard]] const SeriesGame& Game() const { return m_game; }
   [[nodiscard]] const SeriesState& State() const { return *m_state; }
@@ -63,7 +63,7 @@ class SeriesController : public BaseController {
   SeriesController(const SeriesGame& game, std::string_view view) : BaseController(view, game.path), m_game(game) {}
 
   /// The begin request, behind the loading overlay. A failure is toasted.
-  void RequestRound(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed);
+  void RequestRound(engine::Callback<const Adv&> act, engine::Callback<const MsgAckRoot&> failed);
   /// Shows a round that the game began itself, and tracks the touch-off.
   void ShowBegun(const Adv& adv, const ViewDelegarePtr& viewImp);
 
@@ -72,28 +72,28 @@ class SeriesController : public BaseController {
  private:
   /// Takes a data source of the game's own code.
   void StandAlone();
-  [[nodiscard]] Ref<SeriesView> OpenSeriesView();
+  [[nodiscard]] engine::Ref<SeriesView> OpenSeriesView();
 
   SeriesGame m_game;
   DataSourcePtr dataSource;
   ViewDelegarePtr mViewImp;
-  Signal<> m_playComplete;
+  engine::Signal<> m_playComplete;
 };
 
 /// A series whose window is a `V`. A header needs only a declaration of `V`, as with `ViewController`.
 template <class V, class Model>
 class SeriesControllerOf : public SeriesController {
  public:
-  Ref<BaseView> OpenWindow() override {
-    const Ref<V> view = BaseController::OpenWindow<V>();
+  engine::Ref<BaseView> OpenWindow() override {
+    const engine::Ref<V> view = BaseController::OpenWindow<V>();
     if (view) view->SetLayer(ViewLayer::Middle);
     return view;
   }
   /// Empty while the window is closed.
-  [[nodiscard]] Ref<V> GetView() const { return dynamic_cast<V*>(mBaseView.Get()); }
+  [[nodiscard]] engine::Ref<V> GetView() const { return dynamic_cast<V*>(mBaseView.Get()); }
 
  protected:
-  explicit SeriesControllerOf(const SeriesGame& game) : SeriesController(game, TypeName<V>()) {
+  explicit SeriesControllerOf(const SeriesGame& game) : SeriesController(game, engine::TypeName<V>()) {
     m_state = &SetModel<Model>();
   }
 };

@@ -16,13 +16,13 @@ class SeriesView : public RoundView {
  public:
   using BaseView::Show;
   /// For the controller, as it opens the window.
-  void Attach(SeriesController& controller, Signal<> playComplete);
+  void Attach(SeriesController& controller, engine::Signal<> playComplete);
   /// Takes the round of the next play, which needs a video of its own, and calls `ShowPlay`.
   void Show(const Adv& adv, ViewDelegarePtr viewImp, DataSourcePtr source);
 
  protected:
   /// Wires both buttons, and hides the close button until a round is shown.
-  void BindControls(Node& close, Node& rule);
+  void BindControls(engine::Node& close, engine::Node& rule);
   /// Draws `mAdv`. In a round of the dispatcher its `total` and `level` count the plays of this opening.
   virtual void ShowPlay() = 0;
   /// The player has pressed the close button, and the window is about to go.
@@ -33,7 +33,7 @@ class SeriesView : public RoundView {
   /// Shows the round of the latest accepted reply.
   void ShowNext() { Show(Controller().State().beginData, mViewImp, dataSource); }
   /// `Settle`, and the events of the dialog's opening; `displayed` are the values of the game's own.
-  void SettlePlay(Action claimed, const TrackArgs& displayed);
+  void SettlePlay(engine::Action claimed, const TrackArgs& displayed);
   void TrackSettleDialog(const TrackArgs& displayed) const;
   /// Tracks `SeriesGame::PageEvent(name)`.
   void TrackPage(std::string_view name, const TrackArgs& args) const;
@@ -49,7 +49,7 @@ class SeriesView : public RoundView {
   [[nodiscard]] static std::optional<Record> ReadRecord(const Adv& adv) {
     std::optional<Record> record = Record();
     for (const auto& [key, value] : adv.extensions.Members()) {
-      const bool isText = value.GetKind() == JsonValue::Kind::String;
+      const bool isText = value.GetKind() == engine::JsonValue::Kind::String;
       record = isText ? SDKMiniJson::Deserialize<Record>(value.Text()) : SDKMiniJson::Deserialize<Record>(value);
       if (!record) break;
     }
@@ -59,14 +59,14 @@ class SeriesView : public RoundView {
   /// While it is set, the close button does nothing.
   bool m_playing = false;
   /// The activity listeners; the game runs them once for each finished play.
-  Signal<> m_playComplete;
+  engine::Signal<> m_playComplete;
 
  private:
   [[nodiscard]] bool IsDispatched() const;
   void OnClose();
 
-  Ref<SeriesController> mCtr;
-  Ref<Node> btnClose;
+  engine::Ref<SeriesController> mCtr;
+  engine::Ref<engine::Node> btnClose;
   DelayedButton m_delayedClose;
   /// The plays a day that the rules speak of.
   int playTotal = 50;

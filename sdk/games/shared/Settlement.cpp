@@ -6,6 +6,9 @@
 #include <unordered_set>
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// A doubling that brings more extras than this in one currency is no award but a fault, and each would cost a pass

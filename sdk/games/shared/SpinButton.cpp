@@ -6,6 +6,9 @@
 #include "sdk/framework/view/FadeTween.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kBreathSeconds = 1, kBreathAlpha = .5f;

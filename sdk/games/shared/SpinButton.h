@@ -6,7 +6,7 @@
 namespace Quobin::SDK {
 
 /// The button of the template "Common/Prefab/SpinButton". Left alone, it breathes, and then a finger points at it.
-class SpinButton : public Component {
+class SpinButton : public engine::Component {
  public:
   /// One that is `spent` is grey and takes no taps.
   void SetState(bool withVideo, bool spent);
@@ -16,10 +16,10 @@ class SpinButton : public Component {
   void OnCreate() override;
   void PointAtIt();
 
-  Ref<Text> btnSpinTip;
-  Ref<Node> btnSpinVideo, mBtnFinger;
-  RoutineHandle m_fingerWait;
-  Tween fingerTween;
+  engine::Ref<engine::Text> btnSpinTip;
+  engine::Ref<engine::Node> btnSpinVideo, mBtnFinger;
+  engine::RoutineHandle m_fingerWait;
+  engine::Tween fingerTween;
 };
 
 }  // namespace Quobin::SDK

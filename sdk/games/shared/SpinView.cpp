@@ -8,6 +8,9 @@
 #include "sdk/games/shared/SpinButton.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kVideoToast = "Loading video failed,please check your network connection";

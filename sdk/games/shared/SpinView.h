@@ -10,7 +10,7 @@ class SpinButton;
 /// and comes to rest on its answer.
 class SpinView : public SeriesView {
  public:
-  void RegisterSpinComplete(Action action) { m_playComplete.Add(std::move(action)); }
+  void RegisterSpinComplete(engine::Action action) { m_playComplete.Add(std::move(action)); }
 
  protected:
   /// An override must call this one.
@@ -20,7 +20,7 @@ class SpinView : public SeriesView {
   /// Gives the buttons back.
   void EndSpin();
   /// Plays the award's jingle; `then` is dropped with the window.
-  void AfterAwardSound(Action then);
+  void AfterAwardSound(engine::Action then);
 
   virtual void SpinBegin() = 0;
   /// The spin has been granted. Comes to rest on `result`, and in the end calls `EndSpin`.
@@ -40,8 +40,8 @@ class SpinView : public SeriesView {
   void OfferAgain();
   void TrackFailure(const std::string& reason) const;
 
-  Ref<SpinButton> btnSpin;
-  Ref<Text> left;
+  engine::Ref<SpinButton> btnSpin;
+  engine::Ref<engine::Text> left;
 };
 
 }  // namespace Quobin::SDK

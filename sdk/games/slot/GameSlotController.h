@@ -14,7 +14,7 @@ class GameSlotController : public SeriesControllerOf<GameSlotView, GameSlotModel
   GameSlotController();
   ~GameSlotController() override;
 
-  void SpinComlete(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed) {
+  void SpinComlete(engine::Callback<const Adv&> act, engine::Callback<const MsgAckRoot&> failed) {
     SendGameEnd(std::move(act), std::move(failed));
   }
 };

@@ -4,6 +4,9 @@
 #include "engine/time/Animator.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 /// Each reel starts and stops this much later than the one before.

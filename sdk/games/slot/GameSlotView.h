@@ -19,9 +19,9 @@ class GameSlotView : public SpinView {
   void Win();
   void Lose(Adv result);
 
-  std::array<Ref<SlotItem>, ReelRules::kReels> cols;
+  std::array<engine::Ref<SlotItem>, ReelRules::kReels> cols;
   /// The lever, the lights and the pay line.
-  Ref<Animator> m_cabinet;
+  engine::Ref<engine::Animator> m_cabinet;
 };
 
 }  // namespace Quobin::SDK

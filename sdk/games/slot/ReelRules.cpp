@@ -7,6 +7,8 @@
 
 namespace Quobin::SDK::ReelRules {
 
+using namespace engine;
+
 std::array<int, kReels> Stops(const Server::Adv& result, Random& random) {
   if (!result.rewards.empty()) {
     const int symbol = std::clamp(GameUtils::ParseInt(result.FirstReward().id).value_or(0), 1, kLastStop);

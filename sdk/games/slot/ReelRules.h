@@ -23,7 +23,7 @@ inline constexpr std::array<Positions, kReels> colBegins{{
 }};
 
 /// The symbol of each reel: three times the first reward's `id`, or without a reward a near miss.
-[[nodiscard]] std::array<int, kReels> Stops(const Server::Adv& result, Random& random);
+[[nodiscard]] std::array<int, kReels> Stops(const Server::Adv& result, engine::Random& random);
 /// The first offset from `offset` on at which a symbol is in view.
 [[nodiscard]] float NextSymbol(const Positions& positions, float offset);
 

@@ -6,6 +6,9 @@
 #include "sdk/framework/Framework.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kOffset = "_Number";

@@ -11,11 +11,11 @@ namespace Quobin::SDK {
 class SlotItem : public View::BaseWidget {
  public:
   /// Starts on a random symbol.
-  void Init(SpritePtr tex, const ReelRules::Positions& position);
+  void Init(engine::SpritePtr tex, const ReelRules::Positions& position);
   /// Turns at full speed, from `delay` seconds on.
   void LoopScroll(float delay);
   /// From `delay` seconds on, slows down onto symbol `num`, counted from 1.
-  void ScorllSlot(int num, float delay, Action callBack);
+  void ScorllSlot(int num, float delay, engine::Action callBack);
   /// Halts on the next symbol.
   void KillTween();
 
@@ -24,12 +24,12 @@ class SlotItem : public View::BaseWidget {
  private:
   [[nodiscard]] float Offset() const;
   /// Takes the place of the motion under way or about to start.
-  Tween ScrollTo(float offset, float seconds);
+  engine::Tween ScrollTo(float offset, float seconds);
 
-  MaterialPtr imgScrollMatrial;
+  engine::MaterialPtr imgScrollMatrial;
   ReelRules::Positions iconPositions{};
-  Tween tween;
-  RoutineHandle m_loopStart;
+  engine::Tween tween;
+  engine::RoutineHandle m_loopStart;
   float m_drawnOffset = 0;
 };
 

@@ -4,6 +4,9 @@
 #include "sdk/framework/Framework.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kRestAngle = -10, kStruckAngle = 10;

@@ -6,14 +6,14 @@
 namespace Quobin::SDK {
 
 /// The wheel's pointer. Its first child holds its sparks.
-class GameWheelArraw : public Component {
+class GameWheelArraw : public engine::Component {
  public:
   /// The edge of a slice has struck it.
   void Tick();
   void Rest();
 
  private:
-  Tween m_swing;
+  engine::Tween m_swing;
 };
 
 }  // namespace Quobin::SDK

@@ -4,6 +4,9 @@
 #include "sdk/games/wheel/GameWheelView.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 constexpr SeriesGame kWheel{.code = eGameCode::roulette,

@@ -17,8 +17,8 @@ class GameWheelController : public SeriesControllerOf<GameWheelView, GameWheelMo
   using SeriesController::Show;
   /// Checking the gate is the facade's part. With the day's spins used up, it fails with `MaxLimit`.
   void Show(const ViewDelegarePtr& viewImp) override;
-  void SendBeginGame(Callback<const Adv&> act, Callback<ResultType> failed);
-  void SpinComlete(Callback<const Adv&> act, Callback<const MsgAckRoot&> failed) {
+  void SendBeginGame(engine::Callback<const Adv&> act, engine::Callback<ResultType> failed);
+  void SpinComlete(engine::Callback<const Adv&> act, engine::Callback<const MsgAckRoot&> failed) {
     SendGameEnd(std::move(act), std::move(failed));
   }
 };

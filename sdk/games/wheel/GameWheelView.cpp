@@ -11,6 +11,9 @@
 #include "sdk/games/wheel/WheelRules.h"
 
 namespace Quobin::SDK {
+
+using namespace engine;
+
 namespace {
 
 using WheelRules::kTurn;

@@ -32,21 +32,21 @@ class GameWheelView : public SpinView {
   [[nodiscard]] TrackArgs FailureArgs() const override { return PlayArgs(); }
 
   void LayOutSlices(const std::vector<Balances>& rewards);
-  [[nodiscard]] Ref<GameWheelItem> FindSlice(const std::string& id, const Balances& granted) const;
+  [[nodiscard]] engine::Ref<GameWheelItem> FindSlice(const std::string& id, const Balances& granted) const;
   /// Takes the place of the motion under way.
-  Tween TurnTo(float angle, float seconds);
+  engine::Tween TurnTo(float angle, float seconds);
   void SetAngle(float angle);
   [[nodiscard]] float Angle() const { return -turnTable->Rotation(); }
   [[nodiscard]] int rewardNum() const { return static_cast<int>(m_slices.size()); }
-  void OnStopped(const Ref<GameWheelItem>& slice, bool rewarded);
+  void OnStopped(const engine::Ref<GameWheelItem>& slice, bool rewarded);
   void Award(bool rewarded);
 
-  Ref<Node> turnTable, m_wedges, m_icons, m_amounts;
-  Ref<Image> guang;
-  Ref<GameWheelArraw> zhizhen;
-  SpritePtr dengguang1, dengguang2;
-  std::vector<Ref<GameWheelItem>> m_slices;
-  Tween m_turning;
+  engine::Ref<engine::Node> turnTable, m_wedges, m_icons, m_amounts;
+  engine::Ref<engine::Image> guang;
+  engine::Ref<GameWheelArraw> zhizhen;
+  engine::SpritePtr dengguang1, dengguang2;
+  std::vector<engine::Ref<GameWheelItem>> m_slices;
+  engine::Tween m_turning;
   double m_spinStart = 0;
   /// Whether the lights are blinking, and for how long they have been.
   bool beginSpin = false;

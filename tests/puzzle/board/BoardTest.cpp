@@ -18,6 +18,7 @@ namespace HXGame {
 namespace {
 
 using namespace test;
+using namespace ZTBASE;
 
 constexpr int kBombLevel = 5, kDownSlideLevel = 3, kMediumLevel = 4, kLargeLevel = 8;
 

@@ -8,6 +8,8 @@
 namespace HXGame {
 namespace {
 
+using namespace engine;
+
 class SaveFile : public test::EngineTest {
  protected:
   GameDataMgr& Load(const std::string& content) {

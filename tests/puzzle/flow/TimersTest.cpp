@@ -8,6 +8,8 @@
 namespace HXGame {
 namespace {
 
+using namespace engine;
+
 class GameTimers : public test::EngineTest {
  protected:
   GameTimers() { RegisterPuzzleComponents(); }

@@ -10,6 +10,8 @@
 namespace ZTBASE {
 namespace {
 
+using namespace engine;
+
 using Framework = test::EngineTest;
 
 struct CountingSys : GameSys {
