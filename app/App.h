@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Options.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace sandbox {
 class Sandbox;

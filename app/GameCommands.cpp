@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/drive/Console.h"
-#include "engine/render/Screen.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Screen.h"
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/board/BoomGuide.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "bench/BenchRun.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace bench {

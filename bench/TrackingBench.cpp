@@ -1,7 +1,7 @@
 // Tracking an event rewrites the whole queue file. Its floor is enciphering and writing that many bytes.
 
 #include "bench/BenchRun.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/storage/Files.h"
 #include "platform/standin/StandIns.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"

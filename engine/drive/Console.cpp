@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/core/Runtime.h"
 #include "engine/drive/FrameProbe.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/input/Pointer.h"
+#include "engine/scene/Pointer.h"
 
 namespace engine {
 

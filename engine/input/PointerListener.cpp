@@ -1,7 +1,7 @@
 #include "engine/input/PointerListener.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
-#include "engine/time/Tween.h"
 
 namespace engine {
 

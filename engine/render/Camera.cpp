@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Screen.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Pointer.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 namespace {

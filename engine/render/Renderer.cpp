@@ -13,12 +13,12 @@
 #include "engine/core/Singles.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Material.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WarmUp.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ResourceCache.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 
 namespace engine {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {

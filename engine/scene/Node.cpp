@@ -7,10 +7,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/Files.h"
 
 namespace engine {

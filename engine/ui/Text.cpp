@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/render/Painter.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/TextLayout.h"
 

@@ -1,6 +1,6 @@
 #include "platform/standin/AdStandIn.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "platform/standin/Desktop.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Screen.h"
+#include "engine/scene/Screen.h"
 #include "puzzle/flow/GameRoot.h"
 
 namespace HXGame {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzle/board/BoardSpace.h"

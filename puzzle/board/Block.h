@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/input/BoxArea.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/time/Tween.h"
 #include "puzzle/board/TileGrid.h"
 #include "puzzle/flow/HXGame.h"
 #include "puzzle/ztbase/GameBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Pointer.h"
+#include "engine/scene/Pointer.h"
 #include "puzzle/flow/HXGame.h"
 #include "puzzle/ui/LevelTime.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/ui/CoinTools.h"
 
-#include "engine/time/Tween.h"
-#include "engine/ui/Canvas.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzle/sdkbridge/SDKMgr.h"

@@ -1,6 +1,6 @@
 #include "puzzle/ui/HowToPlayView.h"
 
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "puzzle/ztbase/UISys.h"
 

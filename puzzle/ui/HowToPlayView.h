@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "puzzle/flow/HXGame.h"
 #include "puzzle/ztbase/IView.h"
 

@@ -1,6 +1,6 @@
 #include "puzzle/ui/NewFunctionView.h"
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/ui/LevelTime.h"
 #include "puzzle/ztbase/UISys.h"

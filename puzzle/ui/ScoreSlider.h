@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
 #include "puzzle/ui/BoxTools.h"
 

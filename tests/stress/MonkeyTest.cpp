@@ -10,8 +10,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/ResourceCache.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "puzzle/flow/GameMgr.h"
 #include "sdk/core/login/LoginUserInfo.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/net/Http.h"
-#include "engine/render/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "puzzle/flow/Game.h"
 #include "puzzle/flow/GameMgr.h"

@@ -1,7 +1,7 @@
 #include <atomic>
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "sandbox/Sandbox.h"
 #include "tests/stress/Stress.h"
 #include "tests/support/EngineTest.h"

@@ -6,9 +6,9 @@
 
 #include "app/Options.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Canvas.h"
 
 namespace test {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/core/Runtime.h"
 #include "engine/drive/Driver.h"
+#include "engine/runtime/Runtime.h"
 
 namespace test {
 

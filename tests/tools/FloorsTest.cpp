@@ -31,7 +31,7 @@ TEST(FloorsTest, HouseTableHoldsTheFloorsAndOnlyTheNamedWaysUp) {
       {"engine/render/Camera.cpp", "puzzle/board/Block.h", false},
       {"engine/core/Log.cpp", "engine/scene/Node.h", false},
       {"engine/ui/Image.cpp", "engine/render/Material.h", true},
-      {"engine/core/Runtime.cpp", "engine/scene/Scene.h", true},
+      {"engine/runtime/Runtime.cpp", "engine/scene/Scene.h", true},
       {"sdk/framework/events/GameEventManager.cpp", "sdk/games/shared/BoxGameView.h", false},
       {"sdk/games/slot/GameSlotView.cpp", "sdk/framework/view/BaseView.h", true},
       {"sdk/core/facade/BoxEntrances.cpp", "sdk/games/shared/BoxGameController.h", true},

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/motion/Animator.h"
 #include "engine/storage/Preferences.h"
-#include "engine/time/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/core/ads/QBBannerWrapper.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "sdk/activities/invite/GameInviteController.h"
 #include "sdk/activities/invite/InviteRules.h"

@@ -1,6 +1,6 @@
 #include "sdk/activities/raffle/SpinSettleWidget.h"
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

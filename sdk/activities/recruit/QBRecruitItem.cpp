@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

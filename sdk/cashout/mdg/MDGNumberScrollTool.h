@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK {

@@ -1,7 +1,7 @@
 #include "sdk/cashout/nwd/NWDStartView.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/render/Material.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/cashout/nwd/NWDController.h"

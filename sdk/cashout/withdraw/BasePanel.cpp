@@ -1,6 +1,6 @@
 #include "sdk/cashout/withdraw/BasePanel.h"
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 
 namespace Quobin::SDK {

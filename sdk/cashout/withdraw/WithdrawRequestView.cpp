@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"

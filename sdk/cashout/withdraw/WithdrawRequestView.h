@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "sdk/core/server/AccountRecords.h"
 
 namespace Quobin::SDK {

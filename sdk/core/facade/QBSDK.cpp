@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/IOSPhoneInfo.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"

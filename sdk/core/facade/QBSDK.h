@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "sdk/core/facade/DataSource.h"
 #include "sdk/core/facade/HostRecords.h"
 #include "sdk/core/login/LoginBackData.h"

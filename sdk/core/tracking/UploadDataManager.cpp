@@ -1,6 +1,6 @@
 #include "sdk/core/tracking/UploadDataManager.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/ServerNet.h"

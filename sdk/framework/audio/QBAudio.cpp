@@ -1,8 +1,8 @@
 #include "sdk/framework/audio/QBAudio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/motion/Tween.h"
 #include "engine/storage/Preferences.h"
-#include "engine/time/Tween.h"
 #include "sdk/framework/util/Singletion.h"
 
 namespace Quobin {

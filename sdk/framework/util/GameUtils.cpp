@@ -12,10 +12,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/render/Screen.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/Record.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Canvas.h"
 
 namespace Quobin::SDK::GameUtils {
 

@@ -1,6 +1,6 @@
 #include "sdk/framework/view/BaseController.h"
 
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "sdk/framework/config/QBPrefabConfig.h"
 #include "sdk/framework/util/WMDebug.h"
 #include "sdk/framework/view/Global.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/WMDebug.h"
 #include "sdk/framework/view/BaseWidget.h"

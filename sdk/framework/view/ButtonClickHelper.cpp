@@ -1,7 +1,7 @@
 #include "sdk/framework/view/ButtonClickHelper.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
-#include "engine/time/Tween.h"
 
 namespace Quobin::SDK {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/motion/Tween.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Tween.h"
 
 using namespace engine;
 

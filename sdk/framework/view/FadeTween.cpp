@@ -1,6 +1,6 @@
 #include "sdk/framework/view/FadeTween.h"
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

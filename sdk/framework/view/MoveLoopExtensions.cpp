@@ -1,6 +1,6 @@
 #include "sdk/framework/view/MoveLoopExtensions.h"
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 
 namespace PZW::MoveLoopExtensions {
 namespace {

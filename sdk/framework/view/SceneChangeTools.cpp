@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/Random.h"
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "sdk/framework/view/EnterMotions.h"
 
 namespace Quobin::SDK {

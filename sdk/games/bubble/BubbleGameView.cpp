@@ -1,7 +1,7 @@
 #include "sdk/games/bubble/BubbleGameView.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/storage/Preferences.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"

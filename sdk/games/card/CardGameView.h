@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
 #include "sdk/games/shared/OfferView.h"
 
 namespace Quobin::SDK {

@@ -1,7 +1,7 @@
 #include "sdk/games/entry/QBSlotView.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/render/Material.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/core/facade/QBSDK.h"

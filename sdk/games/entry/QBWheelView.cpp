@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 #include "sdk/core/facade/QBSDK.h"
 

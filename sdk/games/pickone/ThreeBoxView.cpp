@@ -1,7 +1,7 @@
 #include "sdk/games/pickone/ThreeBoxView.h"
 
-#include "engine/time/Animator.h"
-#include "engine/ui/Canvas.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Canvas.h"
 #include "sdk/games/shared/RewardDisplay.h"
 
 namespace Quobin::SDK {

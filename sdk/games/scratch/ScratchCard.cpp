@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Image.h"
 #include "sdk/games/scratch/EraseProgress.h"
 

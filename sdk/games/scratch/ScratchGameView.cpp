@@ -1,8 +1,8 @@
 #include "sdk/games/scratch/ScratchGameView.h"
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "sdk/games/shared/RoundView.h"
 
 namespace Quobin::SDK {

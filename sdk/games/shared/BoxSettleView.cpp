@@ -1,6 +1,6 @@
 #include "sdk/games/shared/BoxSettleView.h"
 
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/ads/AdAdapter.h"

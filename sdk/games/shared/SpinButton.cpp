@@ -1,7 +1,7 @@
 #include "sdk/games/shared/SpinButton.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "sdk/framework/view/FadeTween.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/games/slot/GameSlotView.h"
 
+#include "engine/motion/Animator.h"
 #include "engine/render/Particles.h"
-#include "engine/time/Animator.h"
 
 namespace Quobin::SDK {
 

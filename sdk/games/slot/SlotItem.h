@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/render/Material.h"
-#include "engine/time/Tween.h"
 #include "sdk/framework/view/BaseWidget.h"
 #include "sdk/games/slot/ReelRules.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/framework/config/QBPropConfig.h"

@@ -1,6 +1,6 @@
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Tween.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {

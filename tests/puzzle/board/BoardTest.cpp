@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/flow/GameDataMgr.h"

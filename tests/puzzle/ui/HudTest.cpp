@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "puzzle/ui/CoinTools.h"
 #include "puzzle/ui/MainView.h"

@@ -1,5 +1,5 @@
+#include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Canvas.h"
 #include "platform/standin/ShareStandIn.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/facade/QB.h"

@@ -1,5 +1,5 @@
 #include "engine/net/Http.h"
-#include "engine/render/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "platform/standin/DeviceStandIn.h"
 #include "platform/standin/LinkStandIn.h"

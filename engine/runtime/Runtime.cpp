@@ -1,4 +1,4 @@
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,16 +12,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/SingleStore.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Tween.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Tween.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/time/Tween.h"
+#include "engine/motion/Tween.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singles.h"
+#include "engine/motion/Polyline.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Polyline.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

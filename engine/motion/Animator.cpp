@@ -1,12 +1,12 @@
-#include "engine/time/Animator.h"
+#include "engine/motion/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/ui/Canvas.h"
+#include "engine/scene/Canvas.h"
 
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 

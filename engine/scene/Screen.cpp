@@ -1,4 +1,4 @@
-#include "engine/render/Screen.h"
+#include "engine/scene/Screen.h"
 
 #include <algorithm>
 #include <glm/common.hpp>

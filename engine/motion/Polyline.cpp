@@ -1,4 +1,4 @@
-#include "engine/time/Polyline.h"
+#include "engine/motion/Polyline.h"
 
 #include <algorithm>
 
