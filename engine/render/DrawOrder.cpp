@@ -39,16 +39,16 @@ bool PassesFilters(const Node* node, Vec2 point) {
 
 template <class Visit>
 void DrawOrder::Walk(Node& node, Context context, Visit& visit) {
-  if (const Camera* camera = node.m_camera) {
+  if (const Camera* camera = node.m_parts.camera) {
     context.hasCamera = camera->IsEnabled();
     context.worldToScreen = camera->ToScreen();
     context.layer.depth = camera->depth;
   }
-  if (const Canvas* canvas = node.m_canvas) {
+  if (const Canvas* canvas = node.m_parts.canvas) {
     if (!canvas->IsEnabled()) return;
     context.layer.order = canvas->order;
   }
-  if (const CanvasGroup* group = node.m_group; group && group->IsEnabled()) {
+  if (const CanvasGroup* group = node.m_parts.group; group && group->IsEnabled()) {
     context.alpha *= group->alpha;
     context.grey |= group->grey;
     context.touchable &= group->touchable;
@@ -64,7 +64,7 @@ void DrawOrder::Walk(Node& node, Context context, Visit& visit) {
 void DrawOrder::Collect(std::vector<Item>& items) {
   items.clear();
   auto visit = [&](Node& node, const Context& context) {
-    for (Graphic* graphic : node.m_graphics) {
+    for (Graphic* graphic : node.m_parts.graphics) {
       if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a * context.alpha <= 0) continue;
       items.emplace_back(Item{graphic, context}).context.layer.order = graphic->order.value_or(context.layer.order);
     }
@@ -81,7 +81,7 @@ Node* DrawOrder::HitTest(Vec2 point) {
     if (!Covers(node, context, point)) return;
     Layer layer = context.layer;
     bool blocks = false;
-    for (const Graphic* graphic : node.m_graphics) {
+    for (const Graphic* graphic : node.m_parts.graphics) {
       blocks |= graphic->blocks && graphic->IsActiveAndEnabled();
       layer.order = graphic->order.value_or(layer.order);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Graphic.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -8,5 +9,7 @@ void Graphic::Bind(Fields& fields) {
   fields("color", m_color);
   ENGINE_BIND(fields, order, material, additive, blocks);
 }
+
+void Graphic::FileUnder(NodeParts& parts) { parts.graphics.push_back(this); }
 
 }  // namespace engine

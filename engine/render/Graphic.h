@@ -31,6 +31,8 @@ class Graphic : public Component {
   bool blocks = false;
 
  private:
+  void FileUnder(NodeParts& parts) override;
+
   Color m_color = kWhite;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
 
@@ -17,18 +16,15 @@ class Window : public Object {
 
   /// Throws `std::runtime_error` when there is no display or no OpenGL ES 3.
   void Open();
-  /// Hands the pending events to the input and the runtime. With `idle` it first sleeps until one comes.
-  void PumpEvents(bool idle);
+  /// Sizes the screen and the canvases to the window's drawable size.
+  void FollowSize();
+  [[nodiscard]] SDL_Window* Native() const { return m_window; }
   /// Shows what was drawn, at the pace of the display.
   void Present();
   /// The seconds since the last call.
   double TakeElapsed();
 
  private:
-  void Handle(const SDL_Event& event);
-  void HandleKey(const SDL_Event& event);
-  void FollowSize();
-
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
   std::uint64_t m_lastTick = 0;

@@ -163,6 +163,11 @@ MaterialPtr LoadMaterial(std::string_view path) {
   return original ? std::make_shared<Material>(*original) : nullptr;
 }
 
+MaterialPtr FindMaterial(std::string_view path) {
+  const auto original = Find<Material>(path);
+  return original ? std::make_shared<Material>(*original) : nullptr;
+}
+
 Node* Instantiate(std::string_view path, Node* parent) {
   const TemplatePtr found = Load<Template>(path);
   return found ? found->Instantiate(parent) : nullptr;

@@ -7,21 +7,37 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleStore.h"
+#include "engine/input/BoxArea.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerListener.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/PressScale.h"
 #include "engine/motion/Tween.h"
 #include "engine/net/Http.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/WindowEvents.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {
@@ -48,6 +64,13 @@ void PrepareFolders(Application& application) {
   if (application.resourceFolder.empty()) {
     application.resourceFolder = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "assets";
   }
+}
+
+/// The engine's own components, by the names that templates use.
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Animator, AudioSource, BoxArea, Button, Camera, Canvas, CanvasGroup, ClickListener,
+                              Column, Grid, Image, InputField, LineRenderer, Particles, PointerListener, PressScale,
+                              Row, SceneText, ScrollView, Slider, SpriteRenderer, Text, Toggle>();
 }
 
 }  // namespace
@@ -129,7 +152,7 @@ void Runtime::Draw() {
 void Runtime::Run() {
   Window& window = Window::Inst();
   while (m_running) {
-    window.PumpEvents(m_paused);
+    PumpEvents(window, m_paused);
     const double elapsed = window.TakeElapsed();
     if (m_paused || !m_running) {
       Clock::Inst().Skip(elapsed);

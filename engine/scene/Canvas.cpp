@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Lens.h"
 #include "engine/scene/Screen.h"
 
 namespace engine {
@@ -19,18 +19,22 @@ void Canvas::Bind(Fields& fields) {
 }
 
 void Canvas::Fit(Node& node) {
-  if (!node.m_canvas) {
+  if (!node.m_parts.canvas) {
     for (const auto& child : node.m_children) Fit(*child);
     return;
   }
   const bool outermost = !node.m_parent->GetInParent<Canvas>();
-  const Camera* camera = node.GetCamera();
+  const Lens* lens = node.FindLens();
   const Vec2 size = Screen::Size() / PixelsPerUnit();
   node.m_canvasSize = outermost ? size : Vec2(0);
-  node.m_unitScale = outermost ? (camera ? camera->height : Camera().height) / size.y : 1;
+  node.m_unitScale = outermost ? (lens ? lens->height : Lens::kHeight) / size.y : 1;
   node.Invalidate();
 }
 
+void Canvas::FileUnder(NodeParts& parts) { parts.canvas = this; }
+
 void CanvasGroup::Bind(Fields& fields) { ENGINE_BIND(fields, alpha, grey, touchable); }
+
+void CanvasGroup::FileUnder(NodeParts& parts) { parts.group = this; }
 
 }  // namespace engine

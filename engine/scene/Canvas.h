@@ -20,6 +20,9 @@ class Canvas : public Component {
   static void Fit(Node& node);
 
   int order = 0;
+
+ private:
+  void FileUnder(NodeParts& parts) override;
 };
 
 /// Fades, greys or mutes everything on and below its node.
@@ -31,6 +34,9 @@ class CanvasGroup : public Component {
   bool grey = false;
   /// With false, touches pass through.
   bool touchable = true;
+
+ private:
+  void FileUnder(NodeParts& parts) override;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 
 class Fields;
 class Node;
+struct NodeParts;
 
 /// Behaviour or looks on a node. Overriding a hook is all it takes to be called; overrides may be private.
 class Component : public Object {
@@ -47,6 +48,10 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Scene;
+
+  /// Files this component among the parts that its node keeps at hand; the kinds that drawing, hit tests and layout
+  /// ask for override it, so that the scene need not know them.
+  virtual void FileUnder(NodeParts& /*parts*/) {}
 
   enum Tick : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 

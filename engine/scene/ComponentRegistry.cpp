@@ -4,21 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Singles.h"
-#include "engine/input/BoxArea.h"
-#include "engine/input/PointerListener.h"
-#include "engine/motion/Animator.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/Particles.h"
-#include "engine/scene/Canvas.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -33,12 +19,6 @@ void ComponentRegistry::Add(std::string_view name, Factory factory) {
 ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) const {
   const auto found = m_factories.find(name);
   return found == m_factories.end() ? nullptr : found->second;
-}
-
-void RegisterEngineComponents() {
-  ComponentRegistry::Register<Animator, AudioSource, BoxArea, Button, Camera, Canvas, CanvasGroup, ClickListener,
-                              Column, Grid, Image, InputField, LineRenderer, Particles, PointerListener, PressScale,
-                              Row, SceneText, ScrollView, Slider, SpriteRenderer, Text, Toggle>();
 }
 
 }  // namespace engine

@@ -38,7 +38,4 @@ class ComponentRegistry {
   std::map<std::string, Factory, std::less<>> m_factories;
 };
 
-/// Registers the engine's own components; the `Runtime` calls it.
-void RegisterEngineComponents();
-
 }  // namespace engine

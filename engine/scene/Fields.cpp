@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/render/Material.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 
@@ -167,10 +166,8 @@ bool Fields::Parse(std::string_view text, SpritePtr& value) { return ParseResour
 bool Fields::Parse(std::string_view text, SoundPtr& value) { return ParseResource(text, value); }
 
 bool Fields::Parse(std::string_view text, MaterialPtr& value) {
-  std::shared_ptr<const Material> original;
-  const bool parsed = ParseResource(text, original);
-  value = original ? std::make_shared<Material>(*original) : nullptr;
-  return parsed;
+  value = text.empty() ? nullptr : Resources::FindMaterial(text);
+  return value || text.empty();
 }
 
 }  // namespace engine

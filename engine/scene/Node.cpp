@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/render/Camera.h"
-#include "engine/render/Graphic.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Lens.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -195,21 +194,12 @@ void Node::Release(Component& component) {
 }
 
 void Node::IndexComponents() {
-  m_camera = nullptr;
-  m_canvas = nullptr;
-  m_group = nullptr;
-  m_graphics.clear();
-  for (Component* component : Components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      m_graphics.push_back(graphic);
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
-      m_group = group;
-    } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-      m_canvas = canvas;
-    } else if (auto* camera = dynamic_cast<Camera*>(component)) {
-      m_camera = camera;
-    }
-  }
+  m_parts.lens = nullptr;
+  m_parts.camera = nullptr;
+  m_parts.canvas = nullptr;
+  m_parts.group = nullptr;
+  m_parts.graphics.clear();
+  for (Component* component : Components()) component->FileUnder(m_parts);
 }
 
 std::vector<Component*> Node::Components() const { return Pointers(m_components); }
@@ -309,16 +299,18 @@ void Node::Refresh() const {
   m_stale = false;
 }
 
-Camera* Node::GetCamera() const { return m_camera || !m_parent ? m_camera : m_parent->GetCamera(); }
+Camera* Node::GetCamera() const { return m_parts.camera || !m_parent ? m_parts.camera : m_parent->GetCamera(); }
+
+const Lens* Node::FindLens() const { return m_parts.lens || !m_parent ? m_parts.lens : m_parent->FindLens(); }
 
 Affine Node::ToScreen() const {
-  const Camera* camera = GetCamera();
-  return camera ? camera->ToScreen() * ToWorld() : ToWorld();
+  const Lens* lens = FindLens();
+  return lens ? lens->ToScreen() * ToWorld() : ToWorld();
 }
 
 void Node::SetScreenPosition(Vec2 point) {
-  const Camera* camera = GetCamera();
-  SetPosition(camera ? camera->ScreenToWorld(point) : point);
+  const Lens* lens = FindLens();
+  SetPosition(lens ? lens->ScreenToWorld(point) : point);
 }
 
 }  // namespace engine

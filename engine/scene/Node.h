@@ -15,7 +15,18 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class Lens;
 struct Element;
+
+/// What drawing, hit tests and layout ask of every node in every frame: its components of those kinds, each filed
+/// here by the component itself.
+struct NodeParts {
+  Lens* lens = nullptr;
+  Camera* camera = nullptr;
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  std::vector<Graphic*> graphics;
+};
 
 /// Where a node sits in its parent. Its rectangle spans the anchors (fractions of the parent's rectangle) plus
 /// `sizeDelta`; its pivot, the origin of its own space, lies `anchoredPosition` away from the anchors.
@@ -161,7 +172,6 @@ class Node final : public Object {
   float hitPadding = 0;
 
  private:
-  friend class Camera;
   friend class Canvas;
   friend class Component;
   friend class ComponentRegistry;
@@ -189,6 +199,8 @@ class Node final : public Object {
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   void IndexComponents();
+  /// The nearest lens on this node or above it.
+  [[nodiscard]] const Lens* FindLens() const;
   void RefreshActive();
   void PropagateActive(std::vector<Component*>& affected);
   void MarkEnding();
@@ -210,11 +222,7 @@ class Node final : public Object {
   float m_unitScale = 1;
   bool m_activeSelf = true, m_active = false, m_ending = false, m_templateRoot = false;
 
-  // What drawing asks of every node in every frame.
-  Camera* m_camera = nullptr;
-  Canvas* m_canvas = nullptr;
-  CanvasGroup* m_group = nullptr;
-  std::vector<Graphic*> m_graphics;
+  NodeParts m_parts;
   mutable Affine m_toWorld;
   mutable Vec2 m_size{0};
   mutable bool m_stale = true;

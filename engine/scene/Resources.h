@@ -31,6 +31,8 @@ template <class T>
 [[nodiscard]] SoundPtr LoadSound(std::string_view path);
 /// A copy of its own for each caller.
 [[nodiscard]] MaterialPtr LoadMaterial(std::string_view path);
+/// The same, but null without a word when there is none.
+[[nodiscard]] MaterialPtr FindMaterial(std::string_view path);
 /// A new copy of the template as the last child of `parent`, or at the top of the scene.
 Node* Instantiate(std::string_view path, Node* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/PointerListener.h"
+#include "engine/motion/PressScale.h"
 #include "puzzle/ztbase/SysBase.h"
 
 namespace ZTBASE {
