@@ -18,8 +18,6 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-include_directories(${PROJECT_SOURCE_DIR})
-
 # Designated initialisers leave members out on purpose, and GCC 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
