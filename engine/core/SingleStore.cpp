@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/Singles.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ void SingleStore::Clear() {
     FreeDropped();
   }
 }
+
+SingleStore* SingleStore::s_current = nullptr;
+
+const Application& Application::Inst() { return *FindSingle<Application>(); }
 
 void* detail::FindSingle(const void* key) {
   const SingleStore* store = SingleStore::Current();

@@ -12,7 +12,7 @@ namespace engine {
 class SingleStore {
  public:
   /// Null while no runtime exists.
-  static SingleStore* Current();
+  static SingleStore* Current() { return s_current; }
 
   [[nodiscard]] void* Find(const void* key) const;
   void* Add(const void* key, std::shared_ptr<void> single);
@@ -25,6 +25,11 @@ class SingleStore {
   Log log;
 
  private:
+  friend class Runtime;
+
+  /// The store of the runtime that exists, set by it.
+  static SingleStore* s_current;
+
   struct Entry {
     const void* key;
     std::shared_ptr<void> single;

@@ -44,7 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The one mutable global of the program.
+// With the single store's pointer to it, the one mutable global of the program.
 Runtime* g_runtime = nullptr;
 
 void PrepareFolders(Application& application) {
@@ -75,14 +75,11 @@ void RegisterEngineComponents() {
 
 }  // namespace
 
-const Application& Application::Inst() { return *FindSingle<Application>(); }
-
-SingleStore* SingleStore::Current() { return g_runtime ? g_runtime->m_singles.get() : nullptr; }
-
 Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleStore>()) {
   if (g_runtime) throw std::logic_error("Only one Runtime can exist at a time");
   PrepareFolders(application);
   g_runtime = this;
+  SingleStore::s_current = m_singles.get();
   try {
     // Made in this order so that they end in the reverse one, after everything that the game adds.
     const Application& facts = SetSingle(std::make_shared<Application>(std::move(application)));
@@ -116,6 +113,7 @@ Runtime::~Runtime() {
 
 void Runtime::Shutdown() {
   m_singles->Clear();
+  SingleStore::s_current = nullptr;
   g_runtime = nullptr;
 }
 
