@@ -11,7 +11,6 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
-#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
