@@ -9,7 +9,8 @@ using SandboxRounds = SandboxTest;
 
 TEST_F(SandboxRounds, ABoxPaysDoublesOnceAndKeepsToItsDay) {
   const char* scenario = R"({"rounds": {"daverevi":
-      {"perDay": 2, "freePerDay": 1, "interstitialEvery": 2, "doubled": 1.5, "prizes": [{"cents": 70}]}}})";
+      {"perDay": 2, "freePerDay": 1, "interstitialEvery": 2, "doubled": 1.5, "playCountdown": 0,
+       "prizes": [{"cents": 70}]}}})";
   Start(scenario);
   EXPECT_EQ(Begin("daverevi")["ads"]["reality"]["video"], 0);
   EXPECT_EQ(CodeOf(TryDouble("daverevi")), Code::AlreadyDone);
@@ -36,8 +37,25 @@ TEST_F(SandboxRounds, ABoxPaysDoublesOnceAndKeepsToItsDay) {
   EXPECT_EQ(server->Books().cents, 315);
 }
 
+TEST_F(SandboxRounds, ABoxWaitsOutItsCountdownOnTheSandboxsClockAndADayStartsAfresh) {
+  Start(R"({"rounds": {"daverevi": {"video": false, "playCountdown": 240, "prizes": [{"cents": 5}]}}})");
+  now = 1'772'409'600 + kSecondsPerDay - 100;  // 23:58:20 UTC
+  End("daverevi");
+  for (const std::int64_t later : {0, 1, 98}) {
+    now += later;
+    EXPECT_EQ(CodeOf(TryEnd("daverevi")), Code::TooSoon) << later;
+  }
+  EXPECT_EQ(server->Books().cents, 5);
+  now += 1;  // 00:00:00, the first box of a day has no countdown between plays
+  End("daverevi");
+  EXPECT_EQ(CodeOf(TryEnd("daverevi")), Code::TooSoon);
+  now += 240;
+  End("daverevi");
+  EXPECT_EQ(server->Books().cents, 15);
+}
+
 TEST_F(SandboxRounds, WhatIsShownBeforehandIsWhatIsWon) {
-  Start(R"({"everyRound": {"perDay": 40}})");
+  Start(R"({"everyRound": {"perDay": 40, "playCountdown": 0}})");
   Json card = Begin("scratch");
   Json box = Begin("daverevi__floatinggift");
   const Json slices = Begin("roulette")["extensions"]["roulette"]["rewards"];

@@ -57,7 +57,7 @@ TEST_F(SandboxServer, RefusesWhatIsNotAuthorizedSignedAndWellFormed) {
 }
 
 TEST_F(SandboxServer, KeepsEachDevicesPlayerAcrossRestartsAndCountsDaysInItsZone) {
-  options.utcOffsetSeconds = 8 * kSecondsPerHour;
+  options.utcOffset = [] { return static_cast<int>(8 * kSecondsPerHour); };
   Json first = Start(R"({"player": {"coins": 70, "cents": 29}})");
   EXPECT_EQ(first["now"], "2026-03-02 20:00:00");
   EXPECT_EQ(first["zhanghuyue"].dump(), R"([{"zichanleixing":0,"currency":"GOLD","total":70.0},)"
