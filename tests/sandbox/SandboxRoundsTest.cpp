@@ -123,8 +123,12 @@ TEST_F(SandboxRounds, SevenSignInsTakeSevenDays) {
     EXPECT_EQ(after["rewards"][0], before["awards"][day - 1]);
     EXPECT_EQ(after["extensions"]["checkin"]["today"], day);
     EXPECT_EQ(after["extensions"]["checkin"]["check"], 1);
+    // Again a second before the sandbox's midnight, whatever the device's date: nothing is booked.
+    const std::int64_t cents = server->Books().cents;
+    now = (now / kSecondsPerDay + 1) * kSecondsPerDay - 1;
     EXPECT_EQ(CodeOf(TryEnd("checkin")), Code::AlreadyDone);
-    now += day * kSecondsPerDay;
+    EXPECT_EQ(server->Books().cents, cents);
+    now += 1 + (day - 1) * kSecondsPerDay;
   }
   EXPECT_EQ(Begin("checkin")["extensions"]["checkin"]["check"], 1);
   EXPECT_EQ(CodeOf(TryEnd("checkin")), Code::AlreadyDone);
