@@ -13,6 +13,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/util/GameUtils.h"
@@ -35,7 +36,14 @@ class DiskTest : public SdkTest {
     while (ReadBoard().level == level && FindTheWayOut(random).empty()) Wait(.1);
   }
 
-  /// Plays until the kernel ends the process, and reports each level that it reaches.
+  /// What the screen showed once it was kept: the level and the coins.
+  struct Shown {
+    int level = 0;
+    std::int64_t coins = 0;
+  };
+
+  /// Plays until the kernel ends the process, and reports what it showed at each level once there was room to keep
+  /// it. Between levels the disk fills now and then, and frees again; the limit is the child's alone.
   [[noreturn]] void PlayUntilKilled(int report, long microseconds) {
     Launch();
     AwaitBoard();
@@ -45,32 +53,46 @@ class DiskTest : public SdkTest {
     timer_t timer{};
     const itimerspec fuse{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000}};
     if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0) _exit(1);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
     for (;;) {
-      const int level = ReadBoard().level;
-      if (write(report, &level, sizeof level) < 0) _exit(1);
+      const Shown shown{ReadBoard().level, static_cast<std::int64_t>(LoginUserInfo::Coins())};
+      if (write(report, &shown, sizeof shown) < 0) _exit(1);
+      const bool fill = random.Range(0, 3) == 0;
+      const rlimit full{0, room.rlim_max};
+      if (fill) setrlimit(RLIMIT_FSIZE, &full);
       Background(1);
       FinishALevel();
+      if (fill) {
+        Wait(static_cast<double>(random.Range(0, 10)) / 10);
+        setrlimit(RLIMIT_FSIZE, &room);
+        // The room that came back is used within a second.
+        Wait(1.5);
+      }
     }
   }
 
   Random random{static_cast<std::uint64_t>(Knob("TWOTURN_SEED", 1))};
 };
 
-TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
+TEST_F(DiskTest, AKillAtAnyMomentOnADiskThatFillsLosesNothingShownAndDamagesNoFile) {
   LaunchPuzzle(SaveAtLevel(1), kSteadyPlay);
-  int reached = 1;
+  AwaitLogin();
+  const std::string device = Preferences::Inst().GetString("UniqueData");
+  ASSERT_FALSE(device.empty());
+  Shown reached{1, 0};
   for (int kill = 0; kill < Knob("TWOTURN_KILLS", 6); ++kill) {
     Quit();
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
-    const long microseconds = random.Range(1, 400'000);
+    const long microseconds = random.Range(1, 1'500'000);
     const pid_t child = fork();
     if (child == 0) {
       Guarded([&] { PlayUntilKilled(ends[1], microseconds); });
       _exit(1);
     }
     close(ends[1]);
-    for (int level = 0; read(ends[0], &level, sizeof level) == sizeof level;) reached = level;
+    for (Shown shown; read(ends[0], &shown, sizeof shown) == sizeof shown;) reached = shown;
     close(ends[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -89,13 +111,17 @@ TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
     Launch();
     AwaitBoard();
     AwaitLogin();
-    EXPECT_GE(ReadBoard().level, reached);
-    EXPECT_TRUE(Preferences::Inst().HasKey("UniqueData"));
+    EXPECT_GE(ReadBoard().level, reached.level);
+    EXPECT_EQ(Preferences::Inst().GetString("UniqueData"), device) << "the same device, so the same account";
+    // The books may be ahead of a screen that the kill stopped before it showed their reply, never behind it.
+    EXPECT_GE(Server().Books().coins, reached.coins);
+    EXPECT_EQ(static_cast<std::int64_t>(LoginUserInfo::Coins()), Server().Books().coins);
     for (const auto& file : std::filesystem::directory_iterator(application.dataFolder)) {
       ASSERT_THAT(file.path().string(), testing::Not(testing::HasSubstr("damaged")));
+      ASSERT_THAT(file.path().string(), testing::Not(testing::HasSubstr(".tmp"))) << "no draft is left behind";
     }
   }
-  fmt::print("reached level {}\n", reached);
+  fmt::print("reached level {} with {} coins\n", reached.level, reached.coins);
 }
 
 namespace fs = std::filesystem;
@@ -112,15 +138,15 @@ void Humbly(const Action& play) {
   syscall(SYS_capset, &thread, usual.data());
 }
 
+/// A limit on the size of a file fails every write as a full disk does. The signal that it sends with the failure would
+/// end the process: the game is to ignore it itself.
 void WhileFull(const std::string&, const Action& play) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
-  const auto usual = std::signal(SIGXFSZ, SIG_IGN);
   const rlimit full{0, limit.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
   Guarded(play);
   setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, usual);
 }
 
 void WhileReadOnly(const std::string& folder, const Action& play) {
@@ -221,7 +247,7 @@ TEST_F(DiskTest, DamagedBooksAreKeptAsideAndTheSandboxStartsAfresh) {
   }
 }
 
-TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
+TEST_F(DiskTest, APipeOrAFolderInPlaceOfAFileOrADraftIsSetAsideOnceAndTheGameIsPlayed) {
   LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
   FinishALevel();
   Quit();
@@ -234,6 +260,15 @@ TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
       std::ranges::find_if(files, [](const std::string& file) { return file.ends_with("GameData.json"); });
   ASSERT_NE(save, files.end());
   std::iter_swap(save, files.end() - 1);
+  // Where earlier runs wrote their drafts: a pipe there held a write for ever, a folder failed every one.
+  const std::string folder = application.dataFolder + "/";
+  const std::vector<std::string> drafts{folder + "preferences.json.tmp", folder + "UserEventFile.txt.tmp",
+                                        folder + "GameData.json.tmp"};
+  for (const std::string& draft : drafts) {
+    ASSERT_TRUE(draft.ends_with("GameData.json.tmp") ? fs::create_directories(draft + "/inside")
+                                                     : mkfifo(draft.c_str(), S_IRUSR | S_IWUSR) == 0);
+  }
+  int level = 0;
   for (const auto& batch : {std::span(files).first(files.size() - 1), std::span(files).last(1)}) {
     for (const std::string& file : batch) {
       fs::remove(file);
@@ -244,10 +279,11 @@ TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
     EXPECT_EQ(FindTheWayOut(random), "");
     AwaitBoard();
     AwaitLogin();
-    const int level = ReadBoard().level;
+    level = ReadBoard().level;
     FinishALevel();
     EXPECT_EQ(ReadBoard().level, level + 1);
     EXPECT_EQ(Logged("Cannot"), 0);
+    for (const std::string& draft : drafts) EXPECT_EQ(Logged(draft + " is damaged"), batch.size() > 1 ? 1 : 0);
     Quit();
   }
   for (const std::string& file : files) {
@@ -256,6 +292,13 @@ TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
     EXPECT_FALSE(fs::exists(file + ".damaged2")) << "set aside only once";
     EXPECT_TRUE(!fs::exists(file) || fs::is_regular_file(file));
   }
+  for (const std::string& draft : drafts) {
+    EXPECT_TRUE(fs::exists(draft + ".damaged")) << draft;
+    EXPECT_FALSE(fs::exists(draft)) << draft;
+  }
+  Launch();
+  AwaitBoard();
+  EXPECT_EQ(ReadBoard().level, level + 1) << "kept";
 }
 
 }  // namespace
