@@ -250,7 +250,8 @@ void SetAsideOddSideFiles(const fs::path& path, const Warn& warn) {
     if (fs::is_regular_file(status) && faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
     const std::string aside = FreeNameAside(file);
     fs::rename(file, aside);
-    if (warn) warn(fmt::format("sandbox: {} is not a file that can be read and written and is kept as {}", file, aside));
+    if (warn)
+      warn(fmt::format("sandbox: {} is not a file that can be read and written and is kept as {}", file, aside));
   }
 }
 
@@ -306,9 +307,10 @@ Books::Books(const std::string& dataDir, const Warn& warn, Access access) {
     SQLite::Backup(*m_database, *stored).executeStep();
     m_database->exec(kSchema);
     if (warn) {
-      warn(fmt::format("sandbox: cannot write the books in {} ({}): they are read, and nothing of this run is "
-                       "booked to the disk",
-                       path.string(), unwritable));
+      warn(
+          fmt::format("sandbox: cannot write the books in {} ({}): they are read, and nothing of this run is "
+                      "booked to the disk",
+                      path.string(), unwritable));
     }
   } else if (warn) {
     warn(fmt::format("sandbox: cannot keep the books in {} ({}): they last only for this run", path.string(),
