@@ -90,6 +90,8 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     if (facts.keepsNothing) {
       Log::Warning("The data folder {} cannot be written to: nothing will be kept after this run", facts.dataFolder);
     }
+    // Also makes, on this thread, the list of what waits for room, which a write from any thread may then use.
+    Files::WriteWaiting();
     SetSingle(std::make_shared<Clock>(facts));
     SetSingle(std::make_shared<Random>(facts.seed ? *facts.seed : std::random_device{}()));
     Screen::Inst().Resize(facts.width, facts.height);
