@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Makes the luck of new players repeatable");
   CLI11_PARSE(app, argc, argv);
 
+  // A write past the limit on a file's size then fails as on a full disk, where the signal would end the server.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     options.resourceDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets/Sandbox";
     options.scenario = ReadScenario(scenarioFile);
