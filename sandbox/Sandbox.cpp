@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "sandbox/Books.h"
 #include "sandbox/Codec.h"
 #include "sandbox/HttpServer.h"
 #include "sandbox/Routes.h"
@@ -44,7 +45,10 @@ int HttpStatus(int code) {
 
 class Sandbox::Impl {
  public:
-  explicit Impl(Options options) : m_options(std::move(options)), m_books(m_options.dataDir, m_options.warn) {
+  explicit Impl(Options options)
+      : m_options(std::move(options)),
+        m_books(m_options.dataDir, m_options.warn,
+                m_options.readOnly ? Books::Access::ReadOnly : Books::Access::ReadWrite) {
     m_url = fmt::format("http://{}:{}", HttpServer::kHost, Bind());
     LoadScenario();
     m_server.Start([this](const HttpRequest& request) { return Serve(request); });
@@ -114,16 +118,32 @@ class Sandbox::Impl {
 
     const std::scoped_lock lock(m_mutex);
     Exchange exchange{.method = request.method, .path = request.path};
-    m_books.Transact([&] {
-      Answer(request, exchange);
-      const bool allowed = exchange.code == 0;
-      ApplyHook(exchange);
-      return allowed && exchange.code == 0;
-    });
+    try {
+      m_books.Transact([&] {
+        Answer(request, exchange);
+        const bool allowed = exchange.code == 0;
+        ApplyHook(exchange);
+        return allowed && exchange.code == 0;
+      });
+    } catch (const std::exception& error) {
+      // What the request did is undone with the failed write, so the player must not be told it was done.
+      Refuse(exchange, error);
+    }
 
     HttpReply reply{HttpStatus(exchange.code), Encipher(exchange.reply)};
+    if (m_options.served) m_options.served(exchange, reply.status);
     Record(std::move(exchange));
     return reply;
+  }
+
+  /// Answers a request that failed as the fault of the server that it is, and tells of the disk's part in it.
+  void Refuse(Exchange& exchange, const std::exception& error) {
+    exchange.code = static_cast<int>(Code::Internal);
+    exchange.reply = RefusalEnvelope(exchange.code, error.what());
+    if (Books::IsDiskFault(error) && m_options.error) {
+      m_options.error(fmt::format("sandbox: the books cannot be written, so {} {} failed: {}", exchange.method,
+                                  exchange.path, error.what()));
+    }
   }
 
   void Record(Exchange exchange) {
@@ -154,8 +174,7 @@ class Sandbox::Impl {
       exchange.code = static_cast<int>(refusal.code);
       exchange.reply = RefusalEnvelope(exchange.code, refusal.what());
     } catch (const std::exception& error) {
-      exchange.code = static_cast<int>(Code::Internal);
-      exchange.reply = RefusalEnvelope(exchange.code, error.what());
+      Refuse(exchange, error);
     }
   }
 

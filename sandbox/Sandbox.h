@@ -13,6 +13,8 @@ namespace sandbox {
 /// Told something that an operator should know of, in a sentence.
 using Warn = std::function<void(const std::string&)>;
 
+struct Exchange;
+
 struct Options {
   std::string dataDir;      ///< Where the books are kept; made if it is missing. In memory only if empty.
   std::string resourceDir;  ///< The baked `assets/Sandbox`: `default.json` and `pictures/`.
@@ -27,8 +29,15 @@ struct Options {
   /// Seconds that the zone in which days begin at midnight is ahead of UTC, asked at each request, so that a change of
   /// zone or of summer time is followed. UTC if empty.
   std::function<int()> utcOffset;
+  /// Reads the books in `dataDir` but writes nothing there.
+  bool readOnly = false;
   /// Told of books that are damaged and set aside, or that cannot be kept on the disk; may be empty.
   Warn warn;
+  /// Told of a request whose effect the disk refused to keep, which is answered as a fault of the server; may be
+  /// empty. Called from the server's threads.
+  Warn error;
+  /// Told of each reply as it is sent, with its HTTP status; may be empty. Called from the server's threads.
+  std::function<void(const Exchange&, int status)> served;
 };
 
 /// A withdrawal on the books. The receiving account is never kept.

@@ -36,7 +36,8 @@ bool IsOrganic() { return QBLib::Instance().IsOrganic(); }
 void Quobin::Init(Callback<const LoginBackData&> act) {
   const bool isDebug = QBDebugColorConfig::Instance().isDebug;
   WMDebug::EnableLog() = isDebug;
-  Log::Inst().SetFilter(isDebug ? LogType::Log : LogType::Error);
+  // Only the debug lines go; what is wrong is shown in every build.
+  Log::Inst().SetFilter(isDebug ? LogType::Log : LogType::Warning);
   SDKLogin::Inst().DoInit(SDKConfigSetting::Instance().afDevKey, std::move(act));
   AdAdapter::Init();
 }
