@@ -93,7 +93,7 @@ std::shared_ptr<HttpSDKRequest> HttpProcess::getHttpRequest(std::string_view api
                         {"rid", GameUtils::ReplaceAll(GameUtils::getuuId(), "-", "")},
                         {"Channel-Code", Preferences::Inst().GetString("channel_code")},
                         {"productversionname", Application::Inst().version}};
-  if (!token().empty() && api != "/ab") request->SetRequestHeader("accesstoken", token());
+  if (!token().empty() && !Contains(api, "/ab")) request->SetRequestHeader("accesstoken", token());
   return request;
 }
 

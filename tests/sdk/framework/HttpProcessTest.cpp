@@ -59,8 +59,14 @@ TEST_F(FramingTest, APostIsEncryptedAndSignedOverItsPlainText) {
                           Pair("Channel-Code", "store"), Pair("productversionname", application.version),
                           Pair("accesstoken", "t0ken")));
 
-  EXPECT_FALSE(Frame("POST", "/ab", NoRequest{})->GetRequestHeader("accesstoken"));
-  EXPECT_TRUE(Frame("POST", "/game/abc/doubled", NoRequest{})->GetRequestHeader("accesstoken"));
+  // The configuration login goes without the token, and so does any path that holds its name.
+  for (const auto& [api, carries] : {std::pair{"/ab", false},
+                                     {"/ab?biz=cashout", false},
+                                     {"/game/abc/doubled", false},
+                                     {"/game/scratch/doubled", true},
+                                     {"/a/b", true}}) {
+    EXPECT_EQ(Frame("POST", api, NoRequest{})->GetRequestHeader("accesstoken").has_value(), carries) << api;
+  }
 }
 
 TEST_F(FramingTest, AGetCarriesItsFieldsOrARandomNumberInTheAddress) {
