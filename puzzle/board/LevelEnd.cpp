@@ -19,7 +19,7 @@ constexpr int kVideoPercent = 50;
 constexpr auto kVideoPlacement = "game_nextlevel";
 constexpr auto kLevelsTask = "Levels";
 
-void ShowLoading(bool show) { SDKBus::Send<eventType::ShowLoading>(show, std::nullopt); }
+void ShowLoading(bool show) { SDKBus::Send(SDKBus::ShowLoading{.show = show}); }
 
 }  // namespace
 

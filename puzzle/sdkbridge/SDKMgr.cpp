@@ -47,7 +47,7 @@ void FetchMilestones() {
 
 void CreditIfProp(const QBGameAward& award) {
   if (award.zichanleixing == kPropAward) {
-    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(award.id), SDKBus::PropAmount(award.total));
+    SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(award.id), .amount = SDKBus::PropAmount(award.total)});
   }
 }
 

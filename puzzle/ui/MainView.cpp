@@ -84,7 +84,8 @@ void MainView::Subscribe() {
   events.AddListionter(EventConfig::BlockClicked, WhileAlive([this] { ToolsOf(kPromptProp).SetTipsActive(false); }));
   SDKMgr::AddAssetsChangeListener(WhileAlive(&MainView::InitListener));
   SDKMgr::AddPropsChangeListener(WhileAlive(&MainView::PropsChange));
-  SDKBus::Listen<eventType::ViewUpdate>(WhileAlive(&MainView::OnViewUpdate));
+  SDKBus::Listen<SDKBus::ViewUpdate>(
+      WhileAlive([this](const SDKBus::ViewUpdate& update) { OnViewUpdate(update.views); }));
 }
 
 void MainView::Show() {

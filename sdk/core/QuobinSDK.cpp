@@ -58,9 +58,10 @@ void TrackArrival(eventGameTrack event, int id) {
                                             "event_status", 1, "event_info", nullptr});
 }
 
-void ForwardToAttribution(const std::string& name, const StringMap* values) {
+void ForwardToAttribution(const SDKBus::AppsFlyerEvent& event) {
   if (!HttpProcess::NetAvailable()) return;
-  platform::Attribution::Inst().SendEvent(name, values ? std::optional(*values) : std::nullopt);
+  const StringMap* values = event.parameters;
+  platform::Attribution::Inst().SendEvent(event.name, values ? std::optional(*values) : std::nullopt);
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void QuobinSDK::OnCreate() {
 
   // Tracked before the forwarding begins, so it goes to the analytics alone.
   TrackArrival(eventGameTrack::app_open, kOpenEventId);
-  SDKBus::Listen<eventType::AppsFlyerEvent>(WhileAlive(&ForwardToAttribution));
+  SDKBus::Listen<SDKBus::AppsFlyerEvent>(WhileAlive(&ForwardToAttribution));
   InitAppsFlyer();
   if (Application::Inst().platform != Platform::Editor) InitPush();
 }
@@ -202,7 +203,7 @@ void QuobinSDK::startOnline() {
   WMDebug::LogFormat("Away for {} s, back at {}", gap, now);
   // A new day is told first, so that stale answers are dropped before the return offers anything.
   DayWatch::Inst().Check();
-  SDKBus::Send<eventType::ApplicationFront>();
+  SDKBus::Send(SDKBus::ApplicationFront{});
 }
 
 }  // namespace Quobin::SDK

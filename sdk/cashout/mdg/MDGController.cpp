@@ -76,7 +76,7 @@ MDGController::MDGController() {
   ComponentRegistry::Register<QBMDGView>();
   MDGController::RegistSubController();
   InitMDGTime();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&MDGController::LoginABServerSuc));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&MDGController::LoginABServerSuc));
   InitListener();
 }
 

@@ -18,8 +18,8 @@ MDGTime& MDGTime::Inst() {
 }
 
 void MDGTime::Init() {
-  SDKBus::Listen<eventType::ServerTime>(WhileAlive(&MDGTime::ServerTimeCallback));
-  SDKBus::Listen<eventType::ApplicationFront>(WhileAlive(&MDGTime::CatchUp));
+  SDKBus::Listen<SDKBus::ServerTime>(WhileAlive(&MDGTime::ServerTimeCallback));
+  SDKBus::Listen<SDKBus::ApplicationFront>(WhileAlive(&MDGTime::CatchUp));
 }
 
 void MDGTime::ServerTimeCallback() {

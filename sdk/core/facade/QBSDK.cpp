@@ -45,8 +45,7 @@ void Quobin::Init(Callback<const LoginBackData&> act) {
 bool Quobin::Identy() { return LoginUserInfo::Identity(); }
 
 void Quobin::SetAccountChangeBack(Callback<double, double> act) {
-  SDKBus::Listen<eventType::AccountChange>(
-      [act = std::move(act)] { act(LoginUserInfo::Coins(), LoginUserInfo::Cash()); });
+  SDKBus::Listen<SDKBus::AccountChange>([act = std::move(act)] { act(LoginUserInfo::Coins(), LoginUserInfo::Cash()); });
 }
 
 void Ads::ShowVideo(const DataSourcePtr& dataSource, Action succeed, Callback<const std::string&> failed, Action reward,
@@ -101,8 +100,8 @@ void Customer::Send(const std::string& title, const std::string& content, const 
 }
 
 void Prop::RegisterAward(Callback<int, int> Reawrd) {
-  SDKBus::Listen<eventType::LUCKY_SLOT>(
-      [award = std::move(Reawrd)](SDKBus::PropId id, SDKBus::PropAmount amount) { award(id.value, amount.value); });
+  SDKBus::Listen<SDKBus::LUCKY_SLOT>(
+      [award = std::move(Reawrd)](const SDKBus::LUCKY_SLOT& prop) { award(prop.id.value, prop.amount.value); });
 }
 
 void Social::Share(const std::string& title, const std::string& content, const std::string& imagePath,

@@ -49,11 +49,10 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return pieces;
 }
 
-void TrackFromBus(const std::string& name, const std::string& idKey, int id, const std::string& infoKey,
-                  const std::string& info) {
+void TrackFromBus(const SDKBus::EventTracker& event) {
   TrackArgs pairs;
-  pairs.Add(idKey, std::to_string(id)).Add(infoKey, info);
-  AppsFlyerEventTracker::TrackEvent(name, pairs);
+  pairs.Add(event.kIdKey, std::to_string(event.id)).Add(event.kInfoKey, event.info);
+  AppsFlyerEventTracker::TrackEvent(event.name, pairs);
 }
 
 void BookLogin(const LoginQelmResponseData& login) {
@@ -67,7 +66,7 @@ void BookLogin(const LoginQelmResponseData& login) {
 
 }  // namespace
 
-SDKLogin::SDKLogin() { SDKBus::Listen<eventType::EventTracker>(WhileAlive(&TrackFromBus)); }
+SDKLogin::SDKLogin() { SDKBus::Listen<SDKBus::EventTracker>(WhileAlive(&TrackFromBus)); }
 
 void SDKLogin::InitAppsFlyer(const Callback<const std::string&, const std::string&>& act) {
   LoginUserInfo::AFState() = SDKState::Initing;

@@ -52,7 +52,9 @@ RawReply Failure(int code, std::string msg) {
 }
 
 void ShowLoading(bool show, int seconds = 0) {
-  Guarded([&] { SDKBus::Send<eventType::ShowLoading>(show, show ? std::optional(seconds) : std::nullopt); });
+  Guarded([&] {
+    SDKBus::Send(SDKBus::ShowLoading{.show = show, .seconds = show ? std::optional(seconds) : std::nullopt});
+  });
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using MultipleScenes::kGate;
 
 MultipleGameController::MultipleGameController() {
   SetModel<MultipleGameModel>();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&MultipleGameController::Preload));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&MultipleGameController::Preload));
   DayWatch::Inst().newDay.Add(WhileAlive(&MultipleGameController::OnNewDay));
 }
 

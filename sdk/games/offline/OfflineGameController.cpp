@@ -50,7 +50,7 @@ OfflineGameController::OfflineGameController() : OfferController(kOffline, TypeN
   dataSource = std::make_shared<BIDataSource>(GameUtils::s(kCode), AdScene::OFFLINE_VIDEO, AdScene::OFFLINE_DOUBLE,
                                               AdScene::OFFLINE_INS, AdScene::OFFLINE_BANNER);
   if (SDKConfigSetting::Instance().offlineGame) {
-    SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&OfflineGameController::OnLogin));
+    SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&OfflineGameController::OnLogin));
   }
 }
 
@@ -59,7 +59,7 @@ Ref<BaseView> OfflineGameController::OpenWindow() { return OpenOnMiddleLayer<Off
 void OfflineGameController::OnLogin() {
   if (!QBEntrance::Available()[EntranceType::Offline]) return;
   SendBegin([this](const Adv&) { OfferByItself(); });
-  SDKBus::Listen<eventType::ApplicationFront>(WhileAlive(&OfflineGameController::OfferByItself));
+  SDKBus::Listen<SDKBus::ApplicationFront>(WhileAlive(&OfflineGameController::OfferByItself));
 }
 
 void OfflineGameController::OfferByItself() {

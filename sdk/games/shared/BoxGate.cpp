@@ -18,7 +18,7 @@ double Countdown(const Adv& round) {
 }  // namespace
 
 BoxGate::BoxGate(const BoxTrigger& trigger, double& preBoxTime) : m_trigger(trigger), m_preBoxTime(preBoxTime) {
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&BoxGate::Preload));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&BoxGate::Preload));
   DayWatch::Inst().newDay.Add(WhileAlive(&BoxGate::OnNewDay));
 }
 

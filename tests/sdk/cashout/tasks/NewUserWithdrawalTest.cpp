@@ -79,7 +79,7 @@ TEST_F(NewUserWithdrawalTest, RepeatedChecksAndFillingsCountAndPlayOnce) {
   SetNet(NetMode::On);
   for (int i = 0; i < 2; ++i) QBSDK::Novice::show(host);
   Reach("mClainBtn");
-  SDKBus::Send<eventType::ShareSuccess>();
+  SDKBus::Send(SDKBus::ShareSuccess{});
   QBSDK::Novice::UpdateProgress("Slots", 1);
   EXPECT_THAT(Rows(), ElementsAre("Share 1/5", "Slots 0/5"));
 
