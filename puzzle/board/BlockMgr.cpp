@@ -6,6 +6,7 @@
 #include "puzzle/board/BoardOffers.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/flow/GameConfig.h"
+#include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameDataSys.h"
 #include "puzzle/flow/GameMgr.h"
 #include "puzzle/flow/GameRoot.h"
@@ -284,6 +285,8 @@ void BlockMgr::HidePropLine() {
 void BlockMgr::NextLevel() {
   if (IsDecided()) return;
   m_IsNextLVing = true;
+  // Kept before anything else can happen, so that a kill from here on neither loses the level nor plays it again.
+  GameDataMgr::Ins().PassLevel(m_GameData.level);
   GameMgr::Current()->PauseTime();
   Host().StopAllRoutines();
   m_LevelEnd = std::make_unique<LevelEnd>();
