@@ -28,7 +28,8 @@ class QBFragmentBubbleView : public BaseView {
 
   using BaseView::Show;
   void Show(const BubbleItemData& data) { mItem->Present(data); }
-  void ShowAccount(const IData& data) { m_AccountItemView->Present(data); }
+  void ShowAccount(const IData& data);
+  [[nodiscard]] bool ShowsPopUp() const override;
 
  private:
   void Bind(engine::Fields& fields) override;

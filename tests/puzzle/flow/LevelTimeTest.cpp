@@ -97,5 +97,33 @@ TEST_F(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
   EXPECT_TRUE(Runs());
 }
 
+
+TEST_F(LevelTimeTest, StandsUnderHowToPlayAsUnderTheSettingsThatLeadThere) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("SignIn": false)"));
+  Press("m_SettingBtn");
+  EXPECT_TRUE(StandsStill());
+  Press("m_HowToPlay");
+  ASSERT_TRUE(Sees("HowToPlayView"));
+  EXPECT_TRUE(StandsStill());
+  Press("HowToPlayView/m_CloseBtn");
+  EXPECT_TRUE(StandsStill()) << "back in the settings";
+  Press("SettingView/m_Close");
+  EXPECT_TRUE(Runs());
+}
+
+TEST_F(LevelTimeTest, StandsUnderThePrizePieceBubblesVideoAndAward) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("Fragment": true)", R"({"pieces": {"beginCountdown": 0}})"));
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("QBFragmentBubbleView/m_Item"); }));
+  EXPECT_TRUE(Runs()) << "while the bubble only drifts";
+  Tap("QBFragmentBubbleView/m_Item");
+  Wait(.5);
+  EXPECT_TRUE(ReadBoard().paused) << "under the video";
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("m_GetBtn"); }));
+  EXPECT_TRUE(StandsStill()) << "under the award";
+  Press("m_GetBtn");
+  EXPECT_FALSE(Sees("QBFragmentBubbleView"));
+  EXPECT_TRUE(Runs());
+}
+
 }  // namespace
 }  // namespace test
