@@ -377,6 +377,26 @@ TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingAndOffTheGamesButtons) {
   EXPECT_LT(ReadBoard().seconds, seconds);
 }
 
+TEST_F(FragmentTest, TheFloatingBubbleStandsUnderTheGamesDialogs) {
+  LaunchPuzzle(SaveAtLevel(1), Scenario(R"("beginCountdown": 0)"));
+  ASSERT_TRUE(WaitUntil([&] { return CanTap(kFloatingBubble); }));
+  for (const auto& [opener, closer] : {std::pair("m_SettingBtn", "SettingView/m_Close"),
+                                       std::pair("m_DetailsBtn", "DetailsView/m_CloseBtn"),
+                                       std::pair("m_Shop", "ShopView/m_CloseBtn")}) {
+    SCOPED_TRACE(opener);
+    Tap(opener);
+    Wait(.6);
+    for (int step = 0; step < 10; ++step) {
+      ASSERT_FALSE(CanTap(kFloatingBubble));
+      Touch(PixelOf(Get(kFloatingBubble)));
+      Wait(.3);
+      ASSERT_FALSE(Sees("TestAd")) << "a tap through the dialog played the bubble";
+    }
+    Tap(closer);
+    EXPECT_TRUE(WaitUntil([&] { return CanTap(kFloatingBubble); }));
+  }
+}
+
 TEST_F(FragmentTest, ATimingTextWithoutACountdownBringsNoBubble) {
   LaunchDemo();
   DebrisDataManager& holder = DebrisDataManager::ins();
