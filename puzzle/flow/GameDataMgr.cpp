@@ -30,7 +30,8 @@ void GameDataMgr::NextLevel() {
 }
 
 void GameDataMgr::PassLevel(int level) {
-  if (m_GameJsonData.level <= level) Set(m_GameJsonData.level, std::min(level, std::numeric_limits<int>::max() - 1) + 1);
+  if (m_GameJsonData.level <= level)
+    Set(m_GameJsonData.level, std::min(level, std::numeric_limits<int>::max() - 1) + 1);
 }
 
 void GameDataMgr::Set(int& field, int value) {

@@ -91,7 +91,8 @@ TEST_F(LevelEndTest, ASlowSettlementLeavesTheBoardInView) {
 }
 
 TEST_F(LevelEndTest, AKillUnderThePassPopUpKeepsTheWinAndItsPrizePaidOnce) {
-  LaunchPuzzle(SaveAtLevel(2), R"({"player": {"coins": 0, "earlierDays": 3}, "entrances": {"Bubble": false, "Float": false,
+  LaunchPuzzle(SaveAtLevel(2),
+               R"({"player": {"coins": 0, "earlierDays": 3}, "entrances": {"Bubble": false, "Float": false,
       "Multiple": false, "Offline": false, "Fragment": false, "Slot": false, "Scratcher": false, "Turntable": false,
       "SignIn": false, "NoviceWithdraw": false, "ThreeDayGift": false, "ScoreArchivement": false},
       "rounds": {"sxtcpqrg__jlyd": {"prizes": [{"coins": 120}]}}})");

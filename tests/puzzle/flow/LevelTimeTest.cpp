@@ -97,7 +97,6 @@ TEST_F(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
   EXPECT_TRUE(Runs());
 }
 
-
 TEST_F(LevelTimeTest, StandsUnderHowToPlayAsUnderTheSettingsThatLeadThere) {
   LaunchPuzzle(SaveAtLevel(1), Opening(R"("SignIn": false)"));
   Press("m_SettingBtn");

@@ -380,9 +380,9 @@ TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingAndOffTheGamesButtons) {
 TEST_F(FragmentTest, TheFloatingBubbleStandsUnderTheGamesDialogs) {
   LaunchPuzzle(SaveAtLevel(1), Scenario(R"("beginCountdown": 0)"));
   ASSERT_TRUE(WaitUntil([&] { return CanTap(kFloatingBubble); }));
-  for (const auto& [opener, closer] : {std::pair("m_SettingBtn", "SettingView/m_Close"),
-                                       std::pair("m_DetailsBtn", "DetailsView/m_CloseBtn"),
-                                       std::pair("m_Shop", "ShopView/m_CloseBtn")}) {
+  for (const auto& [opener, closer] :
+       {std::pair("m_SettingBtn", "SettingView/m_Close"), std::pair("m_DetailsBtn", "DetailsView/m_CloseBtn"),
+        std::pair("m_Shop", "ShopView/m_CloseBtn")}) {
     SCOPED_TRACE(opener);
     Tap(opener);
     Wait(.6);
