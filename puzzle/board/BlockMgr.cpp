@@ -152,8 +152,10 @@ void BlockMgr::BlockOnClick(Block* block) {
 }
 
 void BlockMgr::ShowSDKBox() const {
-  if (m_LiveBlock.empty()) return OfferRewards(std::nullopt);
-  OfferRewards(GameRoot::Ins()->MainCamera->WorldToScreen(AnyOf(m_LiveBlock).GetPos()));
+  // Both go beside the tiles, where no tap meant for a tile can land on them.
+  const SDKView& bar = *GameRoot::Ins()->SDKView;
+  if (m_LiveBlock.empty()) return OfferRewards(bar.FloatPath(), std::nullopt);
+  OfferRewards(bar.FloatPath(), bar.BubblePoint());
 }
 
 void BlockMgr::FindPath(Block& fBlock, Block& sBlock) {

@@ -33,7 +33,7 @@ void QBFragmentBubbleView::Bind(Fields& fields) { ENGINE_BIND(fields, minX, maxX
 
 void QBFragmentBubbleView::OnCreate() {
   ins() = this;
-  mItem = &GetNode().At<QBBubbleItem>("BubbleItem");
+  mItem = &GetNode().At<QBBubbleItem>("Lane/BubbleItem");
   m_AccountItemView = &GetNode().At<BubbleAccountItemView>("AccountItemView ");
 
   move = Drift::Velocity(Drift::RandomHeading());

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <set>
+
+#include "puzzle/board/BlockMgr.h"
+#include "puzzle/flow/GameMgr.h"
 #include "tests/support/Phone.h"
 #include "tests/support/SdkTest.h"
 
@@ -67,6 +71,31 @@ TEST_P(StrayTapTest, ATapInTheFirstMomentReachesNothingAndOneAMomentLaterWorks) 
   Wait(.4);
   Touch(PixelOf(Get(arrival.target)));
   EXPECT_TRUE(WaitUntil([&] { return Answered(); }));
+}
+
+class FloatingThingsTest : public SdkTest {};
+
+TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoard) {
+  LaunchPuzzle(SaveAtLevel(8), R"({"player": {"earlierDays": 3}, "entrances": {"Multiple": false, "Auto": false,
+      "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Bubble": true, "Float": true, "Fragment": true},
+      "everyRound": {"beginCountdown": 0, "freePerDay": 0}, "rounds": {"pieces": {"beginCountdown": 0}}})");
+  ASSERT_TRUE(LinkOnePair());
+  const auto coversATile = [&](const char* thing) {
+    const Rect rect = Get(thing).ScreenRect();
+    return std::ranges::any_of(HXGame::GameMgr::Current()->Board()->Blocks(), [&](const auto& block) {
+      return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(rect);
+    });
+  };
+  std::set<std::string> seen;
+  for (double waited = 0; waited < 20; waited += .2) {
+    for (const char* thing : {"btn_bubble", "FloatBox/FloatBox", "QBFragmentBubbleView/m_Item"}) {
+      if (!Sees(thing)) continue;
+      seen.insert(thing);
+      ASSERT_FALSE(coversATile(thing)) << thing << " at " << waited << " s";
+    }
+    Wait(.2);
+  }
+  EXPECT_EQ(seen.size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, StrayTapTest, testing::ValuesIn(kArrivals),
