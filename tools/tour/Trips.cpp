@@ -112,14 +112,13 @@ void Floating(Tour& t) {
       "freePerDay": 0}, "rounds": {"pieces": {"beginCountdown": 0}}})");
   LinkOnePair();
   t.Stop("floating", "btn_bubble", 2);
-  t.Press("m_Shop");
-  t.Stop("floating-under-the-shop", "m_BuyBtn");
-  t.Press("ShopView/m_CloseBtn");
-  t.Press("m_SettingBtn");
-  t.Stop("floating-under-the-settings", "SettingView");
-  t.Press("SettingView/m_Close");
-  t.Press("m_DetailsBtn");
-  t.Stop("floating-under-the-rules", "DetailsView");
+  for (const auto& [opener, dialog, closer] : {std::tuple("m_Shop", "shop", "ShopView/m_CloseBtn"),
+                                               std::tuple("m_SettingBtn", "settings", "SettingView/m_Close"),
+                                               std::tuple("m_DetailsBtn", "rules", "DetailsView/m_CloseBtn")}) {
+    t.Press(opener);
+    t.Stop(fmt::format("floating-under-the-{}", dialog), closer);
+    t.Press(closer);
+  }
 }
 
 void Offers(Tour& t) {
