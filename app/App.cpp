@@ -28,7 +28,7 @@ std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, cons
       .appSecret = settings.appSecret,
       .seed = application.seed.value_or(std::random_device()()),
       .clock = [&clock] { return clock.WorldUtcNowMs() / 1000; },
-      .utcOffsetSeconds = clock.UtcOffsetSeconds(),
+      .utcOffset = [&clock] { return clock.UtcOffsetSeconds(); },
       .warn = [](const std::string& text) { engine::Log::Warning("{}", text); },
   });
 }

@@ -54,7 +54,7 @@ void ServeUntilInterrupted(sandbox::Options options) {
 
 int main(int argc, char** argv) {
   sandbox::Options options{.seed = std::random_device{}(),
-                           .utcOffsetSeconds = LocalUtcOffset(),
+                           .utcOffset = LocalUtcOffset,
                            .warn = [](const std::string& text) { fmt::print(stderr, "{}\n", text); }};
   std::string scenarioFile;
 

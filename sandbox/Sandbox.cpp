@@ -105,7 +105,9 @@ class Sandbox::Impl {
     m_authorization = "Basic " + Base64(key + ":" + secret);
   }
 
-  Moment Now() const { return {m_options.clock ? m_options.clock() : std::time(nullptr), m_options.utcOffsetSeconds}; }
+  Moment Now() const {
+    return {m_options.clock ? m_options.clock() : std::time(nullptr), m_options.utcOffset ? m_options.utcOffset() : 0};
+  }
 
   HttpReply Serve(const HttpRequest& request) {
     if (request.method == "GET" && request.path.starts_with(kPicturePrefix)) return ServePicture(request.path);

@@ -24,7 +24,9 @@ struct Options {
 
   /// Unix seconds, called from the server's threads. The system's clock if empty.
   std::function<std::int64_t()> clock;
-  int utcOffsetSeconds = 0;  ///< Days begin at midnight in this zone.
+  /// Seconds that the zone in which days begin at midnight is ahead of UTC, asked at each request, so that a change of
+  /// zone or of summer time is followed. UTC if empty.
+  std::function<int()> utcOffset;
   /// Told of books that are damaged and set aside, or that cannot be kept on the disk; may be empty.
   Warn warn;
 };

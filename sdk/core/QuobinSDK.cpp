@@ -177,6 +177,7 @@ void QuobinSDK::startOffline() {
 
   preferences.SetString(SaveKey::OFFLINE_TIME, std::to_string(LocalSeconds()));
   preferences.Save();
+  m_away.emplace();
   AppsFlyerEventTracker::TrackEvent(
       eventGameTrack::app_exit,
       {"event_id", kExitEventId, "request_id", GameUtils::getuuId(), "event_info",
@@ -190,7 +191,8 @@ void QuobinSDK::startOnline() {
 
   Preferences& preferences = Preferences::Inst();
   const std::int64_t now = LocalSeconds();
-  const std::int64_t gap = SecondsAway(preferences.GetString(SaveKey::OFFLINE_TIME), now);
+  const std::int64_t gap = m_away ? static_cast<std::int64_t>(m_away->Seconds() + kTimeSlack)
+                                  : SecondsAway(preferences.GetString(SaveKey::OFFLINE_TIME), now);
   if (AdAdapter::CheckBackFromAndroidActivity()) {
     preferences.DeleteKey(SaveKey::OFFLINE_TIME);
     playTime += static_cast<double>(gap);

@@ -57,7 +57,8 @@ TEST_F(SandboxServer, RefusesWhatIsNotAuthorizedSignedAndWellFormed) {
 }
 
 TEST_F(SandboxServer, KeepsEachDevicesPlayerAcrossRestartsAndCountsDaysInItsZone) {
-  options.utcOffsetSeconds = 8 * kSecondsPerHour;
+  std::atomic<int> offset = 8 * kSecondsPerHour;
+  options.utcOffset = [&offset] { return offset.load(); };
   Json first = Start(R"({"player": {"coins": 70, "cents": 29}})");
   EXPECT_EQ(first["now"], "2026-03-02 20:00:00");
   EXPECT_EQ(first["zhanghuyue"].dump(), R"([{"zichanleixing":0,"currency":"GOLD","total":70.0},)"
@@ -76,6 +77,10 @@ TEST_F(SandboxServer, KeepsEachDevicesPlayerAcrossRestartsAndCountsDaysInItsZone
   EXPECT_EQ(LogIn()["extensions"].dump(), R"({"active_days":2,"register_days":3})");
   token = first["access_token"];
   EXPECT_EQ(CodeOf(TryBegin("slot")), Code::Unauthorized);
+
+  // Summer time, or a move: the next request already keeps to the new zone.
+  offset = 9 * kSecondsPerHour;
+  EXPECT_EQ(LogIn()["now"], "2026-03-04 01:00:00");
 }
 
 TEST_F(SandboxServer, ServesSwitchesAndTakesAnalyticsWithoutAToken) {

@@ -15,6 +15,7 @@
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/Redact.h"
 #include "sdk/framework/util/QBDebug.h"
+#include "sdk/framework/util/ServerClock.h"
 
 namespace Quobin::SDK::Login {
 
@@ -57,6 +58,7 @@ void TrackFromBus(const std::string& name, const std::string& idKey, int id, con
 
 void BookLogin(const LoginQelmResponseData& login) {
   LoginUserInfo::loginDateTime() = login.now;
+  if (const auto now = DateTime::Parse(login.now)) ServerClock::Inst().Set(*now);
   LoginUserInfo::currency() = LoginUserInfo::getCurrency(login.currency);
   LoginUserInfo::SetAccounts(login.zhanghuyue);
   LoginUserInfo::ServerTimeChange();

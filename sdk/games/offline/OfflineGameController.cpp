@@ -40,7 +40,7 @@ bool HasGiftLeftToday(const Adv& adv) {
 void Keep(const Adv& round) {
   OfflineGameModel& model = OfflineGameModel::Inst();
   model.beginData = round;
-  model.day = DayWatch::Today();
+  model.day = DayWatch::Inst().Turns();
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void OfflineGameController::OfferByItself() {
   const OfflineGameModel& model = OfflineGameModel::Inst();
   if (!model.beginData) return;
   // Yesterday's round would judge the gift by yesterday's limit.
-  if (model.day != DayWatch::Today()) return SendBegin(WhileAlive([this](const Adv&) { OfferByItself(); }));
+  if (model.day != DayWatch::Inst().Turns()) return SendBegin(WhileAlive([this](const Adv&) { OfferByItself(); }));
   Show(std::make_shared<ViewImp>());
 }
 

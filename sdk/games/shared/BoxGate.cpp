@@ -57,7 +57,7 @@ std::optional<Adv> BoxGate::Admit(eGameCode code) {
     Refuse(ResultType::MaxLimit, RoundRules::kDailyLimit);
     return std::nullopt;
   }
-  if (Countdown(*round) > Clock::Inst().RealTime() - m_preBoxTime) {
+  if (Countdown(*round) > Clock::Inst().BootTime() - m_preBoxTime) {
     Refuse(ResultType::TimeNotEnough, RoundRules::kTooSoon);
     return std::nullopt;
   }
