@@ -29,6 +29,11 @@ void GameDataMgr::NextLevel() {
   Set(m_GameJsonData.level, std::min(m_GameJsonData.level, std::numeric_limits<int>::max() - 1) + 1);
 }
 
+void GameDataMgr::PassLevel(int level) {
+  if (m_GameJsonData.level <= level)
+    Set(m_GameJsonData.level, std::min(level, std::numeric_limits<int>::max() - 1) + 1);
+}
+
 void GameDataMgr::Set(int& field, int value) {
   field = value;
   GameDataSys::Ins().SaveGameData(m_GameJsonData);

@@ -104,6 +104,8 @@ class SDKMgr {
   static void Social();
   static void ScoreArchive(engine::Callback<const AchievementConfig&> completedDelegate);
   static void Float_SetMoveTime(float time);
+  /// The floating box's way, as offsets from the UI camera.
+  static void Float_SetMovePath(std::vector<engine::Vec2> points);
   static void StatFriendTask(const std::string& type);
 
   /// `act` is told whether the seven days are complete, now and after every later check.

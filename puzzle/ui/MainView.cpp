@@ -167,7 +167,7 @@ void MainView::OnPropVideo(const Prop& prop, eSDKRewardVideoResult result) {
 void MainView::OnViewUpdate(const Quobin::SDK::View::ViewRegistry* views) {
   if (!views) return;
   for (const auto& [name, view] : *views) {
-    if (Game::HoldsLevelTime(name)) return PauseLevelTime();
+    if (Game::HoldsLevelTime(name, view ? &view->GetNode() : nullptr)) return PauseLevelTime();
   }
   // A toast or the loading overlay may come and go under the shop, during an ad or after the level is won.
   ContinueLevelTime();

@@ -30,7 +30,7 @@ bool IsCovered() {
     return view != "MainView" && view != "SDKView" && view != "QBRecruitView" && !HXGame::Game::IsHarmlessSDKView(view);
   };
   return std::ranges::any_of(app::ActiveViews(), covers) ||
-         std::ranges::any_of(std::array{"TestAd", "ShareSheet", "m_NewFunctionView", "CommentView"},
+         std::ranges::any_of(std::array{"TestAd", "ShareSheet", "m_NewFunctionView", "CommentView", "m_GetBtn"},
                              [&](const char* name) { return driver.Sees(name); });
 }
 
