@@ -122,8 +122,8 @@ void SDKMgr::FetchGameConfig(const std::string& bizCodes,
   QBSDK::GameNet::FetchGameConfig(bizCodes, std::move(completeAction));
 }
 
-void SDKMgr::AccountPay(const std::string& eCurrencyType, float value, Callback<bool> act) {
-  QBSDK::Withdraw::AccountPay(eCurrencyType, value, std::move(act));
+void SDKMgr::AccountPay(const std::string& eCurrencyType, float value, Callback<bool> act, int propId, int propAmount) {
+  QBSDK::Withdraw::AccountPay(eCurrencyType, value, std::move(act), propId, propAmount);
 }
 
 void SDKMgr::SettlePassBox(OnPassSettleComplete onSettlePassComplete) {

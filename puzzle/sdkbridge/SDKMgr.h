@@ -82,7 +82,9 @@ class SDKMgr {
   static void FetchGameConfig(const std::string& bizCodes,
                               engine::Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
   /// Takes `value` from the balance of the currency with that name.
-  static void AccountPay(const std::string& eCurrencyType, float value, engine::Callback<bool> act);
+  /// The prop bought is credited through the props listeners if the spend is booked only after `act` heard it failed.
+  static void AccountPay(const std::string& eCurrencyType, float value, engine::Callback<bool> act, int propId = 0,
+                         int propAmount = 0);
 
   /// The SDK books coins and cash itself; a prop is drawn here and credited through the props listeners.
   static void SettlePassBox(OnPassSettleComplete onSettlePassComplete);

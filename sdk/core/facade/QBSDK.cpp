@@ -163,7 +163,7 @@ void GameNet::CustomzieSettle(const std::string& gameCode, QBCustomSettleGameCom
 
 void InviteTask::StatTask(const std::string& taskId) { QBLib::Instance().ReportInviteTask(taskId); }
 
-void Withdraw::AccountPay(const std::string& currency, float value, Callback<bool> act) {
+void Withdraw::AccountPay(const std::string& currency, float value, Callback<bool> act, int propId, int propAmount) {
   const auto back = [act = std::move(act)](const AccountPayResponse& res) {
     if (!res.data.total.empty()) {
       LoginUserInfo::SetAccount(LoginUserInfo::getCurrency(res.data.currency), res.data.total);
@@ -171,7 +171,7 @@ void Withdraw::AccountPay(const std::string& currency, float value, Callback<boo
     }
     act(res.Succeeded());
   };
-  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back);
+  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back, propId, propAmount);
 }
 
 void QelmNet::FetchMicroTXHistory(int type, QBFetchMicroTXHistoryComplete complete) {

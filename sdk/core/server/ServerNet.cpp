@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/LoginUserInfo.h"
-#include "sdk/core/server/LostReplies.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/WMDebug.h"
 
@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kInviteBoundKey = "BindInviteCode";
 constexpr bool kReconnect = true, kNoReconnect = false;
+/// The withdraw form's own words for a request that was booked.
+constexpr const char* kWithdrawn = "Successfully,Please wait 7 working days.";
 
 /// What a success must carry to count as one.
 enum class Needs { Nothing, Data, Round };
@@ -44,10 +46,12 @@ Callback<const RawReply&> Reading(Callback<const Res&> act, Needs needs = Needs:
 
 /// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is.
 void PostMoney(std::string api, JsonValue req, Stake stake, Callback<const RawReply&> back, bool showloading = false) {
+  // The same request is the same payment; a digest, so that no receiving account is kept.
+  std::string identity = GameUtils::MD5String(api + " " + req.Dump());
   auto post = [api = std::move(api), req = std::move(req), showloading](Callback<const RawReply&> answered) {
     HttpProcess::Post<RawReply>(api, req, std::move(answered), kNoReconnect, showloading);
   };
-  LostReplies::Inst().Send(std::move(stake), std::move(post), std::move(back));
+  Ledger::Inst().Send(std::move(identity), std::move(stake), std::move(post), std::move(back));
 }
 
 void PostForCode(const char* api, const auto& req, Callback<int> act) {
@@ -177,8 +181,14 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
   return info;
 }
 
-void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act) {
-  PostMoney(pay, ToJsonValue(req), {}, Reading(std::move(act), Needs::Nothing));
+void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act, int propId,
+                           int propAmount) {
+  Stake stake{.spent = LoginUserInfo::FindCurrency(req.currency),
+              .cost = -Money::OrZero(req.total),
+              .propId = propId,
+              .propAmount = propAmount};
+  if (!stake.spent) stake = {};
+  PostMoney(pay, ToJsonValue(req), std::move(stake), Reading(std::move(act), Needs::Nothing));
 }
 
 void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
@@ -204,21 +214,28 @@ void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                                bool showLoading) {
-  HttpProcess::Get<RawReply>(withdrawrecord, req, Reading(std::move(act), Needs::Nothing), showLoading);
+  const auto back = [act = std::move(act)](const RawReply& raw) {
+    const auto res = Read<WithdrawRecordResponse>(raw, Needs::Nothing);
+    if (res.Succeeded()) Ledger::Inst().Note(res.data);
+    act(res);
+  };
+  HttpProcess::Get<RawReply>(withdrawrecord, req, back, showLoading);
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
   const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
-                    .total = req.total,
-                    .method = req.zhifufangshi};
+                    .total = Money::OrZero(req.total),
+                    .method = req.zhifufangshi,
+                    .bookedLate = kWithdrawn};
   PostMoney(withdrawapply, ToJsonValue(req), stake, std::move(act));
 }
 
 void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act) {
   const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
                                                      .tixianleixing = req.tixianleixing},
-                    .total = req.total,
-                    .method = req.zhifufangshi};
+                    .total = Money::OrZero(req.total),
+                    .method = req.zhifufangshi,
+                    .bookedLate = kWithdrawn};
   PostMoney(withdrawfixed, ToJsonValue(req), stake, std::move(act));
 }
 
