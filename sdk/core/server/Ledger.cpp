@@ -167,8 +167,10 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
   if (!m_current || m_current->id != id) return;
   if (!reply.unanswered || !bookable) {
     Entry done = std::move(*std::exchange(m_current, std::nullopt));
-    if (bookable) Store();
+    // Struck off only once the caller has kept what it was paid for: a kill between the two hands it over again
+    // after the restart, where the other order would lose it.
     Guarded([&] { done.back(reply); });
+    if (bookable) Store(/*flush=*/false);
     return Next();
   }
   Log::Warning("The reply to a payment was lost; asking the server what it booked");
@@ -262,7 +264,6 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   for (const WithdrawRecordItemData& record : history.list) {
     if (m_known.size() < kKnownIds) m_known.insert(record.id);
   }
-  Store();
 
   std::vector<Balances> rewards, balances;
   for (const UserAccount& account : history.zhanghuyue) {
@@ -300,6 +301,8 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
       if (!settled.stake.bookedLate.empty()) Guarded([&] { GameToastView::Show(settled.stake.bookedLate); });
     }
   }
+  // Struck off once its goods are kept, as for a reply that came.
+  Store(/*flush=*/false);
   // After the caller, which may book what it expects, so that the server's figures are the ones that stay.
   LoginUserInfo::SetAccounts(history.zhanghuyue);
   LoginUserInfo::NoticeAccountChange();
@@ -372,7 +375,7 @@ void Ledger::Load() {
   if (!m_unsettled.empty()) Log::Info("{} payments from an earlier run are in doubt", m_unsettled.size());
 }
 
-void Ledger::Store() const {
+void Ledger::Store(bool flush) const {
   KeptLedger kept{.payments = {}, .known = {m_known.begin(), m_known.end()}};
   const auto keep = [&](const Entry& entry) {
     Kept payment{.id = entry.id,
@@ -399,7 +402,7 @@ void Ledger::Store() const {
     Files::Remove(Path());
     return;
   }
-  Files::Replace(Path(), ToJson(kept));
+  Files::Replace(Path(), ToJson(kept), flush);
 }
 
 }  // namespace Quobin::SDK::Server

@@ -95,7 +95,8 @@ class Ledger : public Singletion<Ledger> {
   [[nodiscard]] std::int64_t ServerNow() const;
 
   void Load();
-  void Store() const;
+  /// Without `flush` the file is whole after a kill, though not after a power cut.
+  void Store(bool flush = true) const;
 
   std::optional<Entry> m_current;
   std::deque<Held> m_held;
