@@ -13,6 +13,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/util/GameUtils.h"
@@ -143,6 +144,8 @@ TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
 
     EXPECT_EQ(ReadBoard().level, level + 1);
     EXPECT_GT(Logged("Cannot write " + application.dataFolder + "/GameData.json"), 0);
+    // The sandbox could not book on the full disk either, and the round it refused is in doubt until it has had time.
+    ASSERT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
     FinishALevel();
     Launch();
     AwaitBoard();
