@@ -62,8 +62,9 @@ TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnce
     Launch();
     AwaitBoard();
     AwaitLogin();
-    // Booked when the client has given up, and killed before it could ask.
+    // Booked when the client has given up, and killed before it could learn so.
     Server().BookLate(kPay, 12);
+    Server().SetReplyHook(Sandbox::CappedHistory(0, 7));
     Buy();
     while (Server().Books().coins == kCoins) Wait(kFrameSeconds);
     kill(getpid(), SIGKILL);
