@@ -145,6 +145,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
     switch (payment) {
       case Payment::LevelPrize:
         EXPECT_EQ(TextOf("PassView/m_Num"), "+120");
+        EXPECT_EQ(TextOf("PassView/m_DoubleText"), "x2") << "the multiple that the doubling pays";
         ClosePass();
         EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
         EXPECT_EQ(books.coins, 1120);
@@ -300,6 +301,19 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
     EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
   }
   EXPECT_THAT(Repeated(), testing::Each(testing::AnyOf("POST /user/login", "POST /ab")));
+}
+
+TEST_F(RoughNetworkTest, ABookedRoundWhoseReplyWasLostNamesThePrizesOwnBalanceLast) {
+  LaunchPuzzle(SaveAtLevel(3), Player(7000, 1250, R"("rounds": {"daverevi": {"prizes": [{"coins": 60}]}})"));
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  std::optional<ExcitationRewardRes> settled;
+  ServerNet::Inst().EndGame("daverevi", [&](const ExcitationRewardRes& res) { settled = res; });
+  ASSERT_TRUE(WaitUntil([&] { return settled.has_value(); }, 10));
+  ASSERT_TRUE(settled->Succeeded());
+  ASSERT_FALSE(settled->data.adv.balances.empty());
+  EXPECT_EQ(settled->data.adv.balances.back().Type(), eCurrencyType::COIN) << "the window shows it beside the prize";
+  EXPECT_EQ(settled->data.adv.balances.back().Amount(), 7060);
+  EXPECT_EQ(settled->data.adv.FirstReward().Amount(), 60);
 }
 
 TEST_F(RoughNetworkTest, TwoPaymentsAtOnceGoOneAfterTheOtherAndBothAreShownAsBooked) {

@@ -273,6 +273,10 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
     if (change > Money()) rewards.push_back(ToBalances(account, change));
     balances.push_back(ToBalances(account, total));
   }
+  // As a reply has them: the prize's own balance last, which is the one its window shows.
+  std::ranges::stable_partition(balances, [&](const Balances& balance) {
+    return std::ranges::none_of(rewards, [&](const Balances& reward) { return reward.currency == balance.currency; });
+  });
   RawReply answer = settled.failure;
   if (booked) {
     answer = {};

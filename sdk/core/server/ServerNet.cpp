@@ -70,6 +70,12 @@ std::string PathSegment(std::string_view text) {
   return segment;
 }
 
+/// The multiple that the server last offered for each game's doubling, for a settle whose reply was lost.
+float& LastDoubled(const std::string& game) {
+  static std::map<std::string, float> doubled;
+  return doubled[game];
+}
+
 void BookSettlement(const std::vector<Balances>& balances) {
   for (const Balances& balance : balances) {
     if (const auto currency = LoginUserInfo::FindCurrency(balance.currency)) {
@@ -122,8 +128,12 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, 
 }
 
 void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
-  HttpProcess::Post<RawReply>(begingame, CreateGameRequestBean(gameCode), Reading(std::move(act), Needs::Round),
-                              kNoReconnect, showloading);
+  const auto back = [act = std::move(act), game = std::string(gameCode)](const RawReply& raw) {
+    const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
+    if (res.Succeeded()) LastDoubled(game) = res.data.adv.doubled;
+    act(res);
+  };
+  HttpProcess::Post<RawReply>(begingame, CreateGameRequestBean(gameCode), back, kNoReconnect, showloading);
 }
 
 void ServerNet::EndGame(std::string_view gameCode, RoundBack act, bool showloading) {
@@ -143,13 +153,16 @@ void ServerNet::DoSettle(const ExcitationRewardReq& req, RoundBack act, bool sho
 }
 
 void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
+  const std::string game = req["game"].Text();
+  const auto back = [act = std::move(act), game](const RawReply& raw) {
     const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
+    if (res.Succeeded() && raw.data["adv"].Find("doubled")) LastDoubled(game) = res.data.adv.doubled;
     act(res);
   };
-  const auto settled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
-    return ToJsonValue(ExcitationRewardData{.adv = {.balances = balances, .rewards = rewards}});
+  const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
+    return ToJsonValue(
+        ExcitationRewardData{.adv = {.balances = balances, .doubled = LastDoubled(game), .rewards = rewards}});
   };
   PostMoney(endgame, req, {.success = settled}, back, showloading);
 }
