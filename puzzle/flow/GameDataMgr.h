@@ -25,6 +25,8 @@ class GameDataMgr {
   /// The settings of the saved level.
   [[nodiscard]] GameData GetGameData() const;
   void NextLevel();
+  /// False for a purchase whose props were handed over already; otherwise it is noted, and kept by the next save.
+  [[nodiscard]] bool TakeReceipt(const std::string& receipt);
 
   void GuideEnd() { Set(m_GameJsonData.guide, 1); }
   [[nodiscard]] bool GetBoomGuideEnd() const { return m_GameJsonData.boomguide != 0; }

@@ -92,6 +92,10 @@ void SDKMgr::AddAssetsChangeListener(d_AssetsChangeCallback callback) {
 
 void SDKMgr::AddPropsChangeListener(d_PropsChangeListener callback) { QBSDK::Prop::RegisterAward(std::move(callback)); }
 
+void SDKMgr::AddPurchaseListener(Callback<const std::string&, int, int> callback) {
+  QBSDK::Prop::RegisterPurchase(std::move(callback));
+}
+
 void SDKMgr::AddAdListener(d_AdListener callback) { State().adListeners.Add(std::move(callback)); }
 
 void SDKMgr::RewardVideo(const std::string& id, d_RewardVideoCallback callback, Action unrewarded) {

@@ -67,6 +67,8 @@ class SDKMgr {
   /// Each change tells the cash balance, then the coins.
   static void AddAssetsChangeListener(d_AssetsChangeCallback callback);
   static void AddPropsChangeListener(d_PropsChangeListener callback);
+  /// Told of each prop bought in the shop, with the purchase's receipt, once the server has booked it.
+  static void AddPurchaseListener(engine::Callback<const std::string&, int, int> callback);
   static void AddAdListener(d_AdListener callback);
 
   /// Reports `Succeed` and `Reward`, or `Fail`. A video that is closed early calls `unrewarded` instead; its reward may

@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "puzzle/ui/Props.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/Ledger.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
@@ -72,6 +73,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         WinLevel();
         if (payment == Payment::Doubling) return;
         ClosePass();
+        hints = HXGame::FindProp(kHint)->Stock();
         Press("m_Shop");
         Press("m_BuyBtn");
         return;
@@ -158,7 +160,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         return;
       case Payment::Shop:
         EXPECT_EQ(books.coins, 720);
-        EXPECT_TRUE(Sees("m_Get")) << "the prop that was paid for is handed over";
+        EXPECT_TRUE(Sees("m_Get")) << "the purchase is shown";
+        EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints + 3) << "the props that were paid for, once";
         Press("m_Get");
         Press("m_CloseBtn");
         EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
@@ -194,6 +197,10 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         return;
     }
   }
+
+  /// The first offer of the shop is hints; how many the player held before buying.
+  static constexpr int kHint = 4;
+  int hints = 0;
 
   void ClosePass() {
     ASSERT_TRUE(WaitUntil([this] { return Sees("PassView/m_Close"); }));

@@ -11,6 +11,7 @@
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/server/ServerNet.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
@@ -102,6 +103,10 @@ void Customer::Send(const std::string& title, const std::string& content, const 
 void Prop::RegisterAward(Callback<int, int> Reawrd) {
   SDKBus::Listen<eventType::LUCKY_SLOT>(
       [award = std::move(Reawrd)](SDKBus::PropId id, SDKBus::PropAmount amount) { award(id.value, amount.value); });
+}
+
+void Prop::RegisterPurchase(Callback<const std::string&, int, int> handOver) {
+  Server::Ledger::Inst().handOver = std::move(handOver);
 }
 
 void Social::Share(const std::string& title, const std::string& content, const std::string& imagePath,

@@ -64,6 +64,9 @@ void Send(const std::string& title, const std::string& content, const std::vecto
 namespace Prop {
 /// Adds a listener for props won: the prop's id and how many.
 void RegisterAward(engine::Callback<int, int> Reawrd);
+/// The one that hands over the props bought through `Withdraw::AccountPay`: the purchase's receipt, the prop's id and
+/// how many. A purchase settled again after a kill comes with the same receipt, and must not be handed over twice.
+void RegisterPurchase(engine::Callback<const std::string&, int, int> handOver);
 }  // namespace Prop
 
 namespace Social {

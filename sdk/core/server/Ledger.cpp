@@ -167,8 +167,9 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
   if (!m_current || m_current->id != id) return;
   if (!reply.unanswered || !bookable) {
     Entry done = std::move(*std::exchange(m_current, std::nullopt));
-    // Struck off only once the caller has kept what it was paid for: a kill between the two hands it over again
-    // after the restart, where the other order would lose it.
+    // Struck off only once what was paid for is kept: a kill between the two hands it over again after the restart,
+    // under the same receipt, where the other order would lose it.
+    if (reply.Succeeded()) HandOver(done, false);
     Guarded([&] { done.back(reply); });
     if (bookable) Store(/*flush=*/false);
     return Next();
@@ -283,6 +284,7 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
     answer.data = settled.stake.success(rewards, balances);
   }
 
+  if (booked) HandOver(settled, !settled.back);
   if (settled.back) {
     ShowLoading(false);
     Guarded([&] { settled.back(answer); });
@@ -295,14 +297,8 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
       m_held.erase(twin);
       if (m_held.empty()) ShowLoading(false);
       Guarded([&] { held.back(answer); });
-    } else {
-      if (settled.stake.propId != 0) {
-        Guarded([&] {
-          SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(settled.stake.propId),
-                                              SDKBus::PropAmount(settled.stake.propAmount));
-        });
-      }
-      if (!settled.stake.bookedLate.empty()) Guarded([&] { GameToastView::Show(settled.stake.bookedLate); });
+    } else if (!settled.stake.bookedLate.empty()) {
+      Guarded([&] { GameToastView::Show(settled.stake.bookedLate); });
     }
   }
   // Struck off once its goods are kept, as for a reply that came.
@@ -311,6 +307,15 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   LoginUserInfo::SetAccounts(history.zhanghuyue);
   LoginUserInfo::NoticeAccountChange();
   Next();
+}
+
+void Ledger::HandOver(const Entry& entry, bool late) {
+  const Stake& stake = entry.stake;
+  if (stake.propId == 0) return;
+  Guarded([&] {
+    if (handOver) return handOver(entry.id, stake.propId, stake.propAmount);
+    if (late) SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(stake.propId), SDKBus::PropAmount(stake.propAmount));
+  });
 }
 
 void Ledger::Park() {

@@ -60,6 +60,11 @@ class Ledger : public Singletion<Ledger> {
   /// The file that keeps the payments in doubt, in the data folder.
   static constexpr const char* kFile = "ledger.json";
 
+  /// Hands over the prop that a booked payment bought, with the payment's receipt, before the payment is struck off:
+  /// after a kill between the two it comes again with the same receipt. Without it the props event carries it, and
+  /// then only when the books show the payment after its caller was told that it failed.
+  engine::Callback<const std::string&, int, int> handOver;
+
  private:
   struct Entry {
     std::string id, identity;
@@ -88,6 +93,8 @@ class Ledger : public Singletion<Ledger> {
   void Check();
   void OnChecked(const RawReply& raw);
   void Settle(bool booked, const WithdrawRecordData& history);
+  /// The goods of a booked payment; `late` when its caller was told that it failed.
+  void HandOver(const Entry& entry, bool late);
   void Park();
   void Next();
   void AfterLogin();
