@@ -245,8 +245,10 @@ TEST_P(RoughNetworkTest, APaymentWhoseReplyIsLostIsBookedOnceAndShownAsTheBooksH
 TEST_F(RoughNetworkTest, ARedirectElsewhereTakesNoPaymentThereAndLeavesItToBeMadeAgain) {
   Reach(Payment::CashOut);
   RoughNetwork().Arm(Fault::Redirect, ServerNet::withdrawapply);
+  const std::size_t asked = Server().Journal(ServerNet::withdrawrecord).size();
   Press("withdrawBtn");
   EXPECT_THAT(RoughNetwork().Redirected(), IsEmpty());
+  EXPECT_EQ(Server().Journal(ServerNet::withdrawrecord).size(), asked) << "the withdrawal sends nothing before it";
   EXPECT_EQ(Toast(), kFailure);
   EXPECT_THAT(Server().Books().withdrawals, IsEmpty());
 
