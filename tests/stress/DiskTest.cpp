@@ -40,12 +40,7 @@ class DiskTest : public SdkTest {
   [[noreturn]] void PlayUntilKilled(int report, long microseconds) {
     Launch();
     AwaitBoard();
-    sigevent kill{};
-    kill.sigev_notify = SIGEV_SIGNAL;
-    kill.sigev_signo = SIGKILL;
-    timer_t timer{};
-    const itimerspec fuse{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000}};
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0) _exit(1);
+    KillAfter(microseconds);
     for (;;) {
       const int level = ReadBoard().level;
       if (write(report, &level, sizeof level) < 0) _exit(1);

@@ -89,12 +89,7 @@ TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoub
     InAChild([&] {
       Launch();
       AwaitBoard();
-      sigevent fuse{};
-      fuse.sigev_notify = SIGEV_SIGNAL;
-      fuse.sigev_signo = SIGKILL;
-      timer_t timer{};
-      const itimerspec when{.it_interval = {}, .it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000}};
-      if (timer_create(CLOCK_MONOTONIC, &fuse, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) _exit(1);
+      KillAfter(microseconds);
       AwaitLogin();
       if (late > 0) Server().BookLate(kPay, late, {}, 1000);
       for (;;) {
