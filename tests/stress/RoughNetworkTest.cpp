@@ -147,7 +147,6 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
     switch (payment) {
       case Payment::LevelPrize:
         EXPECT_EQ(TextOf("PassView/m_Num"), "+120");
-        EXPECT_EQ(TextOf("PassView/m_DoubleText"), "x2") << "the multiple that the doubling pays";
         ClosePass();
         EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
         EXPECT_EQ(books.coins, 1120);
@@ -323,6 +322,16 @@ TEST_F(RoughNetworkTest, ABookedRoundWhoseReplyWasLostNamesThePrizesOwnBalanceLa
   EXPECT_EQ(settled->data.adv.balances.back().Type(), eCurrencyType::COIN) << "the window shows it beside the prize";
   EXPECT_EQ(settled->data.adv.balances.back().Amount(), 7060);
   EXPECT_EQ(settled->data.adv.FirstReward().Amount(), 60);
+}
+
+TEST_F(RoughNetworkTest, ALevelPrizeBookedAfterALostReplyOffersTheMultipleThatTheDoublingPays) {
+  Reach(Payment::LevelPrize);
+  WinLevel();
+  ClosePass();
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  WinLevel();
+  EXPECT_EQ(TextOf("PassView/m_Num"), "+120");
+  EXPECT_EQ(TextOf("PassView/m_DoubleText"), "x2");
 }
 
 TEST_F(RoughNetworkTest, TwoPaymentsAtOnceGoOneAfterTheOtherAndBothAreShownAsBooked) {

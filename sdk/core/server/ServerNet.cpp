@@ -70,10 +70,12 @@ std::string PathSegment(std::string_view text) {
   return segment;
 }
 
-/// The multiple that the server last offered for each game's doubling, for a settle whose reply was lost.
-float& LastDoubled(const std::string& game) {
-  static std::map<std::string, float> doubled;
-  return doubled[game];
+/// The multiple that the server last offered for each game's doubling, kept for a settle whose reply is lost, in this
+/// run or a later one.
+std::string DoubledKey(const std::string& game) { return "LastDoubled_" + game; }
+float LastDoubled(const std::string& game) { return Preferences::Inst().GetFloat(DoubledKey(game)); }
+void NoteDoubled(const std::string& game, float doubled) {
+  if (doubled != LastDoubled(game)) Preferences::Inst().SetFloat(DoubledKey(game), doubled);
 }
 
 void BookSettlement(const std::vector<Balances>& balances) {
@@ -130,7 +132,7 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, 
 void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
   const auto back = [act = std::move(act), game = std::string(gameCode)](const RawReply& raw) {
     const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
-    if (res.Succeeded()) LastDoubled(game) = res.data.adv.doubled;
+    if (res.Succeeded()) NoteDoubled(game, res.data.adv.doubled);
     act(res);
   };
   HttpProcess::Post<RawReply>(begingame, CreateGameRequestBean(gameCode), back, kNoReconnect, showloading);
@@ -157,7 +159,7 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
   const auto back = [act = std::move(act), game](const RawReply& raw) {
     const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
-    if (res.Succeeded() && raw.data["adv"].Find("doubled")) LastDoubled(game) = res.data.adv.doubled;
+    if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
     act(res);
   };
   const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
