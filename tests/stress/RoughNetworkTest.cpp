@@ -380,10 +380,22 @@ TEST_F(RoughNetworkTest, AWithdrawalIsToldByItsOwnRecordInACappedHistory) {
   EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
 }
 
-TEST_F(RoughNetworkTest, AHistoryThatIsRefusedHoldsPaymentsForHalfAMinuteAtMost) {
+/// A history that is refused, or one that cannot be read (the trip's second flag).
+class UnhelpfulHistoryTest : public RoughNetworkTest {
+ protected:
+  static sandbox::ReplyHook Unhelpful(bool unreadable) {
+    if (!unreadable) return Sandbox::CappedHistory(20, 7);
+    return [](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+      if (exchange.method != "GET" || exchange.path != ServerNet::withdrawrecord) return std::nullopt;
+      return std::string(1 << 10, '[');
+    };
+  }
+};
+
+TEST_P(UnhelpfulHistoryTest, HoldsPaymentsForHalfAMinuteAtMost) {
   LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
   Press("m_Raffle");
-  SetReplyHook(Sandbox::CappedHistory(20, 7));
+  SetReplyHook(Unhelpful(GetParam().keptConnectionsDie));
   RoughNetwork().Arm(Fault::LoseReply, kEnd);
   Tap("spinbtn");
   EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 32)) << "the others go again";
@@ -430,6 +442,10 @@ std::vector<Trip> Trips() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoughNetworkTest, testing::ValuesIn(Trips()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, UnhelpfulHistoryTest,
+                         testing::Values(Trip{Payment::Spin, Fault::None, false},
+                                         Trip{Payment::Spin, Fault::None, true}),
+                         [](const auto& trip) { return trip.param.keptConnectionsDie ? "Unreadable" : "Refused"; });
 
 std::vector<Trip> LateTrips() {
   std::vector<Trip> trips;

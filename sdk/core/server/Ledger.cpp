@@ -209,10 +209,10 @@ void Ledger::OnChecked(const RawReply& raw) {
     LoginUserInfo::NoticeAccountChange();
   } else {
     Log::Info("The server could not yet say what it booked: {}", raw.msg);
-    // A server that answers, but never so as to tell, would hold every payment for good.
-    const bool answered = !raw.unanswered && raw.code != MsgAckRoot::kNoReply;
-    if (!answered) entry.mute.reset();
-    if (answered && !entry.mute) entry.mute = now;
+    // A server that refuses, or answers with what cannot be read (too long, garbled, or lost on the way), would hold
+    // every payment for good; only a network that is down is waited for.
+    if (!HttpProcess::NetAvailable()) entry.mute.reset();
+    if (HttpProcess::NetAvailable() && !entry.mute) entry.mute = now;
     if (entry.mute && now - *entry.mute >= kMuteSeconds - kRetrySeconds) return Park();
   }
   if (entry.back && waited >= kOverlaySeconds - kRetrySeconds) {
