@@ -57,6 +57,15 @@ class Sandbox::Impl {
 
   const std::string& Url() const { return m_url; }
 
+  void GrantCoins(std::int64_t coins) {
+    const std::scoped_lock lock(m_mutex);
+    m_books.Transact([&] {
+      auto player = m_books.LatestPlayer(Now());
+      if (player) player->Credit({Asset::Coins, coins});
+      return player.has_value();
+    });
+  }
+
   void BookLate(std::string path, int seconds, std::string bodyPart, int times) {
     const std::scoped_lock lock(m_mutex);
     m_late.push_back({std::move(path), std::move(bodyPart), seconds, times});
@@ -237,6 +246,8 @@ std::vector<Exchange> Sandbox::Journal(std::string_view path) const { return m_i
 void Sandbox::ClearJournal() { m_impl->ClearJournal(); }
 
 void Sandbox::SetReplyHook(ReplyHook hook) { m_impl->SetReplyHook(std::move(hook)); }
+
+void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
 
 void Sandbox::BookLate(std::string path, int seconds, std::string bodyPart, int times) {
   m_impl->BookLate(std::move(path), seconds, std::move(bodyPart), times);

@@ -83,6 +83,9 @@ class Sandbox {
   /// Replaces the hook; an empty one removes it.
   void SetReplyHook(ReplyHook hook);
 
+  /// Credits the latest player's coins by the server's own hand, as a refund or another device would.
+  void GrantCoins(std::int64_t coins);
+
   /// From now on, the next `times` POSTs to `path` whose body contains `bodyPart` are booked and answered only
   /// `seconds` after they arrived, on the sandbox's clock, as by a slow server. Other requests go on meanwhile.
   void BookLate(std::string path, int seconds, std::string bodyPart = {}, int times = 1);

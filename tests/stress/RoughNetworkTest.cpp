@@ -334,6 +334,22 @@ TEST_F(RoughNetworkTest, ALevelPrizeBookedAfterALostReplyOffersTheMultipleThatTh
   EXPECT_EQ(TextOf("PassView/m_DoubleText"), "x2");
 }
 
+TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServerMovesCoinsItself) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::Shop));
+  RoughNetwork().Arm(Fault::Drop, RequestOf(Payment::Shop).path);
+  Tap("m_Buy");
+  Wait(1);
+  EXPECT_TRUE(Ledger::Inst().Busy()) << "a request that went out unanswered may have arrived";
+  Server().GrantCoins(500);
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+  EXPECT_EQ(Booked(RequestOf(Payment::Shop)), 0u);
+  EXPECT_EQ(Server().Books().coins, 1620);
+  EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints) << "nothing is handed over for nothing";
+  EXPECT_FALSE(Sees("m_Get"));
+  EXPECT_EQ(LoginUserInfo::Coins(), 1620);
+}
+
 TEST_F(RoughNetworkTest, TwoPaymentsAtOnceGoOneAfterTheOtherAndBothAreShownAsBooked) {
   LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
   Press("m_Raffle");
