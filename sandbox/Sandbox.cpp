@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "sandbox/Books.h"
 #include "sandbox/Codec.h"
@@ -54,7 +57,23 @@ class Sandbox::Impl {
     m_server.Start([this](const HttpRequest& request) { return Serve(request); });
   }
 
+  ~Impl() { m_closing = true; }
+
   const std::string& Url() const { return m_url; }
+
+  void GrantCoins(std::int64_t coins) {
+    const std::scoped_lock lock(m_mutex);
+    m_books.Transact([&] {
+      auto player = m_books.LatestPlayer(Now());
+      if (player) player->Credit({Asset::Coins, coins});
+      return player.has_value();
+    });
+  }
+
+  void BookLate(std::string path, int seconds, std::string bodyPart, int times) {
+    const std::scoped_lock lock(m_mutex);
+    m_late.push_back({std::move(path), std::move(bodyPart), seconds, times});
+  }
 
   Statement LatestStatement() {
     const std::scoped_lock lock(m_mutex);
@@ -113,8 +132,29 @@ class Sandbox::Impl {
     return {m_options.clock ? m_options.clock() : std::time(nullptr), m_options.utcOffset ? m_options.utcOffset() : 0};
   }
 
+  /// How long a slow server takes over this request before it books it.
+  int LateBy(const HttpRequest& request) {
+    if (request.method != "POST") return 0;
+    const std::scoped_lock lock(m_mutex);
+    for (Late& late : m_late) {
+      if (late.times <= 0 || request.path != late.path) continue;
+      const auto body = Decipher(request.payload);
+      if (!body || body->find(late.bodyPart) == std::string::npos) continue;
+      --late.times;
+      return late.seconds;
+    }
+    return 0;
+  }
+
   HttpReply Serve(const HttpRequest& request) {
     if (request.method == "GET" && request.path.starts_with(kPicturePrefix)) return ServePicture(request.path);
+    if (const int late = LateBy(request); late > 0) {
+      // On the sandbox's clock, which a test moves; outside the lock, so that other requests are served meanwhile.
+      constexpr auto kPoll = std::chrono::milliseconds(5);
+      for (const std::int64_t until = Now().seconds + late; Now().seconds < until && !m_closing;) {
+        std::this_thread::sleep_for(kPoll);
+      }
+    }
 
     const std::scoped_lock lock(m_mutex);
     Exchange exchange{.method = request.method, .path = request.path};
@@ -204,6 +244,12 @@ class Sandbox::Impl {
   sandbox::Books m_books;
   std::deque<Exchange> m_journal;
   ReplyHook m_hook;
+  struct Late {
+    std::string path, bodyPart;
+    int seconds = 0, times = 0;
+  };
+  std::vector<Late> m_late;
+  std::atomic<bool> m_closing = false;
 
   HttpServer m_server;  // Last, so that its threads end before anything they use.
 };
@@ -221,6 +267,24 @@ std::vector<Exchange> Sandbox::Journal(std::string_view path) const { return m_i
 void Sandbox::ClearJournal() { m_impl->ClearJournal(); }
 
 void Sandbox::SetReplyHook(ReplyHook hook) { m_impl->SetReplyHook(std::move(hook)); }
+
+void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
+
+void Sandbox::BookLate(std::string path, int seconds, std::string bodyPart, int times) {
+  m_impl->BookLate(std::move(path), seconds, std::move(bodyPart), times);
+}
+
+ReplyHook Sandbox::CappedHistory(std::size_t latest, int code) {
+  return [latest, code](const Exchange& exchange) -> std::optional<std::string> {
+    if (exchange.method != "GET" || exchange.path != "/zhanghu/qiafan") return std::nullopt;
+    if (code != 0) return RefusalEnvelope(code, "the history cannot be given now");
+    auto reply = Json::parse(exchange.reply, nullptr, false);
+    if (reply.is_discarded() || !reply["data"]["list"].is_array()) return std::nullopt;
+    Json& list = reply["data"]["list"];
+    if (list.size() > latest) list.erase(list.begin() + static_cast<std::ptrdiff_t>(latest), list.end());
+    return reply.dump();
+  };
+}
 
 ReplyHook Sandbox::Refusing(std::string path, std::string bodyPart, int code, std::string message) {
   return [path = std::move(path), bodyPart = std::move(bodyPart),

@@ -94,9 +94,19 @@ class Sandbox {
   /// Replaces the hook; an empty one removes it.
   void SetReplyHook(ReplyHook hook);
 
+  /// Credits the latest player's coins by the server's own hand, as a refund or another device would.
+  void GrantCoins(std::int64_t coins);
+
+  /// From now on, the next `times` POSTs to `path` whose body contains `bodyPart` are booked and answered only
+  /// `seconds` after they arrived, on the sandbox's clock, as by a slow server. Other requests go on meanwhile.
+  void BookLate(std::string path, int seconds, std::string bodyPart = {}, int times = 1);
+
   /// A hook that refuses the requests to `path` whose body contains `bodyPart`.
   [[nodiscard]] static ReplyHook Refusing(std::string path, std::string bodyPart = {}, int code = 1,
                                           std::string message = "refused");
+  /// A hook for the withdraw history: it lists only the `latest` records, as a server may; or, with a `code` other than
+  /// 0, it is refused with that code.
+  [[nodiscard]] static ReplyHook CappedHistory(std::size_t latest, int code = 0);
 
  private:
   class Impl;

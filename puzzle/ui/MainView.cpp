@@ -84,6 +84,10 @@ void MainView::Subscribe() {
   events.AddListionter(EventConfig::BlockClicked, WhileAlive([this] { ToolsOf(kPromptProp).SetTipsActive(false); }));
   SDKMgr::AddAssetsChangeListener(WhileAlive(&MainView::InitListener));
   SDKMgr::AddPropsChangeListener(WhileAlive(&MainView::PropsChange));
+  // The stock and the receipt go into one save, so a purchase settled again after a kill is not paid twice.
+  SDKMgr::AddPurchaseListener(WhileAlive([this](const std::string& receipt, int id, int amount) {
+    if (GameDataMgr::Ins().TakeReceipt(receipt)) PropsChange(id, amount);
+  }));
   SDKBus::Listen<SDKBus::ViewUpdate>(
       WhileAlive([this](const SDKBus::ViewUpdate& update) { OnViewUpdate(update.views); }));
 }

@@ -14,6 +14,7 @@
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 #include "sdk/core/tracking/AppsFlyerTrackerCallbacks.h"
@@ -91,6 +92,8 @@ void QuobinSDK::OnCreate() {
   Instance<QuobinSDK>() = this;
   platform::PhoneInfoWrapper::Inst().uniqueIdBack.Add(WhileAlive(&QuobinSDK::UniqueIdBack));
   InitController();
+  // Before the login, which settles the payments that an earlier run left in doubt.
+  Server::Ledger::Inst();
 
   playTime = std::max(0.f, Preferences::Inst().GetFloat(SaveKey::GamePlayTime));
   uploadMinute = Preferences::Inst().GetInt(SaveKey::GameUploadMinute);

@@ -14,6 +14,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/net/EncryUtil.h"
@@ -48,12 +49,7 @@ class DiskTest : public SdkTest {
   [[noreturn]] void PlayUntilKilled(int report, long microseconds) {
     Launch();
     AwaitBoard();
-    sigevent kill{};
-    kill.sigev_notify = SIGEV_SIGNAL;
-    kill.sigev_signo = SIGKILL;
-    timer_t timer{};
-    const itimerspec fuse{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000}};
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0) _exit(1);
+    KillAfter(microseconds);
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
     for (;;) {
@@ -212,6 +208,8 @@ TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
       EXPECT_TRUE(std::ranges::any_of(refused, [](const sandbox::Exchange& exchange) { return exchange.code == 500; }))
           << "the server's fault, on the wire";
     }
+    // The sandbox could not book on the full disk either, and the round it refused is in doubt until it has had time.
+    ASSERT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
     FinishALevel();
     Launch();
     AwaitBoard();

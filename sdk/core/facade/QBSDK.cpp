@@ -11,6 +11,7 @@
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/server/ServerNet.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
@@ -104,6 +105,10 @@ void Prop::RegisterAward(Callback<int, int> Reawrd) {
       [award = std::move(Reawrd)](const SDKBus::LUCKY_SLOT& prop) { award(prop.id.value, prop.amount.value); });
 }
 
+void Prop::RegisterPurchase(Callback<const std::string&, int, int> handOver) {
+  Server::Ledger::Inst().handOver = std::move(handOver);
+}
+
 void Social::Share(const std::string& title, const std::string& content, const std::string& imagePath,
                    QBComplete completeDelegate) {
   QBLib::Instance().Share(title, content, imagePath, std::move(completeDelegate));
@@ -163,7 +168,7 @@ void GameNet::CustomzieSettle(const std::string& gameCode, QBCustomSettleGameCom
 
 void InviteTask::StatTask(const std::string& taskId) { QBLib::Instance().ReportInviteTask(taskId); }
 
-void Withdraw::AccountPay(const std::string& currency, float value, Callback<bool> act) {
+void Withdraw::AccountPay(const std::string& currency, float value, Callback<bool> act, int propId, int propAmount) {
   const auto back = [act = std::move(act)](const AccountPayResponse& res) {
     if (!res.data.total.empty()) {
       LoginUserInfo::SetAccount(LoginUserInfo::getCurrency(res.data.currency), res.data.total);
@@ -171,7 +176,7 @@ void Withdraw::AccountPay(const std::string& currency, float value, Callback<boo
     }
     act(res.Succeeded());
   };
-  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back);
+  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back, propId, propAmount);
 }
 
 void QelmNet::FetchMicroTXHistory(int type, QBFetchMicroTXHistoryComplete complete) {
