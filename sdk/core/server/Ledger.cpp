@@ -79,7 +79,7 @@ RawReply Failure(int code, std::string msg) {
 }
 
 void ShowLoading(bool show, int seconds = 0) {
-  Guarded([&] { SDKBus::Send<eventType::ShowLoading>(show, show ? std::optional(seconds) : std::nullopt); });
+  Guarded([&] { SDKBus::Send(SDKBus::ShowLoading{.show = show, .seconds = show ? std::optional(seconds) : std::nullopt}); });
 }
 
 /// The first ten digits of the wire's time are Unix seconds.
@@ -97,7 +97,7 @@ std::string Path() { return Files::InDataFolder(Ledger::kFile); }
 
 Ledger::Ledger() {
   Load();
-  SDKBus::Listen<eventType::ServerTime>(WhileAlive([this] {
+  SDKBus::Listen<SDKBus::ServerTime>(WhileAlive([this] {
     const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
     if (!now) return;
     const std::int64_t local = now->ms / 1000, device = Clock::Inst().UtcNowMs() / 1000;
@@ -314,7 +314,7 @@ void Ledger::HandOver(const Entry& entry, bool late) {
   if (stake.propId == 0) return;
   Guarded([&] {
     if (handOver) return handOver(entry.id, stake.propId, stake.propAmount);
-    if (late) SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(stake.propId), SDKBus::PropAmount(stake.propAmount));
+    if (late) SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(stake.propId), .amount = SDKBus::PropAmount(stake.propAmount)});
   });
 }
 
