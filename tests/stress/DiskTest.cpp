@@ -14,8 +14,8 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "sdk/core/server/Ledger.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/util/GameUtils.h"

@@ -79,7 +79,9 @@ RawReply Failure(int code, std::string msg) {
 }
 
 void ShowLoading(bool show, int seconds = 0) {
-  Guarded([&] { SDKBus::Send(SDKBus::ShowLoading{.show = show, .seconds = show ? std::optional(seconds) : std::nullopt}); });
+  Guarded([&] {
+    SDKBus::Send(SDKBus::ShowLoading{.show = show, .seconds = show ? std::optional(seconds) : std::nullopt});
+  });
 }
 
 /// The first ten digits of the wire's time are Unix seconds.
@@ -314,7 +316,9 @@ void Ledger::HandOver(const Entry& entry, bool late) {
   if (stake.propId == 0) return;
   Guarded([&] {
     if (handOver) return handOver(entry.id, stake.propId, stake.propAmount);
-    if (late) SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(stake.propId), .amount = SDKBus::PropAmount(stake.propAmount)});
+    if (late)
+      SDKBus::Send(
+          SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(stake.propId), .amount = SDKBus::PropAmount(stake.propAmount)});
   });
 }
 
