@@ -350,6 +350,22 @@ TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServ
   EXPECT_EQ(LoginUserInfo::Coins(), 1620);
 }
 
+TEST_F(RoughNetworkTest, ADoublingThatNeverArrivedIsNotTakenForBookedWhenTheServerMovesCoinsItself) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::Doubling));
+  const Request request = RequestOf(Payment::Doubling);
+  RoughNetwork().Arm(Fault::Drop, request.path);
+  Tap("m_Double");
+  ASSERT_TRUE(WaitUntil([] { return Ledger::Inst().Busy(); }, 40)) << "the doubling goes out after its video";
+  Wait(1);
+  Server().GrantCoins(500);
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+  EXPECT_EQ(Booked(request), 0u);
+  EXPECT_EQ(Server().Books().coins, 1620);
+  EXPECT_EQ(LoginUserInfo::Coins(), 1620) << "the HUD follows the books";
+  EXPECT_NE(TextOf("PassView/m_Num"), "+620") << "the server's own coins are not shown as the doubling";
+}
+
 TEST_F(RoughNetworkTest, TwoPaymentsAtOnceGoOneAfterTheOtherAndBothAreShownAsBooked) {
   LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
   Press("m_Raffle");

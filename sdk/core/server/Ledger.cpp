@@ -48,11 +48,13 @@ struct Kept {
   std::string method;
   std::optional<int> spent;
   std::int64_t cost = 0;
+  std::optional<int> gained;
+  std::int64_t gain = 0;
   int propId = 0, propAmount = 0;
   std::map<std::string, std::int64_t> balances;
   std::int64_t sentServer = 0, sentDeviceMs = 0;
-  ENGINE_RECORD(id, identity, history, total, method, spent, cost, propId, propAmount, balances, sentServer,
-                sentDeviceMs)
+  ENGINE_RECORD(id, identity, history, total, method, spent, cost, gained, gain, propId, propAmount, balances,
+                sentServer, sentDeviceMs)
 };
 
 struct KeptLedger {
@@ -258,6 +260,10 @@ bool Ledger::Booked(const Entry& entry, const WithdrawRecordData& history) {
     const auto found = balances.find(*stake.spent);
     return found != balances.end() && before(*stake.spent) - found->second == stake.cost;
   }
+  if (stake.gained) {
+    const auto found = balances.find(*stake.gained);
+    return found != balances.end() && found->second - before(*stake.gained) == stake.gain;
+  }
   return std::ranges::any_of(balances, [&](const auto& pair) { return pair.second != before(pair.first); });
 }
 
@@ -377,6 +383,8 @@ void Ledger::Load() {
     entry.stake.method = payment.method;
     if (payment.spent) entry.stake.spent = static_cast<eCurrency>(*payment.spent);
     entry.stake.cost = Money::FromCents(payment.cost);
+    if (payment.gained) entry.stake.gained = static_cast<eCurrency>(*payment.gained);
+    entry.stake.gain = Money::FromCents(payment.gain);
     entry.stake.propId = payment.propId;
     entry.stake.propAmount = payment.propAmount;
     for (const auto& [name, cents] : payment.balances) {
@@ -398,6 +406,8 @@ void Ledger::Store(bool flush) const {
                  .method = entry.stake.method,
                  .spent = entry.stake.spent ? std::optional(static_cast<int>(*entry.stake.spent)) : std::nullopt,
                  .cost = entry.stake.cost.Cents(),
+                 .gained = entry.stake.gained ? std::optional(static_cast<int>(*entry.stake.gained)) : std::nullopt,
+                 .gain = entry.stake.gain.Cents(),
                  .propId = entry.stake.propId,
                  .propAmount = entry.stake.propAmount,
                  .balances = {},

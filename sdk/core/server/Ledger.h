@@ -29,6 +29,10 @@ struct Stake {
   /// A spend takes `cost` from this currency. Anything else is a round, which shows in the balances.
   std::optional<eCurrency> spent;
   Money cost;
+  /// A round whose prize is known before it is paid (a doubling) raises this currency by exactly `gain`; any other
+  /// movement is the server's own. Without it a round is told by any balance that moved.
+  std::optional<eCurrency> gained;
+  Money gain;
   Success success = [](const auto&, const auto&) { return engine::JsonValue(); };
   /// A prop bought, handed over by the props event when the books show the payment only after its window was told
   /// that it failed, in this run or the next. Zero for none.

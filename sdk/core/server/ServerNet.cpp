@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
@@ -76,6 +77,12 @@ std::string DoubledKey(const std::string& game) { return "LastDoubled_" + game; 
 float LastDoubled(const std::string& game) { return Preferences::Inst().GetFloat(DoubledKey(game)); }
 void NoteDoubled(const std::string& game, float doubled) {
   if (doubled != LastDoubled(game)) Preferences::Inst().SetFloat(DoubledKey(game), doubled);
+}
+
+/// The prize that each game's latest settle paid, which its doubling multiplies.
+std::map<std::string, Balances>& LastPrizes() {
+  static std::map<std::string, Balances> prizes;
+  return prizes;
 }
 
 void BookSettlement(const std::vector<Balances>& balances) {
@@ -160,6 +167,7 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
     if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
+    if (res.Succeeded()) LastPrizes()[game] = res.data.adv.FirstReward();
     act(res);
   };
   const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
@@ -178,8 +186,16 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
   const auto doubled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
     return ToJsonValue(DoubledAwardInfo{rewards, balances});
   };
+  Stake stake{.success = doubled};
+  // The extra that it pays is known, so a balance that the server moves by itself is not taken for it.
+  const auto prize = LastPrizes().find(std::string(gameCode));
+  const float multiple = LastDoubled(std::string(gameCode));
+  if (prize != LastPrizes().end() && multiple > 0) {
+    stake.gained = LoginUserInfo::FindCurrency(prize->second.currency);
+    stake.gain = Money::OrZero(prize->second.Amount() * multiple);
+  }
   PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
-            {.success = doubled}, back, showloading);
+            std::move(stake), back, showloading);
 }
 
 BoxGameInfo ServerNet::StringToObject(std::string_view s) {
