@@ -103,7 +103,7 @@ void DescribeAchievements(Round& round) {
 bool CheckedIn(const Round& round) { return round.PlaysToday() > 0 || round.Plays() >= std::ssize(round.rules.prizes); }
 
 void CheckIn(Round& round) {
-  Require(!CheckedIn(round), Code::AlreadyDone, "already signed in");
+  Require(!CheckedIn(round), Code::AlreadyDone, "You have signed in today already.");
   const Prize& prize = round.rules.prizes[round.Plays()];
   round.CountPlay();
   round.Grant(prize);
