@@ -24,7 +24,7 @@ constexpr double kTimeout = 10;
 constexpr int kLateSeconds = 12;
 
 /// Every way from a tap to a request that moves money.
-enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, Spin, GiftCard, SignIn };
+enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, Spin, GiftCard, SignIn, Slot, Wheel };
 
 struct Trip {
   Payment payment;
@@ -57,6 +57,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
       case Payment::Spin: return {kEnd, R"("game":"spin")"};
       case Payment::GiftCard: return {ServerNet::withdrawfixed, ""};
       case Payment::SignIn: return {kEnd, R"("game":"checkin")"};
+      case Payment::Slot: return {kEnd, R"("game":"slot")"};
+      case Payment::Wheel: return {kEnd, R"("game":"roulette")"};
     }
     return {};
   }
@@ -107,6 +109,18 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
             "rounds": {"checkin": {"doubled": 0, "prizes": [{"coins": 1}, {"coins": 2}, {"coins": 3}]}}})");
         Press("m_7Days");
         return;
+      case Payment::Slot:
+      case Payment::Wheel: {
+        HXGame::GameJsonData save = SaveAtLevel(3);
+        save.slots = save.wheel = 1;
+        LaunchPuzzle(save, R"({"player": {"rewardUser": false, "coins": 0},
+            "entrances": {"Slot": true, "Turntable": true, "Offline": false, "Auto": false, "NoviceWithdraw": false,
+                          "ThreeDayGift": false, "Fragment": false, "SignIn": false},
+            "rounds": {"slot": {"video": false, "interstitialEvery": 0, "prizes": [{"coins": 100}]},
+                       "roulette": {"video": false, "interstitialEvery": 0, "prizes": [{"coins": 100}]}}})");
+        Press(payment == Payment::Slot ? "SDKView/m_Slots" : "SDKView/m_Wheel");
+        return;
+      }
     }
   }
 
@@ -122,6 +136,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
       case Payment::Bet: return "betbtn";
       case Payment::Spin: return "spinbtn";
       case Payment::SignIn: return "btnGet";
+      case Payment::Slot:
+      case Payment::Wheel: return "btnspin";
     }
     return nullptr;
   }
@@ -193,6 +209,12 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
       case Payment::SignIn:
         EXPECT_EQ(books.coins, 1);
         EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 1);
+        return;
+      case Payment::Slot:
+      case Payment::Wheel:
+        EXPECT_EQ(books.coins, 100);
+        EXPECT_TRUE(WaitUntil([&] { return Sees("BoxSettleView/Icon/get"); }, 10)) << "the prize is shown";
+        EXPECT_EQ(TextOf("BoxSettleView/Icon/get"), "100");
         return;
     }
   }
@@ -455,8 +477,8 @@ TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
-  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",     "CashOut", "CoinsOut",
-                                    "Bet",        "Spin",     "GiftCard", "SignIn"};
+  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",   "CashOut", "CoinsOut", "Bet",
+                                    "Spin",       "GiftCard", "SignIn", "Slot",    "Wheel"};
   return fmt::format("{}{}{}", kNames[static_cast<int>(trip.param.payment)],
                      trip.param.fault == Fault::Hold ? "Held" : "Lost",
                      trip.param.keptConnectionsDie ? "AmidDyingConnections" : "");
@@ -464,8 +486,9 @@ std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
 
 std::vector<Trip> Trips() {
   std::vector<Trip> trips;
-  for (const Payment payment : {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut,
-                                Payment::CoinsOut, Payment::Bet, Payment::Spin, Payment::GiftCard, Payment::SignIn}) {
+  for (const Payment payment :
+       {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut, Payment::CoinsOut, Payment::Bet,
+        Payment::Spin, Payment::GiftCard, Payment::SignIn, Payment::Slot, Payment::Wheel}) {
     trips.push_back({payment, Fault::LoseReply, false});
     trips.push_back({payment, Fault::LoseReply, true});
     trips.push_back({payment, Fault::Hold, false});
