@@ -1,8 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -15,6 +18,7 @@
 #include "engine/input/BoxArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerListener.h"
+#include "engine/input/TapGuard.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/PressScale.h"
 #include "engine/motion/Tween.h"
@@ -30,6 +34,7 @@
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -46,6 +51,23 @@ namespace fs = std::filesystem;
 
 // With the single store's pointer to it, the one mutable global of the program.
 Runtime* g_runtime = nullptr;
+
+/// How often what waits for room on the disk is tried again, in real seconds.
+constexpr double kWaitingRetrySeconds = 1;
+
+/// Holds the data folder for this run alone, until the descriptor is closed: two runs on one folder would each write
+/// over what the other saved. The kernel lets go of it when the process ends, however it ends.
+int HoldFolder(const std::string& folder) {
+  const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be opened cannot be written to either, and so can lose nothing.
+  if (held < 0) return -1;
+  if (flock(held, LOCK_EX | LOCK_NB) == 0) return held;
+  const int reason = errno;
+  close(held);
+  if (reason != EWOULDBLOCK) return -1;
+  throw std::runtime_error(
+      fmt::format("The data folder '{}' is in use by another run of the app: close that one first", folder));
+}
 
 void PrepareFolders(Application& application) {
   std::error_code error;
@@ -70,14 +92,17 @@ void PrepareFolders(Application& application) {
 void RegisterEngineComponents() {
   ComponentRegistry::Register<Animator, AudioSource, BoxArea, Button, Camera, Canvas, CanvasGroup, ClickListener,
                               Column, Grid, Image, InputField, LineRenderer, Particles, PointerListener, PressScale,
-                              Row, SceneText, ScrollView, Slider, SpriteRenderer, Text, Toggle>();
+                              Row, SceneText, ScrollView, Slider, SpriteRenderer, TapGuard, Text, Toggle>();
 }
 
 }  // namespace
 
 Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleStore>()) {
   if (g_runtime) throw std::logic_error("Only one Runtime can exist at a time");
+  // A write past the size limit then fails as on a full disk, where the signal would end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   PrepareFolders(application);
+  m_folderHold = HoldFolder(application.dataFolder);
   g_runtime = this;
   SingleStore::s_current = m_singles.get();
   try {
@@ -86,6 +111,8 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     if (facts.keepsNothing) {
       Log::Warning("The data folder {} cannot be written to: nothing will be kept after this run", facts.dataFolder);
     }
+    // Also makes, on this thread, the list of what waits for room, which a write from any thread may then use.
+    Files::WriteWaiting();
     SetSingle(std::make_shared<Clock>(facts));
     SetSingle(std::make_shared<Random>(facts.seed ? *facts.seed : std::random_device{}()));
     Screen::Inst().Resize(facts.width, facts.height);
@@ -108,6 +135,7 @@ Runtime::~Runtime() {
   Scene::Inst().Root().DestroyChildren();
   Scene::Inst().Sweep();
   Preferences::Inst().Save();
+  Files::WriteWaiting();
   Shutdown();
 }
 
@@ -115,6 +143,7 @@ void Runtime::Shutdown() {
   m_singles->Clear();
   SingleStore::s_current = nullptr;
   g_runtime = nullptr;
+  if (m_folderHold >= 0) close(std::exchange(m_folderHold, -1));
 }
 
 Runtime& Runtime::Inst() { return *g_runtime; }
@@ -138,6 +167,10 @@ void Runtime::Step(double seconds) {
   scene.StartComponents();
   scene.LateUpdate();
   Preferences::Inst().Save();
+  if (clock.RealTime() >= m_nextWaitingWrite) {
+    m_nextWaitingWrite = clock.RealTime() + kWaitingRetrySeconds;
+    Files::WriteWaiting();
+  }
   scene.Sweep();
   m_singles->FreeDropped();
 }
@@ -169,12 +202,15 @@ void Runtime::SetPaused(bool paused) {
   Mixer::Inst().SetSuspended(paused);
   Scene::Inst().NotifyPause(paused);
   Preferences::Inst().Save();
+  // A phone may end a paused app without a word.
+  Files::WriteWaiting();
 }
 
 void Runtime::Quit() {
   if (!std::exchange(m_running, false)) return;
   Scene::Inst().NotifyQuit();
   Preferences::Inst().Save();
+  Files::WriteWaiting();
 }
 
 }  // namespace engine

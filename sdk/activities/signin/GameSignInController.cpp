@@ -110,6 +110,8 @@ void GameSignInController::OpenBox(Callback<const Adv&> act, int today) {
   SendEndGame(claimed, [today](const MsgAckRoot& reply) {
     AppsFlyerEventTracker::Track(DayEvent(today, "request_failed"),
                                  {"reason", fmt::format("{}: {}", reply.code, reply.msg)});
+    // A refusal says why (a day that the server has not begun yet); anything else is the network's.
+    if (reply.code > 0 && !reply.msg.empty()) return PhoneInfoWrapper::Toast(reply.msg, RoundRules::kToastSeconds);
     ToastNetworkError();
   });
 }

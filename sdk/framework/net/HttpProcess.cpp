@@ -53,9 +53,8 @@ void LogRequest(std::string_view method, const std::string& address, const JsonV
 }
 
 /// A listener that fails must not cost a caller its request or its reply.
-template <eventType E, class... Args>
-void Announce(const Args&... values) {
-  Guarded([&] { SDKBus::Send<E>(values...); });
+void Announce(const SDKBus::Event auto& event) {
+  Guarded([&] { SDKBus::Send(event); });
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ std::shared_ptr<HttpSDKRequest> HttpProcess::getHttpRequest(std::string_view api
                         {"rid", GameUtils::ReplaceAll(GameUtils::getuuId(), "-", "")},
                         {"Channel-Code", Preferences::Inst().GetString("channel_code")},
                         {"productversionname", Application::Inst().version}};
-  if (!token().empty() && api != "/ab") request->SetRequestHeader("accesstoken", token());
+  if (!token().empty() && !Contains(api, "/ab")) request->SetRequestHeader("accesstoken", token());
   return request;
 }
 
@@ -101,7 +100,7 @@ void HttpProcess::Send(Call call) {
   auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
   request->needReconnet = call.needReconnect;
   LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
-  if (call.showloading) Announce<eventType::ShowLoading>(true, call.timeout);
+  if (call.showloading) Announce(SDKBus::ShowLoading{.show = true, .seconds = call.timeout});
 
   // Shared, since a callback is copied whenever it is passed on and a request may be large.
   Inst().sendRequest(
@@ -111,7 +110,7 @@ void HttpProcess::Send(Call call) {
 }
 
 void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {
-  if (call.showloading || call.method != "POST") Announce<eventType::ShowLoading>(false, std::nullopt);
+  if (call.showloading || call.method != "POST") Announce(SDKBus::ShowLoading{.show = false});
   // A refusal may quote the receiving account in its message, where no key gives it away.
   std::string shown = GameUtils::ReplaceAll(data, call.req["shoukuanzhanghao"].Text(), "***");
   if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(shown));
@@ -155,7 +154,7 @@ void HttpProcess::uploadTrackData(std::string_view api, const std::string& data)
                      : Contains(api, "/ab")   ? "network_time_corvane"
                      : Contains(api, "begin") ? "network_time_gamebegin"
                                               : nullptr;
-  if (name) Announce<eventType::EventTracker>(name, "event_id", kTimingEventId, "event_info", data);
+  if (name) Announce(SDKBus::EventTracker{.name = name, .id = kTimingEventId, .info = data});
 }
 
 }  // namespace Quobin::SDK::Net

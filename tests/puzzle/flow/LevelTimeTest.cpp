@@ -21,8 +21,18 @@ std::string Opening(std::string_view entrances, std::string_view rounds = "{}") 
                      entrances, rounds);
 }
 
-class LevelTimeTest : public SdkTest {
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+/// At each shape of phone, whose board and columns of icons lie differently.
+class LevelTimeTest : public SdkTest, public testing::WithParamInterface<Shape> {
  protected:
+  LevelTimeTest() {
+    application.width = GetParam().width;
+    application.height = GetParam().height;
+  }
   void Press(std::string_view target) {
     Tap(target);
     Wait(.6);
@@ -40,7 +50,7 @@ class LevelTimeTest : public SdkTest {
   }
 };
 
-TEST_F(LevelTimeTest, StandsUnderTheCashSpotlightThatTheSignInsFirstCashBrings) {
+TEST_P(LevelTimeTest, StandsUnderTheCashSpotlightThatTheSignInsFirstCashBrings) {
   LaunchPuzzle(SaveAtLevel(1), Opening(R"("SignIn": true, "WithdrawMoneyCanEnter": true)",
                                        R"({"checkin": {"doubled": 0, "prizes": [{"cents": 30}]}})"));
   Press("m_7Days");
@@ -58,7 +68,7 @@ TEST_F(LevelTimeTest, StandsUnderTheCashSpotlightThatTheSignInsFirstCashBrings) 
   EXPECT_TRUE(Runs());
 }
 
-TEST_F(LevelTimeTest, StandsUnderThePassPopUpWhenAnAchievementBoxClosesOverIt) {
+TEST_P(LevelTimeTest, StandsUnderThePassPopUpWhenAnAchievementBoxClosesOverIt) {
   LaunchPuzzle(SaveAtLevel(2),
                Opening(R"("ScoreArchivement": true)", R"({"achievement": {"prizes": [{"coins": 10}]}})"));
   SetAds(AdEnding::none);
@@ -81,7 +91,7 @@ TEST_F(LevelTimeTest, StandsUnderThePassPopUpWhenAnAchievementBoxClosesOverIt) {
   EXPECT_TRUE(Runs());
 }
 
-TEST_F(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
+TEST_P(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
   LaunchPuzzle(SaveAtLevel(1), Opening(R"("Slot": true)"));
   ASSERT_TRUE(LinkOnePair() && LinkOnePair());
   Wait(1);
@@ -96,6 +106,72 @@ TEST_F(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
   EXPECT_FALSE(Sees("NewSlots"));
   EXPECT_TRUE(Runs());
 }
+
+TEST_P(LevelTimeTest, StandsUnderHowToPlayAsUnderTheSettingsThatLeadThere) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("SignIn": false)"));
+  Press("m_SettingBtn");
+  EXPECT_TRUE(StandsStill());
+  Press("m_HowToPlay");
+  ASSERT_TRUE(Sees("HowToPlayView"));
+  EXPECT_TRUE(StandsStill());
+  Press("HowToPlayView/m_CloseBtn");
+  EXPECT_TRUE(StandsStill()) << "back in the settings";
+  Press("SettingView/m_Close");
+  EXPECT_TRUE(Runs());
+}
+
+TEST_P(LevelTimeTest, StandsUnderThePrizePieceBubblesVideoAndAward) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("Fragment": true)", R"({"pieces": {"beginCountdown": 0}})"));
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("QBFragmentBubbleView/m_Item"); }));
+  EXPECT_TRUE(Runs()) << "while the bubble only drifts";
+  Tap("QBFragmentBubbleView/m_Item");
+  Wait(.5);
+  EXPECT_TRUE(ReadBoard().paused) << "under the video";
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("m_GetBtn"); }));
+  EXPECT_TRUE(StandsStill()) << "under the award";
+  Press("m_GetBtn");
+  EXPECT_FALSE(Sees("QBFragmentBubbleView"));
+  EXPECT_TRUE(Runs());
+}
+
+TEST_P(LevelTimeTest, StandsUnderEveryWindowThatAnEntranceOpens) {
+  HXGame::GameJsonData save = SaveAtLevel(3);
+  save.slots = save.cards = save.wheel = 1;
+  LaunchPuzzle(save, Opening(R"("Slot": true, "Scratcher": true, "Turntable": true, "SignIn": true, "Fragment": true,
+      "Consume": true, "Invite": true, "WithdrawMoneyCanEnter": true)"));
+  struct Entrance {
+    const char* opener;
+    std::vector<const char*> closers;
+  };
+  const std::vector<Entrance> entrances{{"m_Shop", {"ShopView/m_CloseBtn"}},
+                                        {"m_7Days", {"btnClose"}},
+                                        {"SDKView/m_Slots", {"btnclose"}},
+                                        {"SDKView/m_Card", {"btnclose"}},
+                                        {"SDKView/m_Wheel", {"btnclose"}},
+                                        {"m_Invite", {"closeBtn"}},
+                                        {"m_Raffle", {"back_btn"}},
+                                        {"m_Prize", {"m_Back", "m_Leave"}},
+                                        {"m_GoldBtn", {"backObj"}},
+                                        {"m_CashBtn", {"backObj"}},
+                                        {"m_DetailsBtn", {"DetailsView/m_CloseBtn"}},
+                                        {"m_SettingBtn", {"SettingView/m_Close"}}};
+  for (const auto& [opener, closers] : entrances) {
+    SCOPED_TRACE(opener);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap(opener); }));
+    Press(opener);
+    EXPECT_TRUE(StandsStill());
+    for (const char* closer : closers) {
+      ASSERT_TRUE(WaitUntil([&] { return CanTap(closer); })) << closer;
+      Press(closer);
+    }
+    EXPECT_TRUE(Runs());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LevelTimeTest,
+                         testing::Values(Shape{"ThreeByFour", 1000, 1334}, Shape{"NineBySixteen", 750, 1334},
+                                         Shape{"NineByTwentyOne", 750, 1750}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

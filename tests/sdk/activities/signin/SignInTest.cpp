@@ -2,6 +2,7 @@
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/ServerNet.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
@@ -122,7 +123,7 @@ TEST_F(SignInTest, ARefusedClaimCanBeTriedAgainAndAHeldOneIsSentOnceAndOutlivesT
   Open();
   Refuse(kEnd);
   Press("btnGet");
-  EXPECT_EQ(Toast(), "NetWork error,please try again later");
+  EXPECT_EQ(Toast(), "refused") << "the server's own words";
   EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 0);
 
   SetReplyHook({});
@@ -136,6 +137,20 @@ TEST_F(SignInTest, ARefusedClaimCanBeTriedAgainAndAHeldOneIsSentOnceAndOutlivesT
   EXPECT_EQ(Sent(kEnd).size(), 2u);
   EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 1);
   EXPECT_TRUE(CanTap("btn_claim"));
+}
+
+TEST_F(SignInTest, AClaimThatTheServerRefusesSaysWhyAndBooksNothing) {
+  LaunchDemo(kScenario);
+  Open();
+  // The day is claimed elsewhere while the window is open.
+  bool claimed = false;
+  ServerNet::Inst().EndGame("checkin", [&](const ExcitationRewardRes& res) { claimed = res.Succeeded(); });
+  Wait(.6);
+  ASSERT_TRUE(claimed);
+  Press("btnGet");
+  EXPECT_EQ(Toast(), "You have signed in today already.");
+  EXPECT_EQ(Server().Books().coins, 1);
+  EXPECT_EQ(LoginUserInfo::Coins(), 1);
 }
 
 TEST_F(SignInTest, ARoundWithoutADayOpensNothingAndAShortWeekHidesItsSpareCells) {
