@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/storage/Files.h"
+#include "puzzle/ui/Amounts.h"
 #include "puzzle/ui/Props.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/Ledger.h"
@@ -50,6 +51,7 @@ class KilledPaymentTest : public WithdrawTest {
     ASSERT_TRUE(WaitUntil([] { return Ledger::Inst().InDoubt() == 0 && !Ledger::Inst().Busy(); }, 90));
     const sandbox::Statement books = Server().Books();
     EXPECT_EQ(LoginUserInfo::Coins(), books.coins);
+    EXPECT_EQ(TextOf("MainView/m_GoldTxt"), HXGame::CoinText(static_cast<double>(books.coins))) << "the HUD";
     EXPECT_EQ((kCoins - books.coins) % kPrice, 0);
     EXPECT_EQ(Hints() - hintsAtStart, (kCoins - books.coins) / kPrice * kHints) << "every purchase booked, once";
   }

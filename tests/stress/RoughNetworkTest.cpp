@@ -434,6 +434,35 @@ TEST_F(RoughNetworkTest, AWithdrawalIsToldByItsOwnRecordInACappedHistory) {
   EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
 }
 
+/// The device's clock is set hours apart from the world's before the app starts, and so before the login.
+class ClockApartTest : public RoughNetworkTest {
+ protected:
+  void BeforeStart(app::App& app) override {
+    RoughNetworkTest::BeforeStart(app);
+    Clock::Inst().SetDeviceClock(ahead);
+  }
+  void WithdrawWithTheReplyLost() {
+    Reach(Payment::CashOut);
+    RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+    Tap("withdrawBtn");
+    EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+    EXPECT_EQ(Server().Books().withdrawals.size(), 1u);
+    EXPECT_EQ(Toast(), kSuccess) << "the booked withdrawal is answered as such, whatever the device's clock says";
+    ExpectShown(Payment::CashOut);
+  }
+  double ahead = 0;
+};
+
+TEST_F(ClockApartTest, AWithdrawalInDoubtIsToldByItsRecordWithTheDevicesClockAhead) {
+  ahead = 3 * 3600;
+  WithdrawWithTheReplyLost();
+}
+
+TEST_F(ClockApartTest, AWithdrawalInDoubtIsToldByItsRecordWithTheDevicesClockBehind) {
+  ahead = -5 * 3600;
+  WithdrawWithTheReplyLost();
+}
+
 /// A history that is refused, or one that cannot be read (the trip's second flag).
 class UnhelpfulHistoryTest : public RoughNetworkTest {
  protected:

@@ -10,7 +10,6 @@
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/HttpProcess.h"
-#include "sdk/framework/util/DateTime.h"
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Server {
@@ -29,9 +28,8 @@ constexpr double kBookingSeconds = 60;
 constexpr double kMuteSeconds = 30;
 /// The loading overlay's own countdown; the player gets the window back when it ends.
 constexpr int kOverlaySeconds = 10;
-/// Zones lie on quarter hours, so the server's zone is the quarter hour nearest to its clock's lead on ours.
-constexpr std::int64_t kQuarterHour = 15 * 60;
-/// A record dated this much before the payment went out is not its record.
+/// A record dated this much before the newest one on the books when the payment went out is not its record. The
+/// books' own dates, since the device's clock is the player's to set.
 constexpr std::int64_t kRecordSlackSeconds = 60;
 /// The ids kept of the books' withdrawals: enough to tell any recent history.
 constexpr std::size_t kKnownIds = 5000;
@@ -52,15 +50,16 @@ struct Kept {
   std::int64_t gain = 0;
   int propId = 0, propAmount = 0;
   std::map<std::string, std::int64_t> balances;
-  std::int64_t sentServer = 0, sentDeviceMs = 0;
+  std::int64_t newestBefore = 0, sentDeviceMs = 0;
   ENGINE_RECORD(id, identity, history, total, method, spent, cost, gained, gain, propId, propAmount, balances,
-                sentServer, sentDeviceMs)
+                newestBefore, sentDeviceMs)
 };
 
 struct KeptLedger {
   std::vector<Kept> payments;
   std::vector<std::string> known;
-  ENGINE_RECORD(payments, known)
+  std::int64_t newest = 0;
+  ENGINE_RECORD(payments, known, newest)
 };
 
 std::map<eCurrency, Money> HeldBalances() {
@@ -102,14 +101,7 @@ std::string Path() { return Files::InDataFolder(Ledger::kFile); }
 Ledger::Ledger() {
   Load();
   SDKBus::Listen<SDKBus::ServerTime>(WhileAlive([this] {
-    const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
-    if (!now) return;
-    const std::int64_t local = now->ms / 1000, device = Clock::Inst().UtcNowMs() / 1000;
-    const std::int64_t zone = static_cast<std::int64_t>(std::llround(static_cast<double>(local - device) /
-                                                                     static_cast<double>(kQuarterHour))) *
-                              kQuarterHour;
-    m_serverAtLogin = local - zone;
-    m_realAtLogin = Clock::Inst().RealTime();
+    m_loggedIn = true;
     // Once the login's balances are in place.
     AfterRealTime(0, WhileAlive(&Ledger::AfterLogin));
   }));
@@ -127,15 +119,14 @@ void Ledger::Note(const WithdrawRecordData& history) {
     return;
   }
   const std::size_t before = m_known.size();
-  for (const WithdrawRecordItemData& record : history.list) {
-    if (m_known.size() < kKnownIds) m_known.insert(record.id);
-  }
-  if (m_known.size() != before) Store();
+  const std::int64_t newest = m_newest;
+  for (const WithdrawRecordItemData& record : history.list) Know(record);
+  if (m_known.size() != before || m_newest != newest) Store();
 }
 
-std::int64_t Ledger::ServerNow() const {
-  if (!m_serverAtLogin) return Clock::Inst().UtcNowMs() / 1000;
-  return *m_serverAtLogin + static_cast<std::int64_t>(Clock::Inst().RealTime() - m_realAtLogin);
+void Ledger::Know(const WithdrawRecordItemData& record) {
+  if (m_known.size() < kKnownIds) m_known.insert(record.id);
+  if (const auto seconds = RecordSeconds(record.tixianshijian)) m_newest = std::max(m_newest, *seconds);
 }
 
 void Ledger::Send(std::string identity, Stake stake, Post post, Callback<const RawReply&> back) {
@@ -154,7 +145,7 @@ void Ledger::Start(Held held) {
               .identity = std::move(held.identity),
               .stake = std::move(held.stake),
               .balances = HeldBalances(),
-              .sentServer = ServerNow(),
+              .newestBefore = m_newest,
               .sentReal = Clock::Inst().RealTime(),
               .sentDeviceMs = Clock::Inst().UtcNowMs(),
               .back = std::move(held.back)};
@@ -240,10 +231,10 @@ bool Ledger::Booked(const Entry& entry, const WithdrawRecordData& history) {
     for (const WithdrawRecordItemData& record : history.list) {
       const auto seconds = RecordSeconds(record.tixianshijian);
       if (record.zhifufangshi != stake.method || Money::Of(record.total) != stake.total ||
-          m_known.contains(record.id) || (seconds && *seconds < entry.sentServer - kRecordSlackSeconds)) {
+          m_known.contains(record.id) || (seconds && *seconds < entry.newestBefore - kRecordSlackSeconds)) {
         continue;
       }
-      m_known.insert(record.id);
+      Know(record);
       return true;
     }
     return false;
@@ -270,9 +261,7 @@ bool Ledger::Booked(const Entry& entry, const WithdrawRecordData& history) {
 void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   Log::Info("The server {} the payment whose reply was lost", booked ? "booked" : "did not book");
   Entry settled = std::move(*std::exchange(m_current, std::nullopt));
-  for (const WithdrawRecordItemData& record : history.list) {
-    if (m_known.size() < kKnownIds) m_known.insert(record.id);
-  }
+  for (const WithdrawRecordItemData& record : history.list) Know(record);
 
   std::vector<Balances> rewards, balances;
   for (const UserAccount& account : history.zhanghuyue) {
@@ -343,7 +332,7 @@ void Ledger::Park() {
 void Ledger::Next() {
   if (Busy()) return;
   // Those kept from an earlier run go first, once the login has given a token to ask with.
-  if (!m_unsettled.empty() && m_serverAtLogin && !HttpProcess::token().empty()) {
+  if (!m_unsettled.empty() && m_loggedIn && !HttpProcess::token().empty()) {
     m_current = std::move(m_unsettled.front());
     m_unsettled.erase(m_unsettled.begin());
     // With the time it has had by the device's clock; a clock that went back gives it the whole of it again.
@@ -371,10 +360,11 @@ void Ledger::Load() {
     return;
   }
   m_known.insert(kept.known.begin(), kept.known.end());
+  m_newest = kept.newest;
   for (Kept& payment : kept.payments) {
     Entry entry{.id = payment.id,
                 .identity = payment.identity,
-                .sentServer = payment.sentServer,
+                .newestBefore = payment.newestBefore,
                 .sentReal = 0,
                 .sentDeviceMs = payment.sentDeviceMs,
                 .inDoubt = true};
@@ -397,7 +387,7 @@ void Ledger::Load() {
 }
 
 void Ledger::Store(bool flush) const {
-  KeptLedger kept{.payments = {}, .known = {m_known.begin(), m_known.end()}};
+  KeptLedger kept{.payments = {}, .known = {m_known.begin(), m_known.end()}, .newest = m_newest};
   const auto keep = [&](const Entry& entry) {
     Kept payment{.id = entry.id,
                  .identity = entry.identity,
@@ -411,7 +401,7 @@ void Ledger::Store(bool flush) const {
                  .propId = entry.stake.propId,
                  .propAmount = entry.stake.propAmount,
                  .balances = {},
-                 .sentServer = entry.sentServer,
+                 .newestBefore = entry.newestBefore,
                  .sentDeviceMs = entry.sentDeviceMs};
     for (const auto& [currency, money] : entry.balances) {
       payment.balances[std::string(EnumName(currency))] = money.Cents();

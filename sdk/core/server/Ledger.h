@@ -74,8 +74,9 @@ class Ledger : public Singletion<Ledger> {
     std::string id, identity;
     Stake stake;
     std::map<eCurrency, Money> balances;
-    /// On the server's clock, in Unix seconds; and on this run's real clock (later for one kept from an earlier run).
-    std::int64_t sentServer = 0;
+    /// The date of the newest withdrawal on the books when it went out, in Unix seconds; and when it went out, on this
+    /// run's real clock (later for one kept from an earlier run).
+    std::int64_t newestBefore = 0;
     double sentReal = 0;
     std::int64_t sentDeviceMs = 0;
     RawReply failure;
@@ -103,7 +104,8 @@ class Ledger : public Singletion<Ledger> {
   void Next();
   void AfterLogin();
   [[nodiscard]] bool Booked(const Entry& entry, const WithdrawRecordData& history);
-  [[nodiscard]] std::int64_t ServerNow() const;
+  /// Notes a withdrawal that the books hold.
+  void Know(const WithdrawRecordItemData& record);
 
   void Load();
   /// Without `flush` the file is whole after a kill, though not after a power cut.
@@ -117,9 +119,9 @@ class Ledger : public Singletion<Ledger> {
   std::vector<Entry> m_parked;
   /// The ids of withdrawals that were on the books before a payment in doubt was sent, or that a payment claimed.
   std::set<std::string> m_known;
-  /// The server's clock at the login, in Unix seconds, and this run's real clock then.
-  std::optional<std::int64_t> m_serverAtLogin;
-  double m_realAtLogin = 0;
+  /// The date of the newest of them, in Unix seconds.
+  std::int64_t m_newest = 0;
+  bool m_loggedIn = false;
   bool m_checking = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Picture.h"
 #include "sdk/cashout/tasks/TaskRules.h"
+#include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "tests/sdk/cashout/tasks/TasksTest.h"
 
@@ -50,6 +52,28 @@ TEST_F(NewUserWithdrawalTest, FromTheStartWindowThroughPlayToTheWithdrawal) {
   EXPECT_TRUE(IsPlayFree() && !Sees(kEntry));
   Return(60);
   EXPECT_FALSE(Sees(kList) || Sees("NWDStartView") || Sees(kEntry));
+}
+
+TEST_F(NewUserWithdrawalTest, AWithdrawalThatTheServerBooksLateIsBookedOnceThoughTappedAgain) {
+  Configure("common", R"([{"ID": "Login", "Target": 1}])");
+  LaunchPuzzle(SaveAtLevel(1), Only({"NoviceWithdraw"}));
+  Reach("mClainBtn");
+  for (const char* button : {"Withdraw_btn", "CashCard"}) Reach(button);
+  // Booked when the client has given up on the reply; the player does as the failure says meanwhile.
+  Server().BookLate(ServerNet::withdrawfixed, 12);
+  Fill(kMail, kMail);
+  Tap("withdrawBtn");
+  Wait(10.5);
+  EXPECT_TRUE(Server::Ledger::Inst().Busy()) << "a reply that never came leaves the withdrawal in doubt";
+  EXPECT_TRUE(CanTap("withdrawBtn")) << "the form is the player's again";
+  Tap("withdrawBtn");
+  ASSERT_TRUE(WaitUntil([] { return !Server::Ledger::Inst().Busy(); }, 15));
+  Wait(2);
+  ASSERT_EQ(Server().Books().withdrawals.size(), 1u);
+  EXPECT_EQ(Server().Books().withdrawals[0].kind, 5);
+  EXPECT_EQ(Sent(ServerNet::withdrawfixed).size(), 1u) << "the second tap is answered with the first's outcome";
+  EXPECT_TRUE(WaitUntil([&] { return CanTap("mContiueBtn"); }, 5)) << "the withdrawal is shown as made";
+  EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
 }
 
 TEST_F(NewUserWithdrawalTest, TheStartCardShowsThePrizeWholeAndWithinItAtEveryAmount) {
