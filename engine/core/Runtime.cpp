@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleStore.h"
+#include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
@@ -73,6 +74,7 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     Mixer::Inst();
     ResourceCache::Inst();
     Preferences::Inst();
+    Worker::Inst();
     Http::Inst();
     Scene::Inst();
     RegisterEngineComponents();
@@ -108,6 +110,7 @@ void Runtime::Step(double seconds) {
   clock.Advance(seconds);
   if (!std::exchange(m_resumed, true)) scene.NotifyPause(false);
   Guarded([] { Http::Inst().Poll(); });
+  Worker::Inst().Poll();
   Input::Inst().Step();
   scene.StartComponents();
   scene.FixedUpdate(clock.DeltaTime());

@@ -249,7 +249,8 @@ TEST_F(RoughNetworkTest, WhileTheServerCannotBeAskedNoPaymentGoesOutAndTheFigure
   const Request request = RequestOf(Payment::CashOut);
   RoughNetwork().Arm(Fault::LoseReply, request.path);
   Tap("withdrawBtn");
-  Wait(kFrameSeconds);
+  // A frame for the lost reply, and one for its reading.
+  Wait(2 * kFrameSeconds);
   SetNet(NetMode::Off);
   EXPECT_TRUE(WaitUntil([&] { return Toast() == kFailure; }, 10)) << "the window is the player's again";
   EXPECT_TRUE(LostReplies::Inst().Checking());

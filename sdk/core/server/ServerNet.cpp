@@ -27,19 +27,21 @@ bool Carries(const JsonValue& data, Needs needs) {
   return needs == Needs::Nothing || !(needs == Needs::Round ? data["adv"] : data).IsNull();
 }
 
+/// Runs where the frame does not wait, so it asks the runtime for nothing.
 template <class Res>
 Res Read(const RawReply& raw, Needs needs = Needs::Data) {
   Res res{{raw.code, raw.msg}, {}};
   if (!res.Succeeded()) return res;
   std::string error = "no record";
   if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) return res;
-  WMDebug::LogWarning("JSON解析异常:" + error);
+  Log::Warning("JSON解析异常:{}", error);
   return {{MsgAckRoot::kUnreadable, "解析失败"}, {}};
 }
 
-template <class Res>
-Callback<const RawReply&> Reading(Callback<const Res&> act, Needs needs = Needs::Data) {
-  return [act = std::move(act), needs](const RawReply& raw) { act(Read<Res>(raw, needs)); };
+/// For `HttpProcess`, which reads a reply where the frame does not wait.
+template <class Res, Needs needs = Needs::Data>
+Res ReadAs(const RawReply& raw) {
+  return Read<Res>(raw, needs);
 }
 
 /// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is.
@@ -106,7 +108,7 @@ void ServerNet::LoginToQelm(const SendLoginQelm& req, Callback<const LoginQelmRe
 }
 
 void ServerNet::LoginToAB(const SendLoginAB& req, Callback<const LoginABResponse&> act) {
-  HttpProcess::Post<RawReply>(ab, req, Reading(std::move(act)), kReconnect);
+  HttpProcess::Post(ab, req, &ReadAs<LoginABResponse>, std::move(act), kReconnect);
 }
 
 PropInfo ServerNet::GetPropInfo() {
@@ -118,8 +120,8 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, 
 }
 
 void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
-  HttpProcess::Post<RawReply>(begingame, CreateGameRequestBean(gameCode), Reading(std::move(act), Needs::Round),
-                              kNoReconnect, showloading);
+  HttpProcess::Post(begingame, CreateGameRequestBean(gameCode), &ReadAs<ExcitationRewardRes, Needs::Round>,
+                    std::move(act), kNoReconnect, showloading);
 }
 
 void ServerNet::EndGame(std::string_view gameCode, RoundBack act, bool showloading) {
@@ -178,33 +180,32 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
 }
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act) {
-  PostMoney(pay, ToJsonValue(req), {}, Reading(std::move(act), Needs::Nothing));
+  PostMoney(pay, ToJsonValue(req), {},
+            [act = std::move(act)](const RawReply& raw) { act(Read<AccountPayResponse>(raw, Needs::Nothing)); });
 }
 
 void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
   const bool coins = zichanleixing == static_cast<int>(eCurrencyType::COIN);
-  const auto back = [act = std::move(act), coins](const RawReply& raw) {
-    const auto res = Read<WithdrawLimitResponse>(raw);
+  const auto back = [act = std::move(act), coins](const WithdrawLimitResponse& res) {
     act(res.Succeeded(), SortPayment(coins ? res.data.COIN : res.data.CASH));
   };
-  HttpProcess::Get<RawReply>(withdrawlimit, GetWithddrawRecordRes{zichanleixing}, back);
+  HttpProcess::Get(withdrawlimit, GetWithddrawRecordRes{zichanleixing}, &ReadAs<WithdrawLimitResponse>, back);
 }
 
 void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<WithdrawLimitResponse>(raw);
+  const auto back = [act = std::move(act)](const WithdrawLimitResponse& res) {
     const WithdrawLimitData& lists = res.data;
     act(res.Succeeded(), SortPayment(lists.COIN), SortPayment(lists.CASH), SortPayment(lists.MICRO),
         SortPayment(lists.INVITE), SortPayment(lists.NEWEST));
   };
   constexpr int kRandomSpan = 1'000'000'000;
-  HttpProcess::Get<RawReply>(withdrawlimit, BaseRequestBean{1 + GameUtils::SecureRandom(kRandomSpan)}, back,
-                             showLoading);
+  HttpProcess::Get(withdrawlimit, BaseRequestBean{1 + GameUtils::SecureRandom(kRandomSpan)},
+                   &ReadAs<WithdrawLimitResponse>, back, showLoading);
 }
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                                bool showLoading) {
-  HttpProcess::Get<RawReply>(withdrawrecord, req, Reading(std::move(act), Needs::Nothing), showLoading);
+  HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, std::move(act), showLoading);
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
@@ -240,10 +241,8 @@ BalanceOptions ServerNet::SortPayment(const BalanceOptions& oriList) {
 }
 
 void ServerNet::FetchInviteList(Callback<bool, const InvitationData&> act) {
-  HttpProcess::Post<RawReply>(API_INVITATION, CreateGameRequestBean(""), [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<InvitationResponse>(raw);
-    act(res.Succeeded(), res.data);
-  });
+  HttpProcess::Post(API_INVITATION, CreateGameRequestBean(""), &ReadAs<InvitationResponse>,
+                    [act = std::move(act)](const InvitationResponse& res) { act(res.Succeeded(), res.data); });
 }
 
 void ServerNet::StatInviteTask(std::string_view taskId) {
@@ -260,11 +259,11 @@ void ServerNet::BindInviteCode(const std::string& code) {
 void ServerNet::FetchGameConfig(std::string_view bizCodes, Callback<bool, const std::vector<GameConfig>&> act) {
   const GameConfigRequestBean req{Application::Inst().version, PhoneInfoWrapper::afChannel().channel,
                                   std::string(bizCodes)};
-  HttpProcess::Post<RawReply>(API_GAME_CONFIG, req, [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<GameConfigResponse>(raw, Needs::Nothing);
-    if (res.Succeeded() && res.data.list.empty()) WMDebug::Log("<color=red>未找到任何配置</color>");
-    act(!res.data.list.empty(), res.data.list);
-  });
+  HttpProcess::Post(API_GAME_CONFIG, req, &ReadAs<GameConfigResponse, Needs::Nothing>,
+                    [act = std::move(act)](const GameConfigResponse& res) {
+                      if (res.Succeeded() && res.data.list.empty()) WMDebug::Log("<color=red>未找到任何配置</color>");
+                      act(!res.data.list.empty(), res.data.list);
+                    });
 }
 
 void ServerNet::SendUserInfo(const Send_BI_Data& req, Callback<int> act) {
@@ -280,12 +279,12 @@ void ServerNet::SendStatistics(const JsonValue& req, Callback<int> act) {
 }
 
 void ServerNet::SendGetRecruitInfo(Callback<const RecruitDataRes&> act) {
-  HttpProcess::Get<RawReply>(recruit, NoRequest(), Reading(std::move(act)));
+  HttpProcess::Get(recruit, NoRequest(), &ReadAs<RecruitDataRes>, std::move(act));
 }
 
 void ServerNet::SendGetRecruitDetail(std::string_view game, Callback<const RecruitDetailRes&> act) {
-  HttpProcess::Get<RawReply>(fmt::format("{}/{}", recruit, PathSegment(game)), NoRequest(), Reading(std::move(act)),
-                             /*showloading=*/true);
+  HttpProcess::Get(fmt::format("{}/{}", recruit, PathSegment(game)), NoRequest(), &ReadAs<RecruitDetailRes>,
+                   std::move(act), /*showloading=*/true);
 }
 
 void ServerNet::SendOpen(const RecruitPostReq& req, Callback<const MsgAckRoot&> act) {

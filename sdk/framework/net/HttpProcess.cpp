@@ -104,23 +104,30 @@ void HttpProcess::Send(Call call) {
   if (call.showloading) Announce<eventType::ShowLoading>(true, call.timeout);
 
   // Shared, since a callback is copied whenever it is passed on and a request may be large.
+  const auto shared = std::make_shared<const Call>(std::move(call));
+  // The worker's thread gets only values: the reader, and the account that a refusal may quote.
+  HttpClient::Read read = [reader = shared->read, account = shared->req["shoukuanzhanghao"].Text()](
+                              const std::string& data, bool wentOut) {
+    // A refusal may quote the receiving account in its message, where no key gives it away.
+    return ReadReply{reader(data, wentOut), GameUtils::ReplaceAll(data, account, "***")};
+  };
   Inst().sendRequest(
-      std::move(request),
-      [call = std::make_shared<const Call>(std::move(call)), startTime = Clock::Inst().RealTime()](
-          const std::string& data, const HttpSDKRequest& sent) { OnReply(*call, sent, data, startTime); });
+      std::move(request), std::move(read),
+      [call = shared, startTime = Clock::Inst().RealTime()](const ReadReply& reply, const HttpSDKRequest& sent) {
+        OnReply(*call, sent, reply, startTime);
+      });
 }
 
-void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {
+void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const ReadReply& reply, double startTime) {
   if (call.showloading || call.method != "POST") Announce<eventType::ShowLoading>(false, std::nullopt);
-  // A refusal may quote the receiving account in its message, where no key gives it away.
-  std::string shown = GameUtils::ReplaceAll(data, call.req["shoukuanzhanghao"].Text(), "***");
-  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(shown));
+  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(reply.shown));
 
-  const Answer answer = call.read(data, request.WentOut());
+  const MsgAckRoot& res = *reply.res;
+  const auto deliver = [&] { call.deliver(res); };
   const bool reportsFirst = call.method == "GET";
-  if (!reportsFirst) Guarded(answer.deliver);
-  SaveQBNetWorkAssets(request, *answer.res, startTime, call.req.Dump(), std::move(shown));
-  if (reportsFirst) Guarded(answer.deliver);
+  if (!reportsFirst) Guarded(deliver);
+  SaveQBNetWorkAssets(request, res, startTime, call.req.Dump(), reply.shown, reply.arrived);
+  if (reportsFirst) Guarded(deliver);
 }
 
 std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAckRoot& failure) {
@@ -135,11 +142,13 @@ std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAck
 }
 
 void HttpProcess::SaveQBNetWorkAssets(const HttpSDKRequest& request, const MsgAckRoot& res, double startTime,
-                                      std::string req, std::string data) {
+                                      std::string req, std::string data, std::optional<double> arrived) {
+  // Until the reply came, not until it had been read.
+  const double spent = arrived.value_or(Clock::Inst().RealTime()) - startTime;
   // The message of a garbled reply is that reply, and the report goes on to the trackers and their logs.
   StringMap report{{"url_adress", request.uri},
                    {"response_code", std::to_string(res.code)},
-                   {"response_time", std::to_string(std::llround((Clock::Inst().RealTime() - startTime) * 1000))},
+                   {"response_time", std::to_string(std::llround(spent * 1000))},
                    {"status_result", res.Succeeded() ? "1" : "0"},
                    {"status_msg", Redact(res.msg)}};
   uploadTrackData(request.uri, ToJson(report));

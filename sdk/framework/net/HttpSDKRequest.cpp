@@ -5,9 +5,9 @@
 namespace Quobin::SDK::Net {
 namespace {
 
-/// A reply of the server is a few kilobytes. One far longer is refused as it arrives: reading it would stand the frame
-/// loop still.
-constexpr std::size_t kMostReplyBytes = 128 << 10;
+/// Far more than an honest reply, even a history of many thousand records: one longer is refused as it arrives, since
+/// it would only cost memory.
+constexpr std::size_t kMostReplyBytes = 8 << 20;
 
 }  // namespace
 
