@@ -60,6 +60,10 @@ struct Exchange {
 /// only if both replies have code 0. Runs on a server thread, while other requests wait.
 using ReplyHook = std::function<std::optional<std::string>(const Exchange&)>;
 
+/// Sees each picture that is asked for, by its path, and may return other bytes to serve in its place. Runs on a
+/// server thread.
+using PictureHook = std::function<std::optional<std::string>(std::string_view path)>;
+
 /// A local reward server on the loopback interface, serving from construction to destruction. It pays nothing to
 /// anyone. Every member may be called from any thread. See docs/sandbox.md.
 class Sandbox {
@@ -82,6 +86,8 @@ class Sandbox {
 
   /// Replaces the hook; an empty one removes it.
   void SetReplyHook(ReplyHook hook);
+  /// The same for pictures.
+  void SetPictureHook(PictureHook hook);
 
   /// A hook that refuses the requests to `path` whose body contains `bodyPart`.
   [[nodiscard]] static ReplyHook Refusing(std::string path, std::string bodyPart = {}, int code = 1,

@@ -1,5 +1,6 @@
 #include "sdk/framework/net/HttpProcess.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -12,6 +13,7 @@
 #include "sdk/framework/net/HttpClient.h"
 #include "sdk/framework/net/Redact.h"
 #include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Net {
@@ -50,6 +52,45 @@ void LogRequest(std::string_view method, const std::string& address, const JsonV
     WMDebug::LogFormat("请求Post数据:funtion-{0} content:{1}", address, Redact(req.Dump()));
     WMDebug::LogFormat("请求地址:{}", address);
   }
+}
+
+/// The members that carry amounts of money, in every reply.
+constexpr std::string_view kFigures[] = {"total",        "cost",       "zhanghuyue",   "amount",       "award",
+                                         "money",        "doubled",    "fvalue",       "nowValue",     "displayValue",
+                                         "coin",         "cash",       "coin_balance", "cash_balance", "balance_coin",
+                                         "balance_cash", "awardAmount"};
+
+/// Whether `text` is a figure that no format can show: not finite, or beyond the largest amount.
+bool IsWildFigure(std::string_view text) {
+  text = GameUtils::Trim(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || end != text.data() + text.size()) return false;
+  return error == std::errc::result_out_of_range || !Money::Of(number);
+}
+
+/// `value` without the figures that no format can show, each logged and left out as if the server had not sent it.
+/// Runs where the frame does not wait.
+JsonValue WithoutWildFigures(const JsonValue& value, const std::string& path) {
+  if (value.IsArray()) {
+    JsonValue items(JsonValue::Kind::Array);
+    for (std::size_t i = 0; i < value.Items().size(); ++i) {
+      items.Append(WithoutWildFigures(value.Items()[i], fmt::format("{}[{}]", path, i)));
+    }
+    return items;
+  }
+  if (!value.IsObject()) return value;
+  JsonValue members(JsonValue::Kind::Object);
+  for (const auto& [key, member] : value.Members()) {
+    const bool scalar = !member.IsArray() && !member.IsObject() && !member.IsNull();
+    if (scalar && std::ranges::find(kFigures, key) != std::end(kFigures) && IsWildFigure(member.Text())) {
+      Log::Warning("A bad figure in the reply, read as missing: {}.{} = {:.40}", path, key, member.Text());
+      continue;
+    }
+    members.Set(key, WithoutWildFigures(member, path + "." + key));
+  }
+  return members;
 }
 
 /// A listener that fails must not cost a caller its request or its reply.
@@ -135,7 +176,7 @@ std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAck
   // The code is a number: a text in its place, even "0", makes no envelope, so that no such reply passes for success.
   const bool isNumber = json && (*json)["code"].GetKind() == JsonValue::Kind::Number;
   const auto code = isNumber ? FromJsonValue<int>((*json)["code"]) : std::nullopt;
-  if (code == 0) return json;
+  if (code == 0) return WithoutWildFigures(*json, "reply");
   failure.code = code.value_or(MsgAckRoot::kNoReply);
   failure.msg = code ? std::string_view((*json)["msg"].Text()) : data;
   return std::nullopt;

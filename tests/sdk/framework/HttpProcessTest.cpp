@@ -160,6 +160,28 @@ TEST_F(HttpProcessTest, EveryKindOfReplyBecomesAnEnvelope) {
   }
 }
 
+TEST_F(HttpProcessTest, AFigureThatNoFormatCanShowIsReadAsMissing) {
+  struct Case {
+    std::string total;
+    float read;
+  };
+  const Case cases[] = {
+      {"12.5", 12.5f},   {R"("12.5")", 12.5f}, {"-999999999999", -999999999999.f},
+      {"1e308", 0},      {"-1e13", 0},         {R"("1e400")", 0},
+      {R"("1e308")", 0}, {R"("inf")", 0},      {R"("-NaN")", 0},
+  };
+  for (const auto& [total, read] : cases) {
+    SCOPED_TRACE(total);
+    const int before = Logged("A bad figure in the reply");
+    server.On("/a", {{200, R"({"code":0,"msg":"","data":{"game":"slot","total":)" + total + "}}"}});
+    const Res res = Post("/a");
+    ASSERT_EQ(res.code, 0) << res.msg;
+    EXPECT_EQ(res.data->game, "slot") << "the rest of the reply stands";
+    EXPECT_FLOAT_EQ(res.data->total, read);
+    EXPECT_EQ(Logged("A bad figure in the reply, read as missing: reply.data.total"), before + (read == 0 ? 1 : 0));
+  }
+}
+
 TEST_F(HttpProcessTest, ALoginIsSentUpToFourTimesAsTheSameRequest) {
   server.On("/user/login", {{503}, {503}, {503}, {200, kSuccess}, {503}});
   EXPECT_EQ(Post("/user/login", true).code, 0);
