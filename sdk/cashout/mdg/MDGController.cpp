@@ -16,6 +16,7 @@
 #include "sdk/framework/config/SDKConfigSetting.h"
 #include "sdk/games/shared/BoxSettleController.h"
 #include "sdk/games/shared/RoundRules.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 
@@ -370,8 +371,8 @@ void MDGController::MDGDoneCallback() {
 }
 
 std::vector<MDGPrizeWheelItemData> MDGController::GetPrizeWheelData(float amout) {
-  const auto slice = [amout](float times, Color color) {
-    return MDGPrizeWheelItemData{fmt::format("X{:.7g}", amout * times), color};
+  const auto slice = [prize = Money::Of(amout).value_or(Money())](int times, Color color) {
+    return MDGPrizeWheelItemData{"X" + prize.Times(times).Text(), color};
   };
   const auto white = slice(1, kWhite), yellow = slice(2, {1, .85f, .28f, 1});
   const auto green = slice(5, {.55f, .89f, .35f, 1}), red = slice(10, {1, .45f, .42f, 1});

@@ -84,14 +84,14 @@ void HistoryPanel::FetchHistory() {
 }
 
 void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
-  // Summed in double: in float a hundred payouts of a cent would show as $0.9999993.
-  double paidOut = 0;
+  // In cents: in float a hundred payouts of a cent would show as $0.9999993.
+  Money paidOut;
   for (WithdrawRecordItemData record : withdrawDatas) {
-    if (record.status == kPaidOut) paidOut += record.total;
+    if (record.status == kPaidOut) paidOut += Money::Of(record.total).value_or(Money());
     record.zichanleixing = type;
     rows.CreateItem().SetData(record);
   }
-  amountText->SetText(WithdrawRules::Amount(static_cast<float>(paidOut)));
+  amountText->SetText(WithdrawRules::Amount(paidOut));
 }
 
 }  // namespace Quobin::SDK
