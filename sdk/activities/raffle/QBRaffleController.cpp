@@ -5,8 +5,8 @@
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/views/GameLoadingUI.h"
-#include "sdk/games/shared/RoundRules.h"
 #include "sdk/framework/util/Money.h"
+#include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
 

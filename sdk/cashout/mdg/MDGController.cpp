@@ -14,9 +14,9 @@
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/games/shared/BoxSettleController.h"
 #include "sdk/games/shared/RoundRules.h"
-#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
-#include "sdk/framework/util/QBDebug.h"
 #include "sdk/framework/util/Money.h"
+#include "sdk/framework/util/QBDebug.h"
 
 namespace Quobin::SDK {
 
