@@ -55,10 +55,9 @@ void LogRequest(std::string_view method, const std::string& address, const JsonV
 }
 
 /// The members that carry amounts of money, in every reply.
-constexpr std::string_view kFigures[] = {"total",        "cost",       "zhanghuyue",   "amount",       "award",
-                                         "money",        "doubled",    "fvalue",       "nowValue",     "displayValue",
-                                         "coin",         "cash",       "coin_balance", "cash_balance", "balance_coin",
-                                         "balance_cash", "awardAmount"};
+constexpr std::string_view kFigures[] = {"total",        "cost",         "zhanghuyue", "amount",       "award",
+                                         "money",        "coin",         "cash",       "coin_balance", "cash_balance",
+                                         "balance_coin", "balance_cash", "awardAmount"};
 
 /// Whether `text` is a figure that no format can show: not finite, or beyond the largest amount.
 bool IsWildFigure(std::string_view text) {
