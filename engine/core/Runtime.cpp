@@ -109,8 +109,10 @@ void Runtime::Step(double seconds) {
 
   clock.Advance(seconds);
   if (!std::exchange(m_resumed, true)) scene.NotifyPause(false);
-  Guarded([] { Http::Inst().Poll(); });
+  // Before the network, so that work handed over in this frame is answered in a later one, and a driven run, which
+  // waits for the worker between frames, is repeatable.
   Worker::Inst().Poll();
+  Guarded([] { Http::Inst().Poll(); });
   Input::Inst().Step();
   scene.StartComponents();
   scene.FixedUpdate(clock.DeltaTime());
