@@ -229,7 +229,7 @@ struct Transfer {
 
   std::uint64_t number = 0;
   HttpRequest request;
-  Callback<const HttpResponse&> done;
+  Callback<HttpResponse&> done;
   HttpResponse response;
   int redirects = 0;
   /// On the runtime's real clock, for the whole chain of redirects.
@@ -344,7 +344,7 @@ Http::Http() : m_impl(std::make_unique<Impl>()) {}
 Http::~Http() = default;
 Http& Http::Inst() { return Single<Http>(); }
 
-void Http::Send(HttpRequest request, Callback<const HttpResponse&> done) {
+void Http::Send(HttpRequest request, Callback<HttpResponse&> done) {
   auto transfer = std::make_unique<Transfer>(++m_impl->sent, std::move(request), std::move(done));
   transfer->losesReply = std::exchange(m_impl->loseNext, false);
   m_impl->Start(std::move(transfer));

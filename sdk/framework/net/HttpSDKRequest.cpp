@@ -30,9 +30,9 @@ void HttpSDKRequest::Send(Action finished) {
                      .timeoutSeconds = static_cast<double>(timeout),
                      .maxBytes = kMostReplyBytes,
                      .resendable = needReconnet},
-                    [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
+                    [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
                       if (transfer.expired()) return;
-                      *transfer.lock() = response;
+                      *transfer.lock() = std::move(response);
                       finished();
                     });
 }

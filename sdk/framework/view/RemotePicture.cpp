@@ -80,9 +80,10 @@ void PreparePicture(std::string bytes, bool keeps, Callback<const ReadyPicture*>
 
 void FetchPicture(std::string url, bool keeps, Callback<const ReadyPicture*, const std::string&> done) {
   const HttpRequest request{.url = std::move(url), .timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxBytes};
-  Http::Inst().Send(request, [keeps, done = std::move(done)](const HttpResponse& response) {
+  Http::Inst().Send(request, [keeps, done = std::move(done)](HttpResponse& response) {
     if (!response.Succeeded()) return done(nullptr, response.Failure());
-    PreparePicture(response.body, keeps, [done](const ReadyPicture* ready) {
+    // Taken, not copied: a dozen large pictures arriving in one frame would cost it the copying of a hundred megabytes.
+    PreparePicture(std::move(response.body), keeps, [done](const ReadyPicture* ready) {
       done(ready, ready ? "" : "Not a picture, or too large a one");
     });
   });
