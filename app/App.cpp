@@ -20,16 +20,18 @@ std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, cons
   const auto& application = engine::Application::Inst();
   const engine::Clock& clock = engine::Clock::Inst();
   return std::make_unique<sandbox::Sandbox>(sandbox::Options{
-      // Where nothing can be kept, the books last as long as the run.
-      .dataDir = application.keepsNothing ? "" : application.dataFolder,
+      .dataDir = application.dataFolder,
       .resourceDir = application.resourceFolder + "/Sandbox",
       .scenario = scenario,
       .appKey = settings.appKey,
       .appSecret = settings.appSecret,
       .seed = application.seed.value_or(std::random_device()()),
       .clock = [&clock] { return clock.WorldUtcNowMs() / 1000; },
-      .utcOffsetSeconds = clock.UtcOffsetSeconds(),
+      .utcOffset = [&clock] { return clock.UtcOffsetSeconds(); },
+      // Where nothing can be kept, the player still meets the account that the books hold.
+      .readOnly = application.keepsNothing,
       .warn = [](const std::string& text) { engine::Log::Warning("{}", text); },
+      .error = [](const std::string& text) { engine::Log::Error("{}", text); },
   });
 }
 

@@ -28,9 +28,8 @@ std::string ReadScenario(const std::string& path) {
 }
 
 // Never the body: it may hold a receiving account.
-std::optional<std::string> Log(const sandbox::Exchange& exchange) {
-  fmt::print(stderr, "{} {:?} -> {}\n", exchange.method, exchange.path, exchange.code);
-  return std::nullopt;
+void Log(const sandbox::Exchange& exchange, int status) {
+  fmt::print(stderr, "{} {:?} -> {} (code {})\n", exchange.method, exchange.path, status, exchange.code);
 }
 
 void ServeUntilInterrupted(sandbox::Options options) {
@@ -41,8 +40,8 @@ void ServeUntilInterrupted(sandbox::Options options) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  options.served = Log;
   sandbox::Sandbox server(std::move(options));
-  server.SetReplyHook(Log);
   fmt::print("{}\n", server.Url());
   std::fflush(stdout);
 
@@ -54,8 +53,9 @@ void ServeUntilInterrupted(sandbox::Options options) {
 
 int main(int argc, char** argv) {
   sandbox::Options options{.seed = std::random_device{}(),
-                           .utcOffsetSeconds = LocalUtcOffset(),
-                           .warn = [](const std::string& text) { fmt::print(stderr, "{}\n", text); }};
+                           .utcOffset = LocalUtcOffset,
+                           .warn = [](const std::string& text) { fmt::print(stderr, "{}\n", text); },
+                           .error = [](const std::string& text) { fmt::print(stderr, "error: {}\n", text); }};
   std::string scenarioFile;
 
   CLI::App app("The local reward server of Two Turns. Prints its address, and serves until interrupted.");
@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Makes the luck of new players repeatable");
   CLI11_PARSE(app, argc, argv);
 
+  // A write past the limit on a file's size then fails as on a full disk, where the signal would end the server.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     options.resourceDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets/Sandbox";
     options.scenario = ReadScenario(scenarioFile);

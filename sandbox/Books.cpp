@@ -1,5 +1,6 @@
 #include "sandbox/Books.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
@@ -214,14 +215,20 @@ bool IsUnfit(const fs::path& path) {
   return !fs::is_regular_file(status) || faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0;
 }
 
-/// Renames the books and their log to a free name beside them, where they are kept but no longer read. SQLite opens
-/// the pair as it stands under the new name.
-void SetAside(const fs::path& path, const std::string& reason, const Warn& warn) {
-  const std::string file = path.string();
+/// A free name for `file` set aside: `.damaged`, else numbered.
+std::string FreeNameAside(const std::string& file) {
   std::string aside = file + ".damaged";
   for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number) {
     aside = fmt::format("{}.damaged{}", file, number);
   }
+  return aside;
+}
+
+/// Renames the books and their log to a free name beside them, where they are kept but no longer read. SQLite opens
+/// the pair as it stands under the new name.
+void SetAside(const fs::path& path, const std::string& reason, const Warn& warn) {
+  const std::string file = path.string();
+  const std::string aside = FreeNameAside(file);
   fs::rename(path, aside);
   std::error_code missing;
   fs::rename(file + "-wal", aside + "-wal", missing);
@@ -231,36 +238,91 @@ void SetAside(const fs::path& path, const std::string& reason, const Warn& warn)
   }
 }
 
+/// SQLite keeps its log and the index of that log beside the books, and uses them only once it writes. A pipe there
+/// would hold that write for ever, and a folder fail every request: either is set aside on its own, since it holds
+/// nothing that can be read, while the books themselves are whole.
+void SetAsideOddSideFiles(const fs::path& path, const Warn& warn) {
+  for (const char* side : {"-wal", "-shm"}) {
+    const std::string file = path.string() + side;
+    std::error_code error;
+    const auto status = fs::symlink_status(file, error);
+    if (!fs::exists(status)) continue;
+    if (fs::is_regular_file(status) && faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
+    const std::string aside = FreeNameAside(file);
+    fs::rename(file, aside);
+    if (warn)
+      warn(fmt::format("sandbox: {} is not a file that can be read and written and is kept as {}", file, aside));
+  }
+}
+
+/// The first way that reads the books whole: as they stand with their log, or, where the folder refuses the index of
+/// that log, the file alone.
+std::unique_ptr<SQLite::Database> OpenToRead(const fs::path& path) {
+  for (const std::string& name : {path.string(), "file:" + path.string() + "?immutable=1"}) {
+    try {
+      auto database = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+      if (database->execAndGet("PRAGMA quick_check(1)").getString() == "ok") return database;
+    } catch (const SQLite::Exception&) {
+      // The next way, or none.
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-Books::Books(const std::string& dataDir, const Warn& warn) {
+Books::Books(const std::string& dataDir, const Warn& warn, Access access) {
   if (dataDir.empty()) {
     Open(":memory:");
     return;
   }
   const auto path = fs::path(dataDir) / kFileName;
+  std::string unwritable = "the folder cannot be written to";
   try {
-    fs::create_directories(dataDir);
-    if (IsUnfit(path)) SetAside(path, "it is not a file that can be read and written", warn);
-    try {
+    if (access == Access::ReadWrite) {
+      fs::create_directories(dataDir);
+      if (IsUnfit(path)) SetAside(path, "it is not a file that can be read and written", warn);
+      SetAsideOddSideFiles(path, warn);
+      try {
+        Open(path.string());
+        return;
+      } catch (const SQLite::Exception& error) {
+        if (!IsDamaged(error)) throw;
+        m_database.reset();
+        SetAside(path, error.what(), warn);
+      }
       Open(path.string());
       return;
-    } catch (const SQLite::Exception& error) {
-      if (!IsDamaged(error)) throw;
-      m_database.reset();
-      SetAside(path, error.what(), warn);
     }
-    Open(path.string());
-    return;
   } catch (const std::exception& error) {
-    // A full or read-only disk: what is on it stays as it is, for a later run that can use it.
     m_database.reset();
-    if (warn) {
-      warn(fmt::format("sandbox: cannot keep the books in {} ({}): they last only for this run", path.string(),
-                       error.what()));
-    }
+    unwritable = error.what();
   }
+  // A full or read-only disk: what is on it stays as it is, for a later run that can use it, and the player still
+  // meets the account that it holds.
   Open(":memory:");
+  std::error_code missing;
+  const bool readable = fs::is_regular_file(path, missing) && faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
+  if (const auto stored = readable ? OpenToRead(path) : nullptr) {
+    SQLite::Backup(*m_database, *stored).executeStep();
+    m_database->exec(kSchema);
+    if (warn) {
+      warn(
+          fmt::format("sandbox: cannot write the books in {} ({}): they are read, and nothing of this run is "
+                      "booked to the disk",
+                      path.string(), unwritable));
+    }
+  } else if (warn) {
+    warn(fmt::format("sandbox: cannot keep the books in {} ({}): they last only for this run", path.string(),
+                     unwritable));
+  }
+}
+
+bool Books::IsDiskFault(const std::exception& error) {
+  const auto* fault = dynamic_cast<const SQLite::Exception*>(&error);
+  if (!fault) return false;
+  const int code = fault->getErrorCode() & 0xff;
+  return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
 }
 
 void Books::Open(const std::string& file) {

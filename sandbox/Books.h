@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,19 +84,25 @@ class Player {
 /// The SQLite file that holds every player. Not thread-safe.
 class Books {
  public:
+  enum class Access { ReadWrite, ReadOnly };
+
   /// Opens or creates the file in `dataDir`, or keeps the books in memory when `dataDir` is empty. A damaged file is
-  /// set aside and the books start afresh; a folder that cannot be written to gives books in memory. Each is told to
-  /// `warn`, which may be empty.
-  Books(const std::string& dataDir, const Warn& warn);
+  /// set aside and the books start afresh; a side file of SQLite's that is no regular file is set aside alone. Books
+  /// that can be read but not written, on a full or read-only disk or by `access`, are read into memory and never
+  /// written back. Each is told to `warn`, which may be empty.
+  Books(const std::string& dataDir, const Warn& warn, Access access = Access::ReadWrite);
   ~Books();
 
-  /// Keeps what `work` wrote only if it returns true.
+  /// Keeps what `work` wrote only if it returns true. Throws what the disk refused.
   void Transact(const std::function<bool()>& work);
 
   [[nodiscard]] std::optional<Player> PlayerOfDevice(const std::string& device, Moment now);
   [[nodiscard]] std::optional<Player> PlayerOfToken(const std::string& token, Moment now);
   [[nodiscard]] std::optional<Player> LatestPlayer(Moment now);
   Player Register(const std::string& device, std::int64_t registered, std::uint64_t luck, Moment now);
+
+  /// Whether the books failed for a reason of the disk (full, failing, or taken away), not of the request.
+  [[nodiscard]] static bool IsDiskFault(const std::exception& error);
 
   /// The free port that the last run picked; 0 if none did.
   [[nodiscard]] int LastPort() const;

@@ -16,6 +16,7 @@ enum class Code {
   NotOffered = 1003,
   ConditionsNotMet = 1004,
   AlreadyDone = 1005,
+  TooSoon = 1006,  ///< By the sandbox's own clock.
 };
 
 /// Ends a request and undoes all that it booked. The message never quotes the request, which may hold an account.

@@ -32,7 +32,18 @@ Json GameRecord(const Round& round, const RoundRules& game) {
   }
 }
 
-void PlayGame(Round& round) { PlayFor(round, round.rules.prizes); }
+// The client waits out a box's countdown between two plays of a day; the sandbox holds it to that by its own clock.
+void PlayGame(Round& round) {
+  const std::string playedAt = round.Count("playedAt");
+  const bool playedToday = round.PlaysToday() > 0;
+  const std::int64_t lastPlay = round.player.Count(playedAt);
+  PlayFor(round, round.rules.prizes);
+  if (round.rules.kind == RoundKind::Box && playedToday) {
+    Require(round.call.now.seconds >= lastPlay + round.rules.playCountdown, Code::TooSoon,
+            "The next box is not ready yet.");
+  }
+  round.player.Set(playedAt, round.call.now.seconds);
+}
 
 void DescribeGame(Round& round) {
   round.details["extensions"][round.code] = GameRecord(round, round.rules);
@@ -113,7 +124,10 @@ std::string GiftCount(const Round& round, const Prize& gift) {
   return round.rules.kind == RoundKind::ThreeDayGift ? counts::kThreeDayGift : round.Count("gift/" + gift.id);
 }
 
+void OfferThreeDayGift(Round& round) { NoteThreeDayGiftOffered(round.call, round.player); }
+
 void TakeGift(Round& round) {
+  if (round.rules.kind == RoundKind::ThreeDayGift) RequireThreeDayGiftOver(round.call, round.player);
   const auto& gifts = round.rules.prizes;
   const auto gift = std::ranges::find(gifts, std::to_string(IntField(round.Exts(), "level")), &Prize::id);
   Require(gift != gifts.end(), Code::NotOffered, "no gift at this level");
@@ -145,8 +159,8 @@ RoundScript ScriptOf(RoundKind kind) {
     case RoundKind::Multiple: return {BeginScene, PlayScene, DescribeScene};
     case RoundKind::Achievement: return {BeginAchievements, OpenAchievementBox, DescribeAchievements};
     case RoundKind::CheckIn: return {nullptr, CheckIn, DescribeCheckIn};
-    case RoundKind::LevelGift:
-    case RoundKind::ThreeDayGift: return {nullptr, TakeGift, DescribeGifts};
+    case RoundKind::LevelGift: return {nullptr, TakeGift, DescribeGifts};
+    case RoundKind::ThreeDayGift: return {OfferThreeDayGift, TakeGift, DescribeGifts};
     case RoundKind::Pieces: return {nullptr, PlayPieces, DescribePieces};
     case RoundKind::Raffle: return {nullptr, BuyTicket, DescribeRaffle};
     case RoundKind::Spin: return {nullptr, PlaySpin, DescribeSpin};

@@ -39,6 +39,13 @@ Json DoubleRound(Call& call);
 // Raffle.cpp
 Json ListPastDraws(Call& call);
 
+// ThreeDayGift.cpp
+void NoteThreeDayGiftOffered(const Call& call, Player& player);
+/// Refuses before 72 hours of the sandbox's time since the offer.
+void RequireThreeDayGiftOver(const Call& call, const Player& player);
+/// Refuses a dollar's worth of tasks that the days since the offer cannot hold.
+void RequireThreeDayGiftEarned(const Call& call, const Player& player);
+
 // Invitations.cpp
 Json ListInvitations(Call& call);
 Json BindInviter(Call& call);

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
+#include "sandbox/Books.h"
 #include "sandbox/Codec.h"
 #include "sandbox/HttpServer.h"
 #include "sandbox/Routes.h"
@@ -44,13 +48,32 @@ int HttpStatus(int code) {
 
 class Sandbox::Impl {
  public:
-  explicit Impl(Options options) : m_options(std::move(options)), m_books(m_options.dataDir, m_options.warn) {
+  explicit Impl(Options options)
+      : m_options(std::move(options)),
+        m_books(m_options.dataDir, m_options.warn,
+                m_options.readOnly ? Books::Access::ReadOnly : Books::Access::ReadWrite) {
     m_url = fmt::format("http://{}:{}", HttpServer::kHost, Bind());
     LoadScenario();
     m_server.Start([this](const HttpRequest& request) { return Serve(request); });
   }
 
+  ~Impl() { m_closing = true; }
+
   const std::string& Url() const { return m_url; }
+
+  void GrantCoins(std::int64_t coins) {
+    const std::scoped_lock lock(m_mutex);
+    m_books.Transact([&] {
+      auto player = m_books.LatestPlayer(Now());
+      if (player) player->Credit({Asset::Coins, coins});
+      return player.has_value();
+    });
+  }
+
+  void BookLate(std::string path, int seconds, std::string bodyPart, int times) {
+    const std::scoped_lock lock(m_mutex);
+    m_late.push_back({std::move(path), std::move(bodyPart), seconds, times});
+  }
 
   Statement LatestStatement() {
     const std::scoped_lock lock(m_mutex);
@@ -110,23 +133,62 @@ class Sandbox::Impl {
     m_authorization = "Basic " + Base64(key + ":" + secret);
   }
 
-  Moment Now() const { return {m_options.clock ? m_options.clock() : std::time(nullptr), m_options.utcOffsetSeconds}; }
+  Moment Now() const {
+    return {m_options.clock ? m_options.clock() : std::time(nullptr), m_options.utcOffset ? m_options.utcOffset() : 0};
+  }
+
+  /// How long a slow server takes over this request before it books it.
+  int LateBy(const HttpRequest& request) {
+    if (request.method != "POST") return 0;
+    const std::scoped_lock lock(m_mutex);
+    for (Late& late : m_late) {
+      if (late.times <= 0 || request.path != late.path) continue;
+      const auto body = Decipher(request.payload);
+      if (!body || body->find(late.bodyPart) == std::string::npos) continue;
+      --late.times;
+      return late.seconds;
+    }
+    return 0;
+  }
 
   HttpReply Serve(const HttpRequest& request) {
     if (request.method == "GET" && request.path.starts_with(kPicturePrefix)) return ServePicture(request.path);
+    if (const int late = LateBy(request); late > 0) {
+      // On the sandbox's clock, which a test moves; outside the lock, so that other requests are served meanwhile.
+      constexpr auto kPoll = std::chrono::milliseconds(5);
+      for (const std::int64_t until = Now().seconds + late; Now().seconds < until && !m_closing;) {
+        std::this_thread::sleep_for(kPoll);
+      }
+    }
 
     const std::scoped_lock lock(m_mutex);
     Exchange exchange{.method = request.method, .path = request.path};
-    m_books.Transact([&] {
-      Answer(request, exchange);
-      const bool allowed = exchange.code == 0;
-      ApplyHook(exchange);
-      return allowed && exchange.code == 0;
-    });
+    try {
+      m_books.Transact([&] {
+        Answer(request, exchange);
+        const bool allowed = exchange.code == 0;
+        ApplyHook(exchange);
+        return allowed && exchange.code == 0;
+      });
+    } catch (const std::exception& error) {
+      // What the request did is undone with the failed write, so the player must not be told it was done.
+      Refuse(exchange, error);
+    }
 
     HttpReply reply{HttpStatus(exchange.code), Encipher(exchange.reply)};
+    if (m_options.served) m_options.served(exchange, reply.status);
     Record(std::move(exchange));
     return reply;
+  }
+
+  /// Answers a request that failed as the fault of the server that it is, and tells of the disk's part in it.
+  void Refuse(Exchange& exchange, const std::exception& error) {
+    exchange.code = static_cast<int>(Code::Internal);
+    exchange.reply = RefusalEnvelope(exchange.code, error.what());
+    if (Books::IsDiskFault(error) && m_options.error) {
+      m_options.error(fmt::format("sandbox: the books cannot be written, so {} {} failed: {}", exchange.method,
+                                  exchange.path, error.what()));
+    }
   }
 
   void Record(Exchange exchange) {
@@ -163,8 +225,7 @@ class Sandbox::Impl {
       exchange.code = static_cast<int>(refusal.code);
       exchange.reply = RefusalEnvelope(exchange.code, refusal.what());
     } catch (const std::exception& error) {
-      exchange.code = static_cast<int>(Code::Internal);
-      exchange.reply = RefusalEnvelope(exchange.code, error.what());
+      Refuse(exchange, error);
     }
   }
 
@@ -190,11 +251,18 @@ class Sandbox::Impl {
   std::string m_authorization;
   Scenario m_scenario;
 
-  std::recursive_mutex m_mutex;  // Guards the next four; recursive so that a hook may inspect the sandbox.
+  // Guards what follows but the server; recursive so that a hook may inspect the sandbox.
+  std::recursive_mutex m_mutex;
   sandbox::Books m_books;
   std::deque<Exchange> m_journal;
   ReplyHook m_hook;
   PictureHook m_pictureHook;
+  struct Late {
+    std::string path, bodyPart;
+    int seconds = 0, times = 0;
+  };
+  std::vector<Late> m_late;
+  std::atomic<bool> m_closing = false;
 
   HttpServer m_server;  // Last, so that its threads end before anything they use.
 };
@@ -213,6 +281,24 @@ void Sandbox::ClearJournal() { m_impl->ClearJournal(); }
 
 void Sandbox::SetReplyHook(ReplyHook hook) { m_impl->SetReplyHook(std::move(hook)); }
 void Sandbox::SetPictureHook(PictureHook hook) { m_impl->SetPictureHook(std::move(hook)); }
+
+void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
+
+void Sandbox::BookLate(std::string path, int seconds, std::string bodyPart, int times) {
+  m_impl->BookLate(std::move(path), seconds, std::move(bodyPart), times);
+}
+
+ReplyHook Sandbox::CappedHistory(std::size_t latest, int code) {
+  return [latest, code](const Exchange& exchange) -> std::optional<std::string> {
+    if (exchange.method != "GET" || exchange.path != "/zhanghu/qiafan") return std::nullopt;
+    if (code != 0) return RefusalEnvelope(code, "the history cannot be given now");
+    auto reply = Json::parse(exchange.reply, nullptr, false);
+    if (reply.is_discarded() || !reply["data"]["list"].is_array()) return std::nullopt;
+    Json& list = reply["data"]["list"];
+    if (list.size() > latest) list.erase(list.begin() + static_cast<std::ptrdiff_t>(latest), list.end());
+    return reply.dump();
+  };
+}
 
 ReplyHook Sandbox::Refusing(std::string path, std::string bodyPart, int code, std::string message) {
   return [path = std::move(path), bodyPart = std::move(bodyPart),

@@ -13,6 +13,8 @@ namespace sandbox {
 /// Told something that an operator should know of, in a sentence.
 using Warn = std::function<void(const std::string&)>;
 
+struct Exchange;
+
 struct Options {
   std::string dataDir;      ///< Where the books are kept; made if it is missing. In memory only if empty.
   std::string resourceDir;  ///< The baked `assets/Sandbox`: `default.json` and `pictures/`.
@@ -24,9 +26,18 @@ struct Options {
 
   /// Unix seconds, called from the server's threads. The system's clock if empty.
   std::function<std::int64_t()> clock;
-  int utcOffsetSeconds = 0;  ///< Days begin at midnight in this zone.
+  /// Seconds that the zone in which days begin at midnight is ahead of UTC, asked at each request, so that a change of
+  /// zone or of summer time is followed. UTC if empty.
+  std::function<int()> utcOffset;
+  /// Reads the books in `dataDir` but writes nothing there.
+  bool readOnly = false;
   /// Told of books that are damaged and set aside, or that cannot be kept on the disk; may be empty.
   Warn warn;
+  /// Told of a request whose effect the disk refused to keep, which is answered as a fault of the server; may be
+  /// empty. Called from the server's threads.
+  Warn error;
+  /// Told of each reply as it is sent, with its HTTP status; may be empty. Called from the server's threads.
+  std::function<void(const Exchange&, int status)> served;
 };
 
 /// A withdrawal on the books. The receiving account is never kept.
@@ -89,9 +100,19 @@ class Sandbox {
   /// The same for pictures.
   void SetPictureHook(PictureHook hook);
 
+  /// Credits the latest player's coins by the server's own hand, as a refund or another device would.
+  void GrantCoins(std::int64_t coins);
+
+  /// From now on, the next `times` POSTs to `path` whose body contains `bodyPart` are booked and answered only
+  /// `seconds` after they arrived, on the sandbox's clock, as by a slow server. Other requests go on meanwhile.
+  void BookLate(std::string path, int seconds, std::string bodyPart = {}, int times = 1);
+
   /// A hook that refuses the requests to `path` whose body contains `bodyPart`.
   [[nodiscard]] static ReplyHook Refusing(std::string path, std::string bodyPart = {}, int code = 1,
                                           std::string message = "refused");
+  /// A hook for the withdraw history: it lists only the `latest` records, as a server may; or, with a `code` other than
+  /// 0, it is refused with that code.
+  [[nodiscard]] static ReplyHook CappedHistory(std::size_t latest, int code = 0);
 
  private:
   class Impl;

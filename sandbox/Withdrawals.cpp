@@ -171,6 +171,8 @@ Json WithdrawPrize(Call& call) {
       Require(player.Count(counts::kThreeDayGift) == 0, Code::AlreadyDone, "the three-day gift has been taken");
       player.Add(counts::kThreeDayGift);
       book(lists.threeDayGift);
+      RequireThreeDayGiftOver(call, player);
+      RequireThreeDayGiftEarned(call, player);
       return {};
     case Kind::Invite:
       Require(made < InviteCashOutsEarned(call), Code::ConditionsNotMet, "too few friends have finished");

@@ -1,8 +1,11 @@
 #include "engine/core/Runtime.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -20,6 +23,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
@@ -31,6 +35,23 @@ namespace fs = std::filesystem;
 
 // The one mutable global of the program.
 Runtime* g_runtime = nullptr;
+
+/// How often what waits for room on the disk is tried again, in real seconds.
+constexpr double kWaitingRetrySeconds = 1;
+
+/// Holds the data folder for this run alone, until the descriptor is closed: two runs on one folder would each write
+/// over what the other saved. The kernel lets go of it when the process ends, however it ends.
+int HoldFolder(const std::string& folder) {
+  const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be opened cannot be written to either, and so can lose nothing.
+  if (held < 0) return -1;
+  if (flock(held, LOCK_EX | LOCK_NB) == 0) return held;
+  const int reason = errno;
+  close(held);
+  if (reason != EWOULDBLOCK) return -1;
+  throw std::runtime_error(
+      fmt::format("The data folder '{}' is in use by another run of the app: close that one first", folder));
+}
 
 void PrepareFolders(Application& application) {
   std::error_code error;
@@ -59,7 +80,10 @@ SingleStore* SingleStore::Current() { return g_runtime ? g_runtime->m_singles.ge
 
 Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleStore>()) {
   if (g_runtime) throw std::logic_error("Only one Runtime can exist at a time");
+  // A write past the size limit then fails as on a full disk, where the signal would end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   PrepareFolders(application);
+  m_folderHold = HoldFolder(application.dataFolder);
   g_runtime = this;
   try {
     // Made in this order so that they end in the reverse one, after everything that the game adds.
@@ -67,6 +91,8 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     if (facts.keepsNothing) {
       Log::Warning("The data folder {} cannot be written to: nothing will be kept after this run", facts.dataFolder);
     }
+    // Also makes, on this thread, the list of what waits for room, which a write from any thread may then use.
+    Files::WriteWaiting();
     SetSingle(std::make_shared<Clock>(facts));
     SetSingle(std::make_shared<Random>(facts.seed ? *facts.seed : std::random_device{}()));
     Screen::Inst().Resize(facts.width, facts.height);
@@ -90,12 +116,14 @@ Runtime::~Runtime() {
   Scene::Inst().Root().DestroyChildren();
   Scene::Inst().Sweep();
   Preferences::Inst().Save();
+  Files::WriteWaiting();
   Shutdown();
 }
 
 void Runtime::Shutdown() {
   m_singles->Clear();
   g_runtime = nullptr;
+  if (m_folderHold >= 0) close(std::exchange(m_folderHold, -1));
 }
 
 Runtime& Runtime::Inst() { return *g_runtime; }
@@ -122,6 +150,10 @@ void Runtime::Step(double seconds) {
   scene.StartComponents();
   scene.LateUpdate();
   Preferences::Inst().Save();
+  if (clock.RealTime() >= m_nextWaitingWrite) {
+    m_nextWaitingWrite = clock.RealTime() + kWaitingRetrySeconds;
+    Files::WriteWaiting();
+  }
   scene.Sweep();
   m_singles->FreeDropped();
 }
@@ -153,12 +185,15 @@ void Runtime::SetPaused(bool paused) {
   Mixer::Inst().SetSuspended(paused);
   Scene::Inst().NotifyPause(paused);
   Preferences::Inst().Save();
+  // A phone may end a paused app without a word.
+  Files::WriteWaiting();
 }
 
 void Runtime::Quit() {
   if (!std::exchange(m_running, false)) return;
   Scene::Inst().NotifyQuit();
   Preferences::Inst().Save();
+  Files::WriteWaiting();
 }
 
 }  // namespace engine

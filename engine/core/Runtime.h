@@ -12,7 +12,8 @@ class SingleStore;
 /// One run of the app. It owns the scene, the clocks and every single; one exists at a time, on the main thread.
 class Runtime {
  public:
-  /// Throws `std::runtime_error`, naming the folder, when the data folder is unusable or the resources are missing.
+  /// Throws `std::runtime_error`, naming the folder, when the data folder is unusable, held by another run, or the
+  /// resources are missing. The folder is this run's alone until it is destroyed.
   explicit Runtime(Application application);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -33,7 +34,8 @@ class Runtime {
   void SetPaused(bool paused);
   [[nodiscard]] bool IsPaused() const { return m_paused; }
 
-  /// Tells the components that the app is ending and saves the preferences. No frame runs afterwards.
+  /// Tells the components that the app is ending, saves the preferences and writes what waited for room. No frame runs
+  /// afterwards.
   void Quit();
   [[nodiscard]] bool IsRunning() const { return m_running; }
 
@@ -45,6 +47,8 @@ class Runtime {
   bool m_running = true;
   bool m_paused = false;
   bool m_resumed = false;
+  int m_folderHold = -1;
+  double m_nextWaitingWrite = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,9 @@ std::string_view Console::Arguments::Rest() { return std::exchange(m_text, {}); 
 Console::Console(Driver& driver) {
   Add("wait", [&](Arguments& arguments, Json&) { driver.Wait(arguments.Number(0, kYearSeconds)); });
   Add("background", [&](Arguments& arguments, Json&) { driver.Background(arguments.Number(0, kYearSeconds)); });
+  Add("clock", [](Arguments& arguments, Json&) {
+    Clock::Inst().SetDeviceClock(arguments.Number(-10 * kYearSeconds, 10 * kYearSeconds));
+  });
   Add("tap", [&](Arguments& arguments, Json&) { driver.Tap(arguments.Rest()); });
   Add("touch", [&](Arguments& arguments, Json&) { driver.Touch(Pixel(arguments)); });
   Add("drag", [&](Arguments& arguments, Json&) {

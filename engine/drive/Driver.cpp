@@ -11,6 +11,7 @@
 #include "engine/core/Worker.h"
 #include "engine/drive/FrameProbe.h"
 #include "engine/input/Input.h"
+#include "engine/input/TapGuard.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -24,6 +25,8 @@ namespace engine {
 namespace {
 
 constexpr long long kFinger = 0;
+/// Longer than any window holds taps back after it has come up.
+constexpr double kMostGuardSeconds = 2;
 
 /// Between pixels and screen points, either way.
 Vec2 Flip(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
@@ -134,6 +137,11 @@ void Driver::Tap(std::string_view target) {
   const Node& node = Get(target);
   if (const std::string obstacle = Obstacle(node); !obstacle.empty())
     throw DriveError(fmt::format("{} {}", target, obstacle));
+  // A player who aims at a window that has just come up by itself takes longer than its guard to do so.
+  for (long frame = 0;
+       frame < FramesIn(kMostGuardSeconds) && TapGuard::Holds(Input::HitTest(node.ScreenRect().Center())); ++frame) {
+    Step();
+  }
   Touch(PixelOf(node));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
+#include "engine/input/TapGuard.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,7 @@ bool Input::IsOverUI(int fingerId) const {
 Node* Input::HitTest(Vec2 point) { return DrawOrder::HitTest(point); }
 
 Node* Input::ReceiverFor(Node* hit, PointerKind kind) {
+  if (TapGuard::Holds(hit)) return nullptr;
   const auto wants = [&](Component* component) {
     return component->IsActiveAndEnabled() && AsReceiver(component, kind);
   };

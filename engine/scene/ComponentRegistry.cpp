@@ -8,6 +8,7 @@
 #include "engine/core/Singles.h"
 #include "engine/input/BoxArea.h"
 #include "engine/input/PointerListener.h"
+#include "engine/input/TapGuard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Particles.h"
@@ -38,7 +39,7 @@ ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) const 
 void RegisterEngineComponents() {
   ComponentRegistry::Register<Animator, AudioSource, BoxArea, Button, Camera, Canvas, CanvasGroup, ClickListener,
                               Column, Grid, Image, InputField, LineRenderer, Particles, PointerListener, PressScale,
-                              Row, SceneText, ScrollView, Slider, SpriteRenderer, Text, Toggle>();
+                              Row, SceneText, ScrollView, Slider, SpriteRenderer, TapGuard, Text, Toggle>();
 }
 
 }  // namespace engine

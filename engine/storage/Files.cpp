@@ -9,10 +9,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleStore.h"
 #include "engine/core/Singles.h"
 
 namespace engine::Files {
@@ -28,6 +32,31 @@ struct Descriptor {
 
   const int id;
 };
+
+/// What could not be written for want of space, to be written once there is room; and the folders whose leftovers of
+/// earlier runs have been cleared.
+struct Unwritten {
+  struct Content {
+    std::string bytes;
+    bool flush = false;
+  };
+
+  std::mutex mutex;
+  std::map<std::string, Content, std::less<>> files;
+  std::set<std::string, std::less<>> clearedFolders;
+};
+
+/// Calls `use` under the lock; not at all without a `Runtime`, where the tools write with nothing kept for later.
+template <class F>
+void WithWaiting(F&& use) {
+  if (!SingleStore::Current()) return;
+  Unwritten& waiting = Single<Unwritten>();
+  const std::scoped_lock lock(waiting.mutex);
+  use(waiting);
+}
+
+/// A full disk, or a file past the process's size limit: both pass once there is room.
+bool IsWantOfSpace(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 bool Fail(std::string_view verb, const std::string& path) {
   const char* reason = errno == EINVAL ? "it is not a file" : nullptr;
@@ -82,7 +111,12 @@ bool ReadAll(int file, std::string& content) {
 
 std::string InDataFolder(std::string_view name) { return fmt::format("{}/{}", Application::Inst().dataFolder, name); }
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Exists(const std::string& path) {
+  bool waits = false;
+  if (access(path.c_str(), F_OK) == 0) return true;
+  WithWaiting([&](const Unwritten& waiting) { waits = waiting.files.contains(path); });
+  return waits;
+}
 
 std::optional<std::string> Read(const std::string& path) {
   const Descriptor file(OpenRegular(path));
@@ -112,24 +146,105 @@ std::shared_ptr<const std::string_view> Map(const std::string& path) {
           }};
 }
 
-bool Replace(const std::string& path, std::string_view content, bool flush) {
-  // Said once at start; each write would only say it again.
-  if (Facts() && Facts()->keepsNothing && IsInDataFolder(path)) return false;
+namespace {
+
+constexpr std::string_view kDraftTail = ".tmp.XXXXXX";
+
+bool IsDraftOf(std::string_view name) {
+  return name.size() > kDraftTail.size() && name.substr(name.size() - kDraftTail.size(), 5) == ".tmp.";
+}
+
+/// Once a run for each folder: what stands at the name that drafts had before they were made unique is set aside, as
+/// any odd file is, and the drafts that a kill left half written are removed. The folder is this run's alone, so that
+/// no draft is another's.
+void ClearLeftovers(const std::filesystem::path& folder) {
+  bool cleared = true;
+  WithWaiting([&](Unwritten& waiting) { cleared = !waiting.clearedFolders.insert(folder.string()).second; });
+  if (cleared) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".tmp")) {
+      SetAside(entry.path().string());
+    } else if (IsDraftOf(name) && entry.is_regular_file(error)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
+/// Writes a fresh draft beside the file and renames it; errno tells why when it fails. The draft's name is new, and
+/// it is made exclusively and without waiting, so that nothing that stands in the folder can hold or break the write.
+bool WriteBesideAndRename(const std::string& path, std::string_view content, bool flush) {
   const auto folder = std::filesystem::path(path).parent_path();
   std::error_code reportedByOpen;
   std::filesystem::create_directories(folder, reportedByOpen);
+  if (IsInDataFolder(path)) ClearLeftovers(folder);
 
-  const std::string draft = path + ".tmp";
-  const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (file.id < 0 || !WriteAll(file.id, content) || (flush && fsync(file.id) != 0) ||
-      std::rename(draft.c_str(), path.c_str()) != 0) {
-    Fail("write", path);
+  std::string draft = path + std::string(kDraftTail);
+  const Descriptor file(mkostemp(draft.data(), O_CLOEXEC | O_NONBLOCK));
+  if (file.id < 0) return false;
+  if (!WriteAll(file.id, content) || (flush && fsync(file.id) != 0) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
     unlink(draft.c_str());
+    errno = reason;
     return false;
   }
   // The new name is part of the folder, and lasts only once that is on the disk too.
   if (flush) fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).id);
   return true;
+}
+
+}  // namespace
+
+bool Replace(const std::string& path, std::string_view content, bool flush) {
+  // Said once at start; each write would only say it again.
+  if (Facts() && Facts()->keepsNothing && IsInDataFolder(path)) return false;
+  const bool written = WriteBesideAndRename(path, content, flush);
+  const int reason = errno;
+  bool known = false;
+  WithWaiting([&](Unwritten& waiting) {
+    known = waiting.files.contains(path);
+    if (written) {
+      waiting.files.erase(path);
+    } else if (IsWantOfSpace(reason)) {
+      waiting.files.insert_or_assign(path, Unwritten::Content{std::string(content), flush});
+    }
+  });
+  if (written) {
+    // A write that finds room makes room likely for what waits.
+    WriteWaiting();
+    return true;
+  }
+  // A file that waits for room has said so already.
+  if (!(known && IsWantOfSpace(reason))) {
+    errno = reason;
+    Fail("write", path);
+    if (IsWantOfSpace(reason)) Log::Warning("{} will be written once there is room", path);
+  }
+  return false;
+}
+
+bool WriteWaiting() {
+  std::map<std::string, Unwritten::Content, std::less<>> files;
+  WithWaiting([&](Unwritten& waiting) { files.swap(waiting.files); });
+  std::map<std::string, Unwritten::Content, std::less<>> still;
+  for (auto& [path, content] : files) {
+    if (WriteBesideAndRename(path, content.bytes, content.flush)) {
+      Log::Info("{} is written now that there is room", path);
+    } else if (IsWantOfSpace(errno)) {
+      still.emplace(path, std::move(content));
+    } else {
+      Fail("write", path);
+    }
+  }
+  bool done = true;
+  WithWaiting([&](Unwritten& waiting) {
+    // What came to wait meanwhile is newer than what waited before.
+    for (auto& [path, content] : waiting.files) still.insert_or_assign(path, std::move(content));
+    waiting.files = std::move(still);
+    done = waiting.files.empty();
+  });
+  return done;
 }
 
 bool SetAside(const std::string& path) {
@@ -140,6 +255,9 @@ bool SetAside(const std::string& path) {
   return true;
 }
 
-bool Remove(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path); }
+bool Remove(const std::string& path) {
+  WithWaiting([&](Unwritten& waiting) { waiting.files.erase(path); });
+  return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
+}
 
 }  // namespace engine::Files

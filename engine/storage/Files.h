@@ -11,6 +11,7 @@ namespace engine::Files {
 /// The path of `name` in the app's data folder.
 [[nodiscard]] std::string InDataFolder(std::string_view name);
 
+/// Also true of a file that waits for room on the disk.
 [[nodiscard]] bool Exists(const std::string& path);
 /// Nothing when the file cannot be read; a missing one is not logged. Only a regular file is read: anything else in its
 /// place in the data folder is set aside, and then counts as missing.
@@ -21,10 +22,14 @@ namespace engine::Files {
 [[nodiscard]] std::shared_ptr<const std::string_view> Map(const std::string& path);
 /// Writes beside the file and renames, so that a kill leaves the old content or the new. Makes the folder if need be.
 /// With `flush` the content is on the disk before the call returns. Fails quietly in a data folder that the run found
-/// it cannot write to.
+/// it cannot write to. What fails for want of space, a full disk or the process's limit on a file's size, is kept and
+/// written by the next write that succeeds, or by `WriteWaiting`; a newer content of the file takes its place.
 bool Replace(const std::string& path, std::string_view content, bool flush = true);
+/// Writes what waits for room. True when nothing waits any longer.
+bool WriteWaiting();
 /// Renames a damaged file to a free name beside it, so that it is kept but no longer read.
 bool SetAside(const std::string& path);
+/// Also drops what waits to be written there.
 bool Remove(const std::string& path);
 
 }  // namespace engine::Files

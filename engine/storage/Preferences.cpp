@@ -1,7 +1,11 @@
 #include "engine/storage/Preferences.h"
 
+#include <type_traits>
+
+#include "engine/core/Log.h"
 #include "engine/core/Singles.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonValue.h"
 #include "engine/storage/Record.h"
 
 namespace engine {
@@ -40,15 +44,34 @@ bool Set(Values& values, std::string_view key, typename Values::mapped_type valu
 Preferences::Preferences() {
   const std::string path = FilePath();
   if (!Files::Exists(path)) return;
-  const auto file = FromJson<PreferenceFile>(Files::Read(path).value_or(""));
-  if (!file) {
+  const auto json = JsonValue::Parse(Files::Read(path).value_or(""));
+  if (!json || !json->IsObject()) {
     // What is not a file at all the read has set aside already.
     if (Files::Exists(path)) Files::SetAside(path);
     return;
   }
-  m_values.insert(file->ints.begin(), file->ints.end());
-  m_values.insert(file->floats.begin(), file->floats.end());
-  m_values.insert(file->strings.begin(), file->strings.end());
+  // Key by key, so that one that holds another type costs that key alone, and never the device's identity.
+  const auto readSection = [&]<class T>(std::string_view section, std::type_identity<T>) {
+    const JsonValue& values = (*json)[section];
+    if (values.IsNull()) return;
+    if (!values.IsObject()) {
+      Log::Warning("{}: \"{}\" is not a set of keys and is dropped", path, section);
+      m_changed = true;
+      return;
+    }
+    for (const JsonMember& member : values.Members()) {
+      if (auto value = FromJsonValue<T>(member.value)) {
+        m_values.try_emplace(member.key, std::move(*value));
+      } else {
+        Log::Warning("{}: the key \"{}\" of \"{}\" holds a value of another type and is dropped", path, member.key,
+                     section);
+        m_changed = true;
+      }
+    }
+  };
+  readSection("ints", std::type_identity<int>{});
+  readSection("floats", std::type_identity<float>{});
+  readSection("strings", std::type_identity<std::string>{});
 }
 
 Preferences& Preferences::Inst() { return Single<Preferences>(); }

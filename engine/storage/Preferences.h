@@ -11,7 +11,8 @@ namespace engine {
 /// end. A key that holds another type reads as missing.
 class Preferences {
  public:
-  /// Reads the file; a damaged one is set aside.
+  /// Reads the file key by key: a key of the wrong type is dropped with a log line, and the rest are kept. A file that
+  /// is not JSON at all is set aside.
   Preferences();
   static Preferences& Inst();
 

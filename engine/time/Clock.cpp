@@ -19,19 +19,34 @@ std::int64_t MachineNowMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+double MachineBootSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 Clock::Clock(const Application& application)
-    : m_application(application), m_wallStartMs(application.wallClockMs.value_or(MachineNowMs())) {}
+    : m_application(application),
+      m_wallStartMs(application.wallClockMs.value_or(MachineNowMs())),
+      m_bootStart(MachineBootSeconds()) {}
 
 Clock& Clock::Inst() { return *FindSingle<Clock>(); }
 
+double Clock::BootTime() const {
+  if (m_application.interactive) return MachineBootSeconds() - m_bootStart;
+  return m_bootTime;
+}
+
 std::int64_t Clock::WorldUtcNowMs() const {
   if (m_application.interactive && !m_application.wallClockMs) return MachineNowMs();
-  return m_wallStartMs + std::llround(m_realTime * 1000);
+  if (m_application.interactive) return m_wallStartMs + std::llround(BootTime() * 1000);
+  return m_wallStartMs + std::llround(m_bootTime * 1000);
 }
 
 int Clock::UtcOffsetSeconds() const {
+  if (m_zoneSet) return m_utcOffset;
   if (m_application.utcOffsetSeconds) return *m_application.utcOffsetSeconds;
   const std::time_t now = UtcNowMs() / 1000;
   std::tm local{};
@@ -47,6 +62,11 @@ void Clock::Advance(double seconds) {
   Skip(seconds);
 }
 
-void Clock::Skip(double seconds) { m_realTime = m_realTime + seconds; }
+void Clock::Skip(double seconds) {
+  m_realTime = m_realTime + seconds;
+  Sleep(seconds);
+}
+
+void Clock::Sleep(double seconds) { m_bootTime = m_bootTime + seconds; }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 struct Application;
 
-/// The three clocks. Game time follows the frames and the time scale; real time also runs in the background; the wall
-/// clock tells the date.
+/// The four clocks. Game time follows the frames and the time scale; real time also runs in the background; the boot
+/// clock also runs while the device sleeps, and nobody can set it; the wall clock tells the date, as the device has it.
 class Clock {
  public:
   explicit Clock(const Application& application);
@@ -20,6 +20,9 @@ class Clock {
   [[nodiscard]] float DeltaTime() const { return m_deltaTime; }
   [[nodiscard]] float RealDeltaTime() const { return m_realDeltaTime; }
   [[nodiscard]] std::int64_t Frame() const { return m_frame; }
+  /// Seconds on the boot clock since this run began. What lasts between two moments of a run is measured on it: the
+  /// player can set the wall clock, and a sleeping phone stops the real one. Any thread may ask.
+  [[nodiscard]] double BootTime() const;
 
   /// Milliseconds since 1970-01-01 00:00 UTC, as the device's clock tells it. Any thread may ask.
   [[nodiscard]] std::int64_t UtcNowMs() const { return WorldUtcNowMs() + m_deviceAheadMs; }
@@ -31,10 +34,17 @@ class Clock {
 
   /// Begins a frame that took this long.
   void Advance(double seconds);
-  /// Moves the real and the wall clock only, as time in the background does.
+  /// Moves the real, boot and wall clocks only, as time in the background does.
   void Skip(double seconds);
+  /// Moves the boot and wall clocks only, as a phone that sleeps.
+  void Sleep(double seconds);
   /// Sets the device's clock this far, as a user may: only the wall clock jumps.
   void SetDeviceClock(double secondsAhead) { m_deviceAheadMs = std::llround(secondsAhead * 1000); }
+  /// Moves the device into another zone, or into summer time: only local time jumps.
+  void SetUtcOffset(int seconds) {
+    m_utcOffset = seconds;
+    m_zoneSet = true;
+  }
 
   float timeScale = 1;
 
@@ -42,8 +52,12 @@ class Clock {
   const Application& m_application;
   std::int64_t m_wallStartMs;
   std::atomic<std::int64_t> m_deviceAheadMs = 0;
+  std::atomic<int> m_utcOffset = 0;
+  std::atomic<bool> m_zoneSet = false;
+  /// The machine's boot clock when this run began.
+  double m_bootStart;
   double m_time = 0;
-  std::atomic<double> m_realTime = 0;
+  std::atomic<double> m_realTime = 0, m_bootTime = 0;
   float m_deltaTime = 0, m_realDeltaTime = 0;
   std::int64_t m_frame = 0;
 };

@@ -6,6 +6,7 @@
 #include "puzzle/board/BoardOffers.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/flow/GameConfig.h"
+#include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameDataSys.h"
 #include "puzzle/flow/GameMgr.h"
 #include "puzzle/flow/GameRoot.h"
@@ -151,8 +152,10 @@ void BlockMgr::BlockOnClick(Block* block) {
 }
 
 void BlockMgr::ShowSDKBox() const {
-  if (m_LiveBlock.empty()) return OfferRewards(std::nullopt);
-  OfferRewards(GameRoot::Ins()->MainCamera->WorldToScreen(AnyOf(m_LiveBlock).GetPos()));
+  // Both go beside the tiles, where no tap meant for a tile can land on them.
+  const SDKView& bar = *GameRoot::Ins()->SDKView;
+  if (m_LiveBlock.empty()) return OfferRewards(bar.FloatPath(), std::nullopt);
+  OfferRewards(bar.FloatPath(), bar.BubblePoint());
 }
 
 void BlockMgr::FindPath(Block& fBlock, Block& sBlock) {
@@ -284,6 +287,8 @@ void BlockMgr::HidePropLine() {
 void BlockMgr::NextLevel() {
   if (IsDecided()) return;
   m_IsNextLVing = true;
+  // Kept before anything else can happen, so that a kill from here on neither loses the level nor plays it again.
+  GameDataMgr::Ins().PassLevel(m_GameData.level);
   GameMgr::Current()->PauseTime();
   Host().StopAllRoutines();
   m_LevelEnd = std::make_unique<LevelEnd>();

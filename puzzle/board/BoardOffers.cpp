@@ -27,8 +27,9 @@ void BubbleDelegate(eSDKViewDelegateType ret, const SDKViewDelegate& target) {
 
 }  // namespace
 
-void OfferRewards(std::optional<Vec2> bubblePoint) {
+void OfferRewards(std::vector<Vec2> floatPath, std::optional<Vec2> bubblePoint) {
   SDKMgr::Float_SetMoveTime(kFloatSeconds);
+  SDKMgr::Float_SetMovePath(std::move(floatPath));
   SDKMgr::Show(SDKEntranceType::Float, &OfferDelegate);
   SDKMgr::Show(SDKEntranceType::Multiple, &OfferDelegate);
   if (bubblePoint) SDKMgr::Show(SDKEntranceType::Bubble, *bubblePoint, &BubbleDelegate);

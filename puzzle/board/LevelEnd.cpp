@@ -6,7 +6,6 @@
 #include "puzzle/ui/PassView.h"
 #include "puzzle/ztbase/GameUtlis.h"
 #include "puzzle/ztbase/UISys.h"
-#include "sdk/framework/events/SDKBus.h"
 
 namespace HXGame {
 
@@ -18,8 +17,6 @@ namespace {
 constexpr int kVideoPercent = 50;
 constexpr auto kVideoPlacement = "game_nextlevel";
 constexpr auto kLevelsTask = "Levels";
-
-void ShowLoading(bool show) { SDKBus::Send<eventType::ShowLoading>(show, std::nullopt); }
 
 }  // namespace
 
@@ -53,13 +50,7 @@ void LevelEnd::Settle(Action otherwise) {
         .OpenView<PassView>(UIConfig::PassView, nullptr, true)
         .SetData(rewardTimes, *gameAward, WhileAlive(&DoNextLevel));
   });
-  // The box is settled without the SDK's overlay, and a slow server would leave the player before an empty board with
-  // no word of what is happening. The overlay goes when the answer comes, even to a board that has gone.
-  ShowLoading(true);
-  SDKMgr::SettlePassBox([onSettled](bool success, float rewardTimes, const QBGameAward* gameAward) {
-    ShowLoading(false);
-    onSettled(success, rewardTimes, gameAward);
-  });
+  SDKMgr::SettlePassBox(onSettled);
 }
 
 void LevelEnd::DoNextLevel() {

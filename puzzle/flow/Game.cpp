@@ -100,7 +100,7 @@ bool Game::IsBlockedBySDK() {
   if (m_AdShowing) return true;
   if (!m_SDKUI) m_SDKUI = Scene::Find(kSDKUIPath);
   return m_SDKUI && std::ranges::any_of(m_SDKUI->Children(), [](const Node* view) {
-           return view->IsActive() && HoldsLevelTime(view->Name());
+           return view->IsActive() && HoldsLevelTime(view->Name(), view);
          });
 }
 
@@ -108,7 +108,10 @@ bool Game::IsHarmlessSDKView(std::string_view name) {
   return std::ranges::find(kHarmlessSDKViews, name) != kHarmlessSDKViews.end();
 }
 
-bool Game::HoldsLevelTime(std::string_view sdkView) {
+bool Game::HoldsLevelTime(std::string_view sdkView, const Node* view) {
+  // However harmless a view is, a pop-up of its own covers the board.
+  const auto* sdkViewOnNode = view ? view->Get<Quobin::SDK::View::BaseView>() : nullptr;
+  if (sdkViewOnNode && sdkViewOnNode->ShowsPopUp()) return true;
   // The bubble explains itself the first time, and that must be read in peace.
   if (sdkView == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
   // Closing this one only hides it.

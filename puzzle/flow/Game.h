@@ -24,8 +24,8 @@ class Game : public ZTBASE::GameBase {
   [[nodiscard]] bool IsBlockedBySDK();
   /// Whether play goes on under the SDK view of this class name.
   [[nodiscard]] static bool IsHarmlessSDKView(std::string_view name);
-  /// Whether level time stands still while the SDK view of this name is up.
-  [[nodiscard]] static bool HoldsLevelTime(std::string_view sdkView);
+  /// Whether level time stands still while the SDK view of this name, on this node, is up.
+  [[nodiscard]] static bool HoldsLevelTime(std::string_view sdkView, const engine::Node* view);
 
   /// The balances, as the SDK last reported them.
   double GoldAmount = 0;

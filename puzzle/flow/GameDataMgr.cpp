@@ -1,5 +1,6 @@
 #include "puzzle/flow/GameDataMgr.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "puzzle/flow/GameDataSys.h"
@@ -27,6 +28,21 @@ GameData GameDataMgr::GetGameData() const {
 
 void GameDataMgr::NextLevel() {
   Set(m_GameJsonData.level, std::min(m_GameJsonData.level, std::numeric_limits<int>::max() - 1) + 1);
+}
+
+bool GameDataMgr::TakeReceipt(const std::string& receipt) {
+  // Only a purchase still in doubt can come again, and only one is in doubt at a time.
+  constexpr std::size_t kKept = 16;
+  std::vector<std::string>& receipts = m_GameJsonData.receipts;
+  if (std::ranges::find(receipts, receipt) != receipts.end()) return false;
+  receipts.push_back(receipt);
+  if (receipts.size() > kKept) receipts.erase(receipts.begin(), receipts.end() - kKept);
+  return true;
+}
+
+void GameDataMgr::PassLevel(int level) {
+  if (m_GameJsonData.level <= level)
+    Set(m_GameJsonData.level, std::min(level, std::numeric_limits<int>::max() - 1) + 1);
 }
 
 void GameDataMgr::Set(int& field, int value) {

@@ -25,6 +25,11 @@ class GameDataMgr {
   /// The settings of the saved level.
   [[nodiscard]] GameData GetGameData() const;
   void NextLevel();
+  /// False for a purchase whose props were handed over already; otherwise it is noted, and kept by the next save.
+  [[nodiscard]] bool TakeReceipt(const std::string& receipt);
+  /// Saves the level after `level` as the one to play, unless a later one is saved already: a won level is saved as
+  /// soon as it is won, and dealing the next board then does not move on a second time.
+  void PassLevel(int level);
 
   void GuideEnd() { Set(m_GameJsonData.guide, 1); }
   [[nodiscard]] bool GetBoomGuideEnd() const { return m_GameJsonData.boomguide != 0; }

@@ -16,9 +16,11 @@ struct GameJsonData : ZTBASE::IData {
   int jump = 3, refresh = 3, boom = 3, prompt = 3;
   /// The icon was unveiled.
   int slots = 0, cards = 0, wheel = 0, prize = 0;
+  /// The latest purchases whose props were handed over, so that one settled again after a kill is not paid twice.
+  std::vector<std::string> receipts;
 
   ENGINE_RECORD(audio, soundeffect, vibrate, notice, level, guide, boomguide, socail, jump, refresh, boom, prompt,
-                slots, cards, wheel, prize)
+                slots, cards, wheel, prize, receipts)
 };
 
 }  // namespace HXGame

@@ -42,7 +42,7 @@ void GameMgr::ResetGame() {
 
 void GameMgr::NextLevel() {
   SDKMgr::Track(SDKEventConfig::Game_Play_level);
-  GameDataMgr::Ins().NextLevel();
+  GameDataMgr::Ins().PassLevel(m_GameData.level);
   ResetGame();
   SDKMgr::AllowThreeDayGift();
 }

@@ -47,7 +47,7 @@ void FetchMilestones() {
 
 void CreditIfProp(const QBGameAward& award) {
   if (award.zichanleixing == kPropAward) {
-    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(award.id), SDKBus::PropAmount(award.total));
+    SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(award.id), .amount = SDKBus::PropAmount(award.total)});
   }
 }
 
@@ -92,6 +92,10 @@ void SDKMgr::AddAssetsChangeListener(d_AssetsChangeCallback callback) {
 
 void SDKMgr::AddPropsChangeListener(d_PropsChangeListener callback) { QBSDK::Prop::RegisterAward(std::move(callback)); }
 
+void SDKMgr::AddPurchaseListener(Callback<const std::string&, int, int> callback) {
+  QBSDK::Prop::RegisterPurchase(std::move(callback));
+}
+
 void SDKMgr::AddAdListener(d_AdListener callback) { State().adListeners.Add(std::move(callback)); }
 
 void SDKMgr::RewardVideo(const std::string& id, d_RewardVideoCallback callback, Action unrewarded) {
@@ -122,8 +126,8 @@ void SDKMgr::FetchGameConfig(const std::string& bizCodes,
   QBSDK::GameNet::FetchGameConfig(bizCodes, std::move(completeAction));
 }
 
-void SDKMgr::AccountPay(const std::string& eCurrencyType, float value, Callback<bool> act) {
-  QBSDK::Withdraw::AccountPay(eCurrencyType, value, std::move(act));
+void SDKMgr::AccountPay(const std::string& eCurrencyType, float value, Callback<bool> act, int propId, int propAmount) {
+  QBSDK::Withdraw::AccountPay(eCurrencyType, value, std::move(act), propId, propAmount);
 }
 
 void SDKMgr::SettlePassBox(OnPassSettleComplete onSettlePassComplete) {

@@ -67,6 +67,8 @@ class SDKMgr {
   /// Each change tells the cash balance, then the coins.
   static void AddAssetsChangeListener(d_AssetsChangeCallback callback);
   static void AddPropsChangeListener(d_PropsChangeListener callback);
+  /// Told of each prop bought in the shop, with the purchase's receipt, once the server has booked it.
+  static void AddPurchaseListener(engine::Callback<const std::string&, int, int> callback);
   static void AddAdListener(d_AdListener callback);
 
   /// Reports `Succeed` and `Reward`, or `Fail`. A video that is closed early calls `unrewarded` instead; its reward may
@@ -82,7 +84,9 @@ class SDKMgr {
   static void FetchGameConfig(const std::string& bizCodes,
                               engine::Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
   /// Takes `value` from the balance of the currency with that name.
-  static void AccountPay(const std::string& eCurrencyType, float value, engine::Callback<bool> act);
+  /// The prop bought is credited through the props listeners if the spend is booked only after `act` heard it failed.
+  static void AccountPay(const std::string& eCurrencyType, float value, engine::Callback<bool> act, int propId = 0,
+                         int propAmount = 0);
 
   /// The SDK books coins and cash itself; a prop is drawn here and credited through the props listeners.
   static void SettlePassBox(OnPassSettleComplete onSettlePassComplete);
@@ -104,6 +108,8 @@ class SDKMgr {
   static void Social();
   static void ScoreArchive(engine::Callback<const AchievementConfig&> completedDelegate);
   static void Float_SetMoveTime(float time);
+  /// The floating box's way, as offsets from the UI camera.
+  static void Float_SetMovePath(std::vector<engine::Vec2> points);
   static void StatFriendTask(const std::string& type);
 
   /// `act` is told whether the seven days are complete, now and after every later check.

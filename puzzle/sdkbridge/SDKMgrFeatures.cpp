@@ -68,6 +68,7 @@ void SDKMgr::Remove(SDKEntranceType type) {
 }
 
 void SDKMgr::Float_SetMoveTime(float time) { QBSDK::FloatGame::SetMoveTime(time); }
+void SDKMgr::Float_SetMovePath(std::vector<Vec2> points) { QBSDK::FloatGame::SetMovePath(std::move(points)); }
 
 void SDKMgr::Social() {
   if (Application::Inst().platform == Platform::IPhone) return Quobin::SDK::PhoneInfoWrapper::ShowAppReview();

@@ -36,7 +36,8 @@ void BuyView::Buy() {
                        m_isBuying = false;
                        if (!ok) m_Toast->Show();
                        m_callback(offer, ok);
-                     }));
+                     }),
+                     m_Data.id, m_Data.amount);
 }
 
 }  // namespace HXGame

@@ -28,12 +28,12 @@ void HowToPlayView::Bind(Fields& fields) {
 void HowToPlayView::Init() { m_CloseBtn->onClick.Add(WhileAlive(&HowToPlayView::Close)); }
 
 void HowToPlayView::Show() {
-  IView::Show();
+  PausingView::Show();
   StartPlay();
 }
 
 void HowToPlayView::Close() {
-  IView::Close();
+  PausingView::Close();
   Stop();
   UISys::Ins().OpenView(UIConfig::SettingView, nullptr, true);
 }

@@ -4,12 +4,12 @@
 
 #include "engine/time/Tween.h"
 #include "puzzle/flow/HXGame.h"
-#include "puzzle/ztbase/IView.h"
+#include "puzzle/ui/LevelTime.h"
 
 namespace HXGame {
 
 /// An endless demonstration: three pairs that link, and one whose path has a turn too many.
-class HowToPlayView : public ZTBASE::IView {
+class HowToPlayView : public PausingView {
  public:
   void Init() override;
   void Show() override;

@@ -84,7 +84,12 @@ void MainView::Subscribe() {
   events.AddListionter(EventConfig::BlockClicked, WhileAlive([this] { ToolsOf(kPromptProp).SetTipsActive(false); }));
   SDKMgr::AddAssetsChangeListener(WhileAlive(&MainView::InitListener));
   SDKMgr::AddPropsChangeListener(WhileAlive(&MainView::PropsChange));
-  SDKBus::Listen<eventType::ViewUpdate>(WhileAlive(&MainView::OnViewUpdate));
+  // The stock and the receipt go into one save, so a purchase settled again after a kill is not paid twice.
+  SDKMgr::AddPurchaseListener(WhileAlive([this](const std::string& receipt, int id, int amount) {
+    if (GameDataMgr::Ins().TakeReceipt(receipt)) PropsChange(id, amount);
+  }));
+  SDKBus::Listen<SDKBus::ViewUpdate>(
+      WhileAlive([this](const SDKBus::ViewUpdate& update) { OnViewUpdate(update.views); }));
 }
 
 void MainView::Show() {
@@ -166,7 +171,7 @@ void MainView::OnPropVideo(const Prop& prop, eSDKRewardVideoResult result) {
 void MainView::OnViewUpdate(const Quobin::SDK::View::ViewRegistry* views) {
   if (!views) return;
   for (const auto& [name, view] : *views) {
-    if (Game::HoldsLevelTime(name)) return PauseLevelTime();
+    if (Game::HoldsLevelTime(name, view ? &view->GetNode() : nullptr)) return PauseLevelTime();
   }
   // A toast or the loading overlay may come and go under the shop, during an ad or after the level is won.
   ContinueLevelTime();

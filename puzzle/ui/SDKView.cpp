@@ -1,5 +1,6 @@
 #include "puzzle/ui/SDKView.h"
 
+#include "engine/render/Camera.h"
 #include "puzzle/flow/GameConfig.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/ui/LevelTime.h"
@@ -36,7 +37,7 @@ void LeadTaskTo(const char* task, Node& icon, SDKEntranceType type) {
 
 void SDKView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_Shop, m_7Days, m_Slots, m_Card, m_Wheel, m_Invite, m_Prize, m_Raffle, m_Novice);
-  ENGINE_BIND(fields, m_ThreeDayGift, m_RedDot, m_NewFunctionView, m_Pos);
+  ENGINE_BIND(fields, m_ThreeDayGift, m_RedDot, m_NewFunctionView, m_Pos, m_BubbleSpot, m_FloatPath);
 }
 
 void SDKView::OnCreate() {
@@ -109,6 +110,15 @@ void SDKView::ShowNew(int lv) {
 }
 
 bool SDKView::IsUnveiling() const { return m_NewFunctionView->GetNode().IsActive(); }
+
+Vec2 SDKView::BubblePoint() const { return m_BubbleSpot->ScreenPosition(); }
+
+std::vector<Vec2> SDKView::FloatPath() const {
+  const Vec2 camera = GetNode().GetCamera()->GetNode().Position();
+  std::vector<Vec2> path;
+  for (const Node* point : m_FloatPath->Children()) path.push_back(point->Position() - camera);
+  return path;
+}
 
 void SDKView::OnSignInView(eSDKViewDelegateType type, const SDKViewDelegate& target) {
   if (type == eSDKViewDelegateType::Destory) {

@@ -21,6 +21,11 @@ class SDKView : public engine::Component {
   void ShowNew(int lv);
   [[nodiscard]] bool IsUnveiling() const;
 
+  /// Where the bubble box goes, as a screen point, and the floating box's way, as offsets from the UI camera: beside
+  /// the tiles, so that no tap meant for one of them lands on either.
+  [[nodiscard]] engine::Vec2 BubblePoint() const;
+  [[nodiscard]] std::vector<engine::Vec2> FloatPath() const;
+
   void Bind(engine::Fields& fields) override;
 
   bool SDKInitSuc = false;
@@ -38,6 +43,7 @@ class SDKView : public engine::Component {
   engine::Ref<RedDot> m_RedDot;
   engine::Ref<NewFunctionView> m_NewFunctionView;
   std::vector<engine::Ref<engine::Node>> m_Pos;
+  engine::Ref<engine::Node> m_BubbleSpot, m_FloatPath;
 
   /// The first marker that the raffle leaves free, and the next one that is.
   std::size_t m_iconIndexFirst = 0, m_IconIndex = 0;

@@ -79,8 +79,8 @@ void ShopView::ShopItemOnClick(const ShopItemData& data) {
 }
 
 void ShopView::OnPaid(const ShopItemData& data, bool ok) {
+  // The props themselves come through the purchase listener, with the purchase's receipt.
   if (!ok) return;
-  GameRoot::Ins()->MainView->PropsChange(data.id, data.amount);
   m_ComgratulationsView->Show(data);
   m_BuyView->Close();
 }

@@ -11,17 +11,10 @@
 namespace ZTBASE {
 
 struct EventConfig {
-  static constexpr auto StartGame = "StartGame";
-  static constexpr auto GetAvailable = "GetAvailable";
   /// The table of available reward entrances has been filled.
   static constexpr auto Stimulate = "Stimulate";
-  static constexpr auto ReachPrcent = "ReachPrcent";
-  static constexpr auto Fragment = "Fragment";
-  static constexpr auto NoviceEnd = "NoviceEnd";
-  static constexpr auto ChangeScore = "ChangeScore";
   /// The achievement milestones have arrived.
   static constexpr auto ScoreArchive = "ScoreArchive";
-  static constexpr auto Restart = "Restart";
   /// No tile has been tapped for a while.
   static constexpr auto LongIdle = "LongIdle";
   static constexpr auto BlockClicked = "BlockClicked";

@@ -14,6 +14,7 @@
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 #include "sdk/core/tracking/AppsFlyerTrackerCallbacks.h"
@@ -58,9 +59,10 @@ void TrackArrival(eventGameTrack event, int id) {
                                             "event_status", 1, "event_info", nullptr});
 }
 
-void ForwardToAttribution(const std::string& name, const StringMap* values) {
+void ForwardToAttribution(const SDKBus::AppsFlyerEvent& event) {
   if (!HttpProcess::NetAvailable()) return;
-  platform::Attribution::Inst().SendEvent(name, values ? std::optional(*values) : std::nullopt);
+  const StringMap* values = event.parameters;
+  platform::Attribution::Inst().SendEvent(event.name, values ? std::optional(*values) : std::nullopt);
 }
 
 }  // namespace
@@ -90,13 +92,15 @@ void QuobinSDK::OnCreate() {
   Instance<QuobinSDK>() = this;
   platform::PhoneInfoWrapper::Inst().uniqueIdBack.Add(WhileAlive(&QuobinSDK::UniqueIdBack));
   InitController();
+  // Before the login, which settles the payments that an earlier run left in doubt.
+  Server::Ledger::Inst();
 
   playTime = std::max(0.f, Preferences::Inst().GetFloat(SaveKey::GamePlayTime));
   uploadMinute = Preferences::Inst().GetInt(SaveKey::GameUploadMinute);
 
   // Tracked before the forwarding begins, so it goes to the analytics alone.
   TrackArrival(eventGameTrack::app_open, kOpenEventId);
-  SDKBus::Listen<eventType::AppsFlyerEvent>(WhileAlive(&ForwardToAttribution));
+  SDKBus::Listen<SDKBus::AppsFlyerEvent>(WhileAlive(&ForwardToAttribution));
   InitAppsFlyer();
   if (Application::Inst().platform != Platform::Editor) InitPush();
 }
@@ -177,6 +181,7 @@ void QuobinSDK::startOffline() {
 
   preferences.SetString(SaveKey::OFFLINE_TIME, std::to_string(LocalSeconds()));
   preferences.Save();
+  m_away.emplace();
   AppsFlyerEventTracker::TrackEvent(
       eventGameTrack::app_exit,
       {"event_id", kExitEventId, "request_id", GameUtils::getuuId(), "event_info",
@@ -190,7 +195,8 @@ void QuobinSDK::startOnline() {
 
   Preferences& preferences = Preferences::Inst();
   const std::int64_t now = LocalSeconds();
-  const std::int64_t gap = SecondsAway(preferences.GetString(SaveKey::OFFLINE_TIME), now);
+  const std::int64_t gap = m_away ? static_cast<std::int64_t>(m_away->Seconds() + kTimeSlack)
+                                  : SecondsAway(preferences.GetString(SaveKey::OFFLINE_TIME), now);
   if (AdAdapter::CheckBackFromAndroidActivity()) {
     preferences.DeleteKey(SaveKey::OFFLINE_TIME);
     playTime += static_cast<double>(gap);
@@ -200,7 +206,7 @@ void QuobinSDK::startOnline() {
   WMDebug::LogFormat("Away for {} s, back at {}", gap, now);
   // A new day is told first, so that stale answers are dropped before the return offers anything.
   DayWatch::Inst().Check();
-  SDKBus::Send<eventType::ApplicationFront>();
+  SDKBus::Send(SDKBus::ApplicationFront{});
 }
 
 }  // namespace Quobin::SDK

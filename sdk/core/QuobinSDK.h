@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "sdk/framework/Quobin.h"
+#include "sdk/framework/util/Stopwatch.h"
 
 namespace platform {
 struct PushMessage;
@@ -50,6 +52,9 @@ class QuobinSDK : public engine::Component {
   double playTime = 0;
   int uploadMinute = 0, minute = 0;
   bool isOnline = false;
+  /// Since the app last went away in this run; empty before. A time away that began in an earlier run can only be told
+  /// from the stored moment.
+  std::optional<Stopwatch> m_away;
   /// A host may have installed no push service, and then there is nothing to leave at the end.
   bool pushListening = false;
 };

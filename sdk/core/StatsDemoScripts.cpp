@@ -77,7 +77,7 @@ void StatsDemoScripts::OnStart() {
     m_Status->SetText(login.code == LoginBackData::kSuccess ? "Logged in as " + login.userId
                                                             : fmt::format("The login failed ({})", login.code));
   }));
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&StatsDemoScripts::OnAccountChange));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive(&StatsDemoScripts::OnAccountChange));
   QBSDK::Prop::RegisterAward(
       [](int id, int amount) { WMDebug::LogFormat("道具下发=== ID:{0} 数量：{1}", id, amount); });
 }
@@ -90,10 +90,9 @@ void StatsDemoScripts::AddButton(const std::string& operation, Action action) {
   button->Require<Button>().onClick.Add(std::move(action));
 }
 
-void StatsDemoScripts::OnAccountChange(SDKBus::CoinBalance coins, SDKBus::CashBalance money,
-                                       SDKBus::CoinsInCash /*worth*/) {
-  coin = coins.value;
-  cash = money.value;
+void StatsDemoScripts::OnAccountChange(const SDKBus::AccountChange& balances) {
+  coin = balances.coins;
+  cash = balances.cash;
   m_Coin->SetText(fmt::format("{:.0f}", coin));
   m_Cash->SetText(fmt::format("{:.2f}", cash));
 }

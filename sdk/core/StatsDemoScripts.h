@@ -17,7 +17,7 @@ class StatsDemoScripts : public engine::Component {
   void OnStart() override;
   void AddButtons();
   void AddButton(const std::string& operation, engine::Action action);
-  void OnAccountChange(SDKBus::CoinBalance coins, SDKBus::CashBalance money, SDKBus::CoinsInCash worth);
+  void OnAccountChange(const SDKBus::AccountChange& balances);
   void Mute();
 
   engine::Ref<engine::Node> m_Buttons;

@@ -53,11 +53,12 @@ TEST_F(Programs, BadInputGivesOneMessageThatNamesIt) {
 }
 
 TEST_F(Programs, TheDriverPlaysTheGameALineAtATime) {
-  Files::Replace(application.dataFolder + "/GameData.json", R"({"level":1,"guide":1})");
+  // A folder of its own, since this run holds the test's.
+  Files::Replace(application.dataFolder + "/d/GameData.json", R"({"level":1,"guide":1})");
   Files::Replace(application.dataFolder + "/quiet.json", R"({"entrances": {"NoviceWithdraw": false}})");
   const auto [status, output] = Run(
       R"(printf '%s\n' 'wait 3' views 'cell 1 1' board 'ad skip' 'net lose' 'net off' 'background 5' events 'tap m_SettingBtn' )"
-      R"('drag 1 1 9 9 0.1' 'shot s.png' 'frames 2' | twoturn-drive --data-dir . --seed 1 --scenario quiet.json 2>log)");
+      R"('drag 1 1 9 9 0.1' 'shot s.png' 'frames 2' | twoturn-drive --data-dir d --seed 1 --scenario quiet.json 2>log)");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(std::ranges::count(output, '\n'), 13);
   EXPECT_THAT(output, AllOf(Not(HasSubstr(R"("ok":false)")), HasSubstr(R"("MainView")"), HasSubstr(R"("level":1,)"),

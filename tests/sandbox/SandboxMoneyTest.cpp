@@ -114,6 +114,8 @@ TEST_F(SandboxMoney, OneTimePrizesAreTakenOnceAndTouchNoBalance) {
   Start(R"({"player": {"cents": 500}})");
   EXPECT_EQ(CodeOf(WithdrawPrize(2, 100)), Code::NotOffered);
   for (const int kind : {0, 1, 6, -1}) EXPECT_EQ(CodeOf(WithdrawPrize(kind, 1)), Code::NotOffered) << kind;
+  Begin("grading__3DayCountdown");
+  now += 72 * kSecondsPerHour;
 
   for (const auto& [kind, total] : {std::pair{2, 1.0f}, {5, 0.3f}}) {
     EXPECT_EQ(CodeOf(WithdrawPrize(kind, total)), kOk);
@@ -125,8 +127,46 @@ TEST_F(SandboxMoney, OneTimePrizesAreTakenOnceAndTouchNoBalance) {
   EXPECT_EQ(server->Books().cents, 500);
 
   LogIn("a player who settles instead");
+  Begin("grading__3DayCountdown");
+  now += 72 * kSecondsPerHour;
   EXPECT_EQ(End("grading__3DayCountdown", {{"level", 1}})["extensions"]["grading__3DayCountdown"][0]["taked"], 1);
   EXPECT_EQ(CodeOf(WithdrawPrize(2, 1)), Code::AlreadyDone);
+}
+
+// Whatever the device's clock says: the sandbox starts the gift's hours when it first offers it, and its tasks can have
+// paid once on each of its own days since then.
+TEST_F(SandboxMoney, TheThreeDayGiftPaysByTheSandboxsClockAndDays) {
+  const std::int64_t midnight = 1'772'409'600;
+  Start(R"({"threeDayTasks": {"Login": {"cents": 30}, "Bubble": null, "Float": null, "Slots": null, "Scratch": null,
+                              "Wheel": null, "Share": null}})");
+  const auto claim = [&](bool withdraw) {
+    return withdraw ? WithdrawPrize(2, 1) : TryEnd("grading__3DayCountdown", {{"level", 1}});
+  };
+  for (const bool withdraw : {false, true}) {
+    for (const bool offered : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "withdraw " << withdraw << ", offered " << offered);
+      now = midnight + 1;
+      LogIn("device " + std::to_string(withdraw) + std::to_string(offered));
+      if (offered) Begin("grading__3DayCountdown");
+      now += 72 * kSecondsPerHour - 1;
+      const Json early = claim(withdraw);
+      EXPECT_EQ(CodeOf(early), Code::TooSoon);
+      EXPECT_EQ(early["msg"], "The three-day gift has not ended yet.");
+      EXPECT_EQ(server->Books().cents, 0);
+      EXPECT_TRUE(server->Books().withdrawals.empty());
+      now += 1;
+      EXPECT_EQ(CodeOf(claim(withdraw)), offered ? kOk : Code::TooSoon);
+    }
+  }
+
+  // Offered at midnight, the gift has three days, and thirty cents a day make no dollar.
+  now = midnight;
+  LogIn("a player of three days");
+  Begin("grading__3DayCountdown");
+  now += 72 * kSecondsPerHour;
+  EXPECT_EQ(CodeOf(WithdrawPrize(2, 1)), Code::ConditionsNotMet);
+  EXPECT_TRUE(server->Books().withdrawals.empty());
+  EXPECT_EQ(CodeOf(TryEnd("grading__3DayCountdown", {{"level", 1}})), kOk);
 }
 
 TEST_F(SandboxMoney, AGiftCardMustBeWonToBeClaimed) {

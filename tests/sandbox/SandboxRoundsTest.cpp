@@ -9,7 +9,8 @@ using SandboxRounds = SandboxTest;
 
 TEST_F(SandboxRounds, ABoxPaysDoublesOnceAndKeepsToItsDay) {
   const char* scenario = R"({"rounds": {"daverevi":
-      {"perDay": 2, "freePerDay": 1, "interstitialEvery": 2, "doubled": 1.5, "prizes": [{"cents": 70}]}}})";
+      {"perDay": 2, "freePerDay": 1, "interstitialEvery": 2, "doubled": 1.5, "playCountdown": 0,
+       "prizes": [{"cents": 70}]}}})";
   Start(scenario);
   EXPECT_EQ(Begin("daverevi")["ads"]["reality"]["video"], 0);
   EXPECT_EQ(CodeOf(TryDouble("daverevi")), Code::AlreadyDone);
@@ -36,8 +37,25 @@ TEST_F(SandboxRounds, ABoxPaysDoublesOnceAndKeepsToItsDay) {
   EXPECT_EQ(server->Books().cents, 315);
 }
 
+TEST_F(SandboxRounds, ABoxWaitsOutItsCountdownOnTheSandboxsClockAndADayStartsAfresh) {
+  Start(R"({"rounds": {"daverevi": {"video": false, "playCountdown": 240, "prizes": [{"cents": 5}]}}})");
+  now = 1'772'409'600 + kSecondsPerDay - 100;  // 23:58:20 UTC
+  End("daverevi");
+  for (const std::int64_t later : {0, 1, 98}) {
+    now += later;
+    EXPECT_EQ(CodeOf(TryEnd("daverevi")), Code::TooSoon) << later;
+  }
+  EXPECT_EQ(server->Books().cents, 5);
+  now += 1;  // 00:00:00, the first box of a day has no countdown between plays
+  End("daverevi");
+  EXPECT_EQ(CodeOf(TryEnd("daverevi")), Code::TooSoon);
+  now += 240;
+  End("daverevi");
+  EXPECT_EQ(server->Books().cents, 15);
+}
+
 TEST_F(SandboxRounds, WhatIsShownBeforehandIsWhatIsWon) {
-  Start(R"({"everyRound": {"perDay": 40}})");
+  Start(R"({"everyRound": {"perDay": 40, "playCountdown": 0}})");
   Json card = Begin("scratch");
   Json box = Begin("daverevi__floatinggift");
   const Json slices = Begin("roulette")["extensions"]["roulette"]["rewards"];
@@ -105,8 +123,12 @@ TEST_F(SandboxRounds, SevenSignInsTakeSevenDays) {
     EXPECT_EQ(after["rewards"][0], before["awards"][day - 1]);
     EXPECT_EQ(after["extensions"]["checkin"]["today"], day);
     EXPECT_EQ(after["extensions"]["checkin"]["check"], 1);
+    // Again a second before the sandbox's midnight, whatever the device's date: nothing is booked.
+    const std::int64_t cents = server->Books().cents;
+    now = (now / kSecondsPerDay + 1) * kSecondsPerDay - 1;
     EXPECT_EQ(CodeOf(TryEnd("checkin")), Code::AlreadyDone);
-    now += day * kSecondsPerDay;
+    EXPECT_EQ(server->Books().cents, cents);
+    now += 1 + (day - 1) * kSecondsPerDay;
   }
   EXPECT_EQ(Begin("checkin")["extensions"]["checkin"]["check"], 1);
   EXPECT_EQ(CodeOf(TryEnd("checkin")), Code::AlreadyDone);

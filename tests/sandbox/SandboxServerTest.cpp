@@ -1,8 +1,11 @@
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -56,8 +59,43 @@ TEST_F(SandboxServer, RefusesWhatIsNotAuthorizedSignedAndWellFormed) {
   EXPECT_EQ(Begin("sxtcpqrg__jlyd")["level"], 0);
 }
 
+TEST_F(SandboxServer, AWriteThatTheDiskRefusesIsAnsweredAsTheServersFaultAndToldWithTheStatusSent) {
+  std::mutex heard;
+  std::vector<std::string> errors;
+  std::vector<std::pair<int, int>> sent;
+  options.error = [&](const std::string& text) { (void)std::scoped_lock(heard), errors.push_back(text); };
+  options.served = [&](const Exchange& exchange, int status) {
+    (void)std::scoped_lock(heard), sent.emplace_back(status, exchange.code);
+  };
+  const Json first = Start(R"({"player": {"coins": 70}})");
+
+  // A limit on the size of a file fails the write of the books' log as a full disk does.
+  const auto usual = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{0, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  const RawReply refused =
+      Send("POST", "/user/login", HeadersFor(R"({"bid":"device-1"})"), Encipher(R"({"bid":"device-1"})"));
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, usual);
+
+  EXPECT_EQ(refused.status, 500);
+  EXPECT_EQ(CodeOf(Json::parse(Decipher(refused.body).value_or("{}"))), Code::Internal);
+  {
+    const std::scoped_lock lock(heard);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("the books cannot be written, so POST /user/login failed"));
+    EXPECT_EQ(sent.back(), std::pair(500, 500));
+  }
+  EXPECT_EQ(LogIn()["zhanghuyue"], first["zhanghuyue"]) << "the books as they were";
+  const std::scoped_lock lock(heard);
+  EXPECT_EQ(sent.back(), std::pair(200, 0));
+}
+
 TEST_F(SandboxServer, KeepsEachDevicesPlayerAcrossRestartsAndCountsDaysInItsZone) {
-  options.utcOffsetSeconds = 8 * kSecondsPerHour;
+  std::atomic<int> offset = 8 * kSecondsPerHour;
+  options.utcOffset = [&offset] { return offset.load(); };
   Json first = Start(R"({"player": {"coins": 70, "cents": 29}})");
   EXPECT_EQ(first["now"], "2026-03-02 20:00:00");
   EXPECT_EQ(first["zhanghuyue"].dump(), R"([{"zichanleixing":0,"currency":"GOLD","total":70.0},)"
@@ -76,6 +114,10 @@ TEST_F(SandboxServer, KeepsEachDevicesPlayerAcrossRestartsAndCountsDaysInItsZone
   EXPECT_EQ(LogIn()["extensions"].dump(), R"({"active_days":2,"register_days":3})");
   token = first["access_token"];
   EXPECT_EQ(CodeOf(TryBegin("slot")), Code::Unauthorized);
+
+  // Summer time, or a move: the next request already keeps to the new zone.
+  offset = 9 * kSecondsPerHour;
+  EXPECT_EQ(LogIn()["now"], "2026-03-04 01:00:00");
 }
 
 TEST_F(SandboxServer, ServesSwitchesAndTakesAnalyticsWithoutAToken) {

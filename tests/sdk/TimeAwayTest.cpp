@@ -1,3 +1,4 @@
+#include "engine/drive/Console.h"
 #include "engine/time/Clock.h"
 #include "sdk/activities/signin/GameSignInModel.h"
 #include "sdk/cashout/mdg/MDGModel.h"
@@ -123,6 +124,11 @@ struct Trip {
 
 class TimeAwayTrip : public TimeAwayTest, public testing::WithParamInterface<Trip> {};
 
+/// Sets the device's clock as the driver's console does.
+void SetClock(TimeAwayTest& t, double secondsAhead) {
+  ASSERT_EQ(engine::Console(t).Execute(fmt::format("clock {}", secondsAhead)), R"({"ok":true})");
+}
+
 TEST_P(TimeAwayTrip, EachFeatureOffersWhatTheSandboxHasForThatDay) {
   Begin(GetParam().start);
   GetParam().away(*this);
@@ -147,8 +153,88 @@ INSTANTIATE_TEST_SUITE_P(Trips, TimeAwayTrip,
                                               [](TimeAwayTest& t) {
                                                 engine::Clock::Inst().SetDeviceClock(-kHour);
                                                 t.Background(60);
+                                              }},
+                                         // A player who sets the clock ahead gains no hour of the gift.
+                                         Trip{"ClockAhead73Hours", 12 * kHour,
+                                              [](TimeAwayTest& t) {
+                                                SetClock(t, 73 * kHour);
+                                                t.Background(60);
+                                              }},
+                                         Trip{"ClockAheadADay", 12 * kHour,
+                                              [](TimeAwayTest& t) {
+                                                SetClock(t, kDay);
+                                                t.Background(1);
+                                              }},
+                                         Trip{"ClockBackThreeDaysAndRightAgain", 12 * kHour,
+                                              [](TimeAwayTest& t) {
+                                                SetClock(t, -3 * kDay);
+                                                t.Background(kDay / 2);
+                                                SetClock(t, 0);
+                                                t.Background(kDay / 2);
+                                              }},
+                                         // Asleep, the phone's real clock stands still; the boot clock does not.
+                                         Trip{"AsleepTwoHours", 12 * kHour,
+                                              [](TimeAwayTest&) {
+                                                engine::Runtime::Inst().SetPaused(true);
+                                                engine::Clock::Inst().Sleep(2 * kHour);
+                                                engine::Runtime::Inst().SetPaused(false);
                                               }}),
                          [](const testing::TestParamInfo<Trip>& info) { return std::string(info.param.name); });
+
+/// A change that parts the device's day from the server's while the app runs: at that time of Monday, then done.
+struct Shift {
+  const char* name;
+  double start;
+  std::function<void(TimeAwayTest&)> change;
+};
+
+class DayShift : public TimeAwayTest, public testing::WithParamInterface<Shift> {
+ public:
+  /// Brings the app, in front, across the next whole hour of the world's time.
+  void AcrossTheNextHour() {
+    const double second = static_cast<double>(engine::Clock::Inst().WorldUtcNowMs()) / 1000;
+    Background(std::ceil(second / kHour) * kHour - second - 2);
+    Wait(4);
+  }
+};
+
+// The sandbox's day is the one that counts; the device's date may turn an hour before it, or after it, or not at all.
+TEST_P(DayShift, TheSignInShowsWhatTheSandboxSaysOfEachHour) {
+  application.wallClockMs = kMidnightMs + static_cast<std::int64_t>(GetParam().start * 1000);
+  LaunchDemo(Only({"SignIn"}));
+  Reach("QBSignInView/mBtn");
+  Reach("btnGet");
+  Settle();
+  Reach("btnClose");
+  GetParam().change(*this);
+  Wait(1);
+
+  for (int hour = 0; hour < 26; ++hour) {
+    SCOPED_TRACE(testing::Message() << GetParam().name << ", world time " << engine::Clock::Inst().WorldUtcNowMs());
+    const bool newDay = !SandboxSignIn().Claimed();
+    ASSERT_EQ(Sees("QBSignInView/mPoint"), newDay) << hour;
+    Reach("QBSignInView/mBtn");
+    ASSERT_EQ(Sees("btnGet"), newDay) << hour;
+    Reach("btnClose");
+    AcrossTheNextHour();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shifts, DayShift,
+                         testing::Values(Shift{"SummerTimeBegins", kHour - 60,
+                                               [](TimeAwayTest& t) {
+                                                 // At one o'clock in the running app.
+                                                 const auto ms = engine::Clock::Inst().WorldUtcNowMs() - kMidnightMs;
+                                                 t.Wait(kHour - static_cast<double>(ms) / 1000);
+                                                 engine::Clock::Inst().SetUtcOffset(kHour);
+                                               }},
+                                         Shift{"FlownEastAtNight", 22 * kHour,
+                                               [](TimeAwayTest&) { engine::Clock::Inst().SetUtcOffset(3 * kHour); }},
+                                         Shift{"FlownWestAtNight", 22 * kHour,
+                                               [](TimeAwayTest&) { engine::Clock::Inst().SetUtcOffset(-5 * kHour); }},
+                                         Shift{"ClockAnHourAheadBeforeMidnight", 23 * kHour + 1800,
+                                               [](TimeAwayTest&) { engine::Clock::Inst().SetDeviceClock(kHour); }}),
+                         [](const testing::TestParamInfo<Shift>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/tracking/UploadDataManager.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/util/GameUtils.h"
@@ -35,42 +38,87 @@ class DiskTest : public SdkTest {
     while (ReadBoard().level == level && FindTheWayOut(random).empty()) Wait(.1);
   }
 
-  /// Plays until the kernel ends the process, and reports each level that it reaches.
+  /// What the screen showed once it was kept: the level and the coins.
+  struct Shown {
+    int level = 0;
+    std::int64_t coins = 0;
+  };
+
+  /// Plays until the kernel ends the process, and reports what it showed at each level once there was room to keep
+  /// it. Between levels the disk fills now and then, and frees again; the limit is the child's alone.
   [[noreturn]] void PlayUntilKilled(int report, long microseconds) {
     Launch();
     AwaitBoard();
-    sigevent kill{};
-    kill.sigev_notify = SIGEV_SIGNAL;
-    kill.sigev_signo = SIGKILL;
-    timer_t timer{};
-    const itimerspec fuse{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000}};
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0) _exit(1);
+    KillAfter(microseconds);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
     for (;;) {
-      const int level = ReadBoard().level;
-      if (write(report, &level, sizeof level) < 0) _exit(1);
+      const Shown shown{ReadBoard().level, static_cast<std::int64_t>(LoginUserInfo::Coins())};
+      if (write(report, &shown, sizeof shown) < 0) _exit(1);
+      const bool fill = random.Range(0, 3) == 0;
+      const rlimit full{0, room.rlim_max};
+      if (fill) setrlimit(RLIMIT_FSIZE, &full);
       Background(1);
       FinishALevel();
+      if (fill) {
+        Wait(static_cast<double>(random.Range(0, 10)) / 10);
+        setrlimit(RLIMIT_FSIZE, &room);
+        // The room that came back is used within a second.
+        Wait(1.5);
+      }
     }
+  }
+
+  /// Launches and waits for the login. Gives how often `text` was said, also before the log was watched, where only
+  /// standard error hears it.
+  int LaunchHearing(std::string_view text) {
+    // Through a pipe, since a full disk would take a file's.
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return -1;
+    const int usual = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    std::string said;
+    std::thread hearer([&] {
+      for (std::array<char, 4096> chunk; const ssize_t count = read(ends[0], chunk.data(), chunk.size());) {
+        if (count < 0) break;
+        said.append(chunk.data(), static_cast<std::size_t>(count));
+        if (std::getenv("TWOTURN_LOG")) (void)!write(usual, chunk.data(), static_cast<std::size_t>(count));
+      }
+    });
+    Guarded([&] { Launch(); });
+    dup2(usual, STDERR_FILENO);
+    close(usual);
+    hearer.join();
+    close(ends[0]);
+    AwaitBoard();
+    AwaitLogin();
+    int count = Logged(text);
+    for (auto at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++count;
+    return count;
   }
 
   Random random{static_cast<std::uint64_t>(Knob("TWOTURN_SEED", 1))};
 };
 
-TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
+TEST_F(DiskTest, AKillAtAnyMomentOnADiskThatFillsLosesNothingShownAndDamagesNoFile) {
   LaunchPuzzle(SaveAtLevel(1), kSteadyPlay);
-  int reached = 1;
+  AwaitLogin();
+  const std::string device = Preferences::Inst().GetString("UniqueData");
+  ASSERT_FALSE(device.empty());
+  Shown reached{1, 0};
   for (int kill = 0; kill < Knob("TWOTURN_KILLS", 6); ++kill) {
     Quit();
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
-    const long microseconds = random.Range(1, 400'000);
+    const long microseconds = random.Range(1, 1'500'000);
     const pid_t child = fork();
     if (child == 0) {
       Guarded([&] { PlayUntilKilled(ends[1], microseconds); });
       _exit(1);
     }
     close(ends[1]);
-    for (int level = 0; read(ends[0], &level, sizeof level) == sizeof level;) reached = level;
+    for (Shown shown; read(ends[0], &shown, sizeof shown) == sizeof shown;) reached = shown;
     close(ends[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -89,13 +137,17 @@ TEST_F(DiskTest, AKillAtAnyMomentLosesNoLevelAndDamagesNoFile) {
     Launch();
     AwaitBoard();
     AwaitLogin();
-    EXPECT_GE(ReadBoard().level, reached);
-    EXPECT_TRUE(Preferences::Inst().HasKey("UniqueData"));
+    EXPECT_GE(ReadBoard().level, reached.level);
+    EXPECT_EQ(Preferences::Inst().GetString("UniqueData"), device) << "the same device, so the same account";
+    // The books may be ahead of a screen that the kill stopped before it showed their reply, never behind it.
+    EXPECT_GE(Server().Books().coins, reached.coins);
+    EXPECT_EQ(static_cast<std::int64_t>(LoginUserInfo::Coins()), Server().Books().coins);
     for (const auto& file : std::filesystem::directory_iterator(application.dataFolder)) {
       ASSERT_THAT(file.path().string(), testing::Not(testing::HasSubstr("damaged")));
+      ASSERT_THAT(file.path().string(), testing::Not(testing::HasSubstr(".tmp"))) << "no draft is left behind";
     }
   }
-  fmt::print("reached level {}\n", reached);
+  fmt::print("reached level {} with {} coins\n", reached.level, reached.coins);
 }
 
 namespace fs = std::filesystem;
@@ -112,15 +164,15 @@ void Humbly(const Action& play) {
   syscall(SYS_capset, &thread, usual.data());
 }
 
+/// A limit on the size of a file fails every write as a full disk does. The signal that it sends with the failure would
+/// end the process: the game is to ignore it itself.
 void WhileFull(const std::string&, const Action& play) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
-  const auto usual = std::signal(SIGXFSZ, SIG_IGN);
   const rlimit full{0, limit.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
   Guarded(play);
   setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, usual);
 }
 
 void WhileReadOnly(const std::string& folder, const Action& play) {
@@ -130,11 +182,16 @@ void WhileReadOnly(const std::string& folder, const Action& play) {
 }
 
 TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
+  // The sandbox says it on its own threads.
+  std::atomic<int> unwrittenBooks = 0;
   LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
   for (const auto hamper : {WhileFull, WhileReadOnly}) {
     SCOPED_TRACE(hamper == WhileFull ? "full" : "read-only");
     const int level = ReadBoard().level;
     log.clear();
+    Log::Inst().OnMessageThreaded([&](const std::string& message, const std::string&, LogType type) {
+      unwrittenBooks += type == LogType::Error && message.find("the books cannot be written") != std::string::npos;
+    });
     hamper(application.dataFolder, [&] {
       FinishALevel();
       Background(5);
@@ -142,7 +199,17 @@ TEST_F(DiskTest, AFullOrReadOnlyDiskIsLoggedAndTheGameGoesOn) {
     });
 
     EXPECT_EQ(ReadBoard().level, level + 1);
-    EXPECT_GT(Logged("Cannot write " + application.dataFolder + "/GameData.json"), 0);
+    EXPECT_EQ(Logged("Cannot write " + application.dataFolder + "/GameData.json"), 1) << "said once";
+    if (hamper == WhileFull) {
+      // Said after the SDK has started, in a build without its debug lines.
+      EXPECT_EQ(Logged("GameData.json will be written once there is room"), 1);
+      EXPECT_GT(unwrittenBooks, 0);
+      const auto refused = Server().Journal();
+      EXPECT_TRUE(std::ranges::any_of(refused, [](const sandbox::Exchange& exchange) { return exchange.code == 500; }))
+          << "the server's fault, on the wire";
+    }
+    // The sandbox could not book on the full disk either, and the round it refused is in doubt until it has had time.
+    ASSERT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
     FinishALevel();
     Launch();
     AwaitBoard();
@@ -161,13 +228,13 @@ TEST_F(DiskTest, AFullOrReadOnlyFolderAtStartKeepsNothingAndTheGameIsPlayed) {
     SCOPED_TRACE(hamper == WhileFull ? "full" : "read-only");
     hamper(application.dataFolder, [&] {
       log.clear();
-      Launch();
-      AwaitBoard();
-      AwaitLogin();
+      EXPECT_EQ(LaunchHearing("nothing of this run is booked to the disk"), 1);
       EXPECT_EQ(Application::Inst().keepsNothing, hamper == WhileReadOnly);
       if (hamper == WhileReadOnly) {
         EXPECT_EQ(Logged("Cannot write"), 0) << "what cannot be kept is not tried";
       }
+      EXPECT_EQ(Server().Books().coins, books.coins) << "the account that the books hold";
+      EXPECT_EQ(static_cast<std::int64_t>(LoginUserInfo::Coins()), books.coins);
       FinishALevel();
       EXPECT_EQ(ReadBoard().level, 4);
       EXPECT_EQ(FindTheWayOut(random), "");
@@ -221,7 +288,7 @@ TEST_F(DiskTest, DamagedBooksAreKeptAsideAndTheSandboxStartsAfresh) {
   }
 }
 
-TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
+TEST_F(DiskTest, APipeOrAFolderInPlaceOfAFileOrADraftIsSetAsideOnceAndTheGameIsPlayed) {
   LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
   FinishALevel();
   Quit();
@@ -234,6 +301,15 @@ TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
       std::ranges::find_if(files, [](const std::string& file) { return file.ends_with("GameData.json"); });
   ASSERT_NE(save, files.end());
   std::iter_swap(save, files.end() - 1);
+  // Where earlier runs wrote their drafts: a pipe there held a write for ever, a folder failed every one.
+  const std::string folder = application.dataFolder + "/";
+  const std::vector<std::string> drafts{folder + "preferences.json.tmp", folder + "UserEventFile.txt.tmp",
+                                        folder + "GameData.json.tmp"};
+  for (const std::string& draft : drafts) {
+    ASSERT_TRUE(draft.ends_with("GameData.json.tmp") ? fs::create_directories(draft + "/inside")
+                                                     : mkfifo(draft.c_str(), S_IRUSR | S_IWUSR) == 0);
+  }
+  int level = 0;
   for (const auto& batch : {std::span(files).first(files.size() - 1), std::span(files).last(1)}) {
     for (const std::string& file : batch) {
       fs::remove(file);
@@ -244,10 +320,11 @@ TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
     EXPECT_EQ(FindTheWayOut(random), "");
     AwaitBoard();
     AwaitLogin();
-    const int level = ReadBoard().level;
+    level = ReadBoard().level;
     FinishALevel();
     EXPECT_EQ(ReadBoard().level, level + 1);
     EXPECT_EQ(Logged("Cannot"), 0);
+    for (const std::string& draft : drafts) EXPECT_EQ(Logged(draft + " is damaged"), batch.size() > 1 ? 1 : 0);
     Quit();
   }
   for (const std::string& file : files) {
@@ -256,6 +333,135 @@ TEST_F(DiskTest, APipeInPlaceOfAFileIsSetAsideOnceAndTheGameIsPlayed) {
     EXPECT_FALSE(fs::exists(file + ".damaged2")) << "set aside only once";
     EXPECT_TRUE(!fs::exists(file) || fs::is_regular_file(file));
   }
+  for (const std::string& draft : drafts) {
+    EXPECT_TRUE(fs::exists(draft + ".damaged")) << draft;
+    EXPECT_FALSE(fs::exists(draft)) << draft;
+  }
+  Launch();
+  AwaitBoard();
+  EXPECT_EQ(ReadBoard().level, level + 1) << "kept";
+}
+
+TEST_F(DiskTest, AnOddSideFileOfTheBooksIsSetAsideAndTheAccountIsKept) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  const std::string books = application.dataFolder + "/sandbox.db";
+  const std::pair<const char*, std::function<void()>> spoils[] = {
+      {"a folder in place of the index", [&] { fs::create_directories(books + "-shm/inside"); }},
+      {"a pipe in place of the log", [&] { ASSERT_EQ(mkfifo((books + "-wal").c_str(), S_IRUSR | S_IWUSR), 0); }},
+  };
+  for (const auto& [spoil, make] : spoils) {
+    SCOPED_TRACE(spoil);
+    FinishALevel();
+    const sandbox::Statement before = Server().Books();
+    Quit();
+    make();
+    log.clear();
+    EXPECT_EQ(LaunchHearing("is not a file that can be read and written and is kept as"), 1);
+    EXPECT_EQ(Server().Books().coins, before.coins);
+    EXPECT_EQ(Server().Books().cents, before.cents);
+    EXPECT_EQ(static_cast<std::int64_t>(LoginUserInfo::Coins()), before.coins);
+    FinishALevel();
+    AwaitReplies();
+    const sandbox::Statement after = Server().Books();
+    // The pass box pays coins or cash.
+    EXPECT_GT(after.coins + after.cents, before.coins + before.cents) << "the books are written again";
+    EXPECT_EQ(Logged("the books cannot be written"), 0);
+    EXPECT_TRUE(std::ranges::none_of(Server().Journal(), [](const auto& exchange) { return exchange.code == 500; }));
+  }
+  EXPECT_TRUE(fs::is_directory(books + "-shm.damaged"));
+  EXPECT_TRUE(fs::is_fifo(books + "-wal.damaged"));
+}
+
+TEST_F(DiskTest, AKeyOfTheWrongTypeInThePreferencesCostsThatKeyAlone) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  FinishALevel();
+  AwaitReplies();
+  std::int64_t coins = Server().Books().coins;
+  const std::string device = Preferences::Inst().GetString("UniqueData");
+  ASSERT_FALSE(device.empty());
+  Quit();
+  const std::string path = application.dataFolder + "/preferences.json";
+  const std::string kept = Files::Read(path).value();
+  const std::pair<const char*, const char*> spoils[] = {
+      {"a text among the whole numbers", R"("ints": {"Spoilt": "loud", )"},
+      {"a fraction among the whole numbers", R"("ints": {"Spoilt": 1.5, )"},
+      {"a text among the fractions", R"("floats": {"Spoilt": "x", )"},
+      {"a set among the texts", R"("strings": {"Spoilt": {"a": 1}, )"},
+  };
+  for (const auto& [spoil, opening] : spoils) {
+    SCOPED_TRACE(spoil);
+    // The spoilt key comes first in its set, where a whole-file reading would have given up on everything after it.
+    std::string text = kept;
+    const std::string section = std::string(opening).substr(0, std::string_view(opening).find(':') + 1);
+    const auto at = text.find(section);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, text.find('{', at) + 1 - at, opening);
+    ASSERT_TRUE(Files::Replace(path, text));
+    log.clear();
+    EXPECT_EQ(LaunchHearing("\"Spoilt\""), 1);
+    EXPECT_EQ(Preferences::Inst().GetString("UniqueData"), device);
+    EXPECT_FALSE(Preferences::Inst().HasKey("Spoilt"));
+    EXPECT_EQ(Server().Books().coins, coins) << "the same account";
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    const int level = ReadBoard().level;
+    FinishALevel();
+    EXPECT_EQ(ReadBoard().level, level + 1);
+    AwaitReplies();
+    coins = Server().Books().coins;
+    Quit();
+  }
+}
+
+TEST_F(DiskTest, WhatAFullDiskHeldBackIsWrittenOnceThereIsRoomAndAtQuit) {
+  LaunchPuzzle(SaveAtLevel(2), kSteadyPlay);
+  const auto savedLevel = [&] {
+    const auto save = FromJson<HXGame::GameJsonData>(Files::Read(application.dataFolder + "/GameData.json").value());
+    return save ? save->level : 0;
+  };
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      // With no save to come that would make up for it.
+      {"room comes back", [&] { Wait(1.5); }},
+      {"the game quits", [&] { Quit(); }},
+  };
+  for (const auto& [moment, after] : moments) {
+    SCOPED_TRACE(moment);
+    if (!app) {
+      Launch();
+      AwaitBoard();
+    }
+    const int level = ReadBoard().level;
+    WhileFull(application.dataFolder, [&] {
+      FinishALevel();
+      Preferences::Inst().SetInt("Spoilt", level);
+    });
+    EXPECT_EQ(savedLevel(), level);
+    after();
+    EXPECT_EQ(savedLevel(), level + 1);
+    EXPECT_EQ(FromJson<JsonValue>(Files::Read(application.dataFolder + "/preferences.json").value())
+                  .value()["ints"]["Spoilt"]
+                  .Text(),
+              std::to_string(level));
+  }
+}
+
+TEST_F(DiskTest, ASecondGameOnTheDataFolderSaysSoAndLosesNothing) {
+  LaunchPuzzle(SaveAtLevel(4), kSteadyPlay);
+  FinishALevel();
+  const std::string save = Files::Read(application.dataFolder + "/GameData.json").value();
+  const std::string second = fmt::format("echo 'wait 5' | {}/twoturn-drive --data-dir '{}' 2>&1 >/dev/null",
+                                         TWOTURN_BIN, application.dataFolder);
+  std::FILE* pipe = popen(second.c_str(), "r");
+  std::string said;
+  for (std::array<char, 4096> chunk; std::fgets(chunk.data(), chunk.size(), pipe);) said += chunk.data();
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+  EXPECT_THAT(said, testing::HasSubstr("is in use by another run"));
+  EXPECT_EQ(Files::Read(application.dataFolder + "/GameData.json"), save);
+
+  FinishALevel();
+  Launch();
+  AwaitBoard();
+  EXPECT_EQ(ReadBoard().level, 6);
 }
 
 }  // namespace

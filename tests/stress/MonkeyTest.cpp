@@ -15,7 +15,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/time/Clock.h"
 #include "puzzle/flow/GameMgr.h"
 #include "sdk/core/login/LoginUserInfo.h"
-#include "sdk/core/server/LostReplies.h"
+#include "sdk/core/server/Ledger.h"
 #include "tests/stress/Stress.h"
 #include "tests/support/SdkTest.h"
 
@@ -107,7 +107,7 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
       ASSERT_THAT(Repeated(), testing::Each(testing::AnyOf("POST /user/login", "POST /ab"))) << Trail();
       // What a lost reply leaves unknown is settled once the network is back.
       Http::Inst().SetMode(NetMode::On);
-      ASSERT_TRUE(WaitUntil([] { return !LostReplies::Inst().Checking(); }, 60)) << Trail();
+      ASSERT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 60)) << Trail();
     }
     if (!LoginUserInfo::IsLoggedIn()) return;
     const sandbox::Statement books = Server().Books();

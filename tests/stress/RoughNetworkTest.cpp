@@ -1,8 +1,11 @@
 #include "engine/drive/Console.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Files.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "puzzle/ui/Props.h"
 #include "sdk/core/login/LoginUserInfo.h"
-#include "sdk/core/server/LostReplies.h"
+#include "sdk/core/server/Ledger.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 
 namespace test {
@@ -17,6 +20,8 @@ constexpr const char* kSuccess = "Successfully,Please wait 7 working days.";
 constexpr const char* kFailure = "Fail,please try again later.";
 /// The client gives up on a held reply after this long, and then asks.
 constexpr double kTimeout = 10;
+/// A slow server books this long after the request arrived, when the client has given up on it.
+constexpr int kLateSeconds = 12;
 
 /// Every way from a tap to a request that moves money.
 enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, Spin, GiftCard, SignIn };
@@ -68,6 +73,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         WinLevel();
         if (payment == Payment::Doubling) return;
         ClosePass();
+        hints = HXGame::FindProp(kHint)->Stock();
         Press("m_Shop");
         Press("m_BuyBtn");
         return;
@@ -130,7 +136,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
     };
     again();
     Wait(kFrameSeconds);
-    for (; LostReplies::Inst().Checking(); Wait(kFrameSeconds)) again();
+    for (; Ledger::Inst().Busy(); Wait(kFrameSeconds)) again();
   }
 
   /// What the screen shows agrees with the books.
@@ -153,7 +159,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         return;
       case Payment::Shop:
         EXPECT_EQ(books.coins, 720);
-        EXPECT_TRUE(Sees("m_Get")) << "the prop that was paid for is handed over";
+        EXPECT_TRUE(Sees("m_Get")) << "the purchase is shown";
+        EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints + 3) << "the props that were paid for, once";
         Press("m_Get");
         Press("m_CloseBtn");
         EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
@@ -190,6 +197,10 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
     }
   }
 
+  /// The first offer of the shop is hints; how many the player held before buying.
+  static constexpr int kHint = 4;
+  int hints = 0;
+
   void ClosePass() {
     ASSERT_TRUE(WaitUntil([this] { return Sees("PassView/m_Close"); }));
     Press("PassView/m_Close");
@@ -221,7 +232,7 @@ TEST_P(RoughNetworkTest, APaymentWhoseReplyIsLostIsBookedOnceAndShownAsTheBooksH
   Pay(payment);
   // Within ten seconds of the client's learning that the reply is lost.
   Wait(fault == Fault::Hold ? kTimeout + 10 : 10);
-  EXPECT_FALSE(LostReplies::Inst().Checking());
+  EXPECT_FALSE(Ledger::Inst().Busy());
   EXPECT_EQ(Booked(request), 1u);
   for (const FaultyNetwork::Passage& passage : RoughNetwork().Passages()) {
     EXPECT_FALSE(passage.kept && passage.path == request.path) << "a kept connection may die under it";
@@ -233,8 +244,10 @@ TEST_P(RoughNetworkTest, APaymentWhoseReplyIsLostIsBookedOnceAndShownAsTheBooksH
 TEST_F(RoughNetworkTest, ARedirectElsewhereTakesNoPaymentThereAndLeavesItToBeMadeAgain) {
   Reach(Payment::CashOut);
   RoughNetwork().Arm(Fault::Redirect, ServerNet::withdrawapply);
+  const std::size_t asked = Server().Journal(ServerNet::withdrawrecord).size();
   Press("withdrawBtn");
   EXPECT_THAT(RoughNetwork().Redirected(), IsEmpty());
+  EXPECT_EQ(Server().Journal(ServerNet::withdrawrecord).size(), asked) << "the withdrawal sends nothing before it";
   EXPECT_EQ(Toast(), kFailure);
   EXPECT_THAT(Server().Books().withdrawals, IsEmpty());
 
@@ -248,23 +261,171 @@ TEST_F(RoughNetworkTest, WhileTheServerCannotBeAskedNoPaymentGoesOutAndTheFigure
   Reach(Payment::CashOut);
   const Request request = RequestOf(Payment::CashOut);
   RoughNetwork().Arm(Fault::LoseReply, request.path);
+  RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawrecord, "GET", 1000);
   Tap("withdrawBtn");
-  // A frame for the lost reply, and one for its reading.
-  Wait(2 * kFrameSeconds);
-  SetNet(NetMode::Off);
-  EXPECT_TRUE(WaitUntil([&] { return Toast() == kFailure; }, 10)) << "the window is the player's again";
-  EXPECT_TRUE(LostReplies::Inst().Checking());
+  EXPECT_TRUE(WaitUntil([&] { return Toast() == kFailure; }, kTimeout)) << "the window is the player's again";
+  EXPECT_TRUE(Ledger::Inst().Busy());
 
-  SetNet(NetMode::On);
-  Press("withdrawBtn");
+  Get("withdrawBtn").Require<Button>().onClick();
+  Wait(kTimeout);
   EXPECT_EQ(Booked(request), 1u) << "nothing goes out while the first is unknown";
-  Wait(30);
-  EXPECT_FALSE(LostReplies::Inst().Checking());
+  RoughNetwork().Disarm();
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 30));
   EXPECT_EQ(Booked(request), 1u);
-  EXPECT_EQ(TextOf("balancePanel/amountText"), "$ 12");
+  EXPECT_EQ(Toast(), kSuccess) << "the window that was told it failed hears otherwise";
   Press("backBtn");
-  Press("backObj");
-  EXPECT_EQ(TextOf("MainView/m_CashTxt"), Cents(Server().Books().cents));
+  ExpectShown(Payment::CashOut);
+}
+
+/// Each paying path against a slow server, which books the payment when the client has given up on it.
+class BookedLateTest : public RoughNetworkTest {};
+
+TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBooksHaveIt) {
+  const Payment payment = GetParam().payment;
+  const Request request = RequestOf(payment);
+  ASSERT_NO_FATAL_FAILURE(Reach(payment));
+  Server().BookLate(request.path, kLateSeconds, request.part);
+  if (payment == Payment::LevelPrize) {
+    ClearLevel();
+  } else {
+    Tap(ButtonOf(payment));
+  }
+  const double tapped = Clock::Inst().RealTime();
+  Wait(kTimeout + .5);
+  EXPECT_TRUE(Ledger::Inst().Busy()) << "a reply that never came leaves the payment in doubt";
+  // The player does as the failure says, before the server has booked the first.
+  if (ButtonOf(payment) && Sees(ButtonOf(payment))) Get(ButtonOf(payment)).Require<Button>().onClick();
+
+  // The screen follows the books within 15 s of the booking.
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 15));
+  Wait(std::max(0., tapped + kLateSeconds + 15 - Clock::Inst().RealTime()));
+  EXPECT_EQ(Booked(request), 1u);
+  if (payment != Payment::LevelPrize && payment != Payment::Doubling) return ExpectShown(payment);
+  // Their windows have gone on; what stays is the prize, in the books and on the HUD.
+  const sandbox::Statement books = Server().Books();
+  EXPECT_EQ(books.coins, payment == Payment::LevelPrize ? 1120 : 1240);
+  EXPECT_EQ(LoginUserInfo::Coins(), books.coins);
+  if (Sees("m_GoldTxt")) {
+    EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
+  }
+  EXPECT_THAT(Repeated(), testing::Each(testing::AnyOf("POST /user/login", "POST /ab")));
+}
+
+TEST_F(RoughNetworkTest, ABookedRoundWhoseReplyWasLostNamesThePrizesOwnBalanceLast) {
+  LaunchPuzzle(SaveAtLevel(3), Player(7000, 1250, R"("rounds": {"daverevi": {"prizes": [{"coins": 60}]}})"));
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  std::optional<ExcitationRewardRes> settled;
+  ServerNet::Inst().EndGame("daverevi", [&](const ExcitationRewardRes& res) { settled = res; });
+  ASSERT_TRUE(WaitUntil([&] { return settled.has_value(); }, 10));
+  ASSERT_TRUE(settled->Succeeded());
+  ASSERT_FALSE(settled->data.adv.balances.empty());
+  EXPECT_EQ(settled->data.adv.balances.back().Type(), eCurrencyType::COIN) << "the window shows it beside the prize";
+  EXPECT_EQ(settled->data.adv.balances.back().Amount(), 7060);
+  EXPECT_EQ(settled->data.adv.FirstReward().Amount(), 60);
+}
+
+TEST_F(RoughNetworkTest, ALevelPrizeBookedAfterALostReplyOffersTheMultipleThatTheDoublingPays) {
+  Reach(Payment::LevelPrize);
+  WinLevel();
+  ClosePass();
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  WinLevel();
+  EXPECT_EQ(TextOf("PassView/m_Num"), "+120");
+  EXPECT_EQ(TextOf("PassView/m_DoubleText"), "x2");
+}
+
+TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServerMovesCoinsItself) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::Shop));
+  RoughNetwork().Arm(Fault::Drop, RequestOf(Payment::Shop).path);
+  Tap("m_Buy");
+  Wait(1);
+  EXPECT_TRUE(Ledger::Inst().Busy()) << "a request that went out unanswered may have arrived";
+  Server().GrantCoins(500);
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+  EXPECT_EQ(Booked(RequestOf(Payment::Shop)), 0u);
+  EXPECT_EQ(Server().Books().coins, 1620);
+  EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints) << "nothing is handed over for nothing";
+  EXPECT_FALSE(Sees("m_Get"));
+  EXPECT_EQ(LoginUserInfo::Coins(), 1620);
+}
+
+TEST_F(RoughNetworkTest, TwoPaymentsAtOnceGoOneAfterTheOtherAndBothAreShownAsBooked) {
+  LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
+  Press("m_Raffle");
+  // The bet's reply is slow; the spin's, sent meanwhile, is lost.
+  Server().BookLate(kEnd, 5, R"("game":"raffle")");
+  RoughNetwork().Arm(Fault::LoseReply, kEnd, "POST", 2);
+  Tap("betbtn");
+  Get("spinbtn").Require<Button>().onClick();
+  Wait(1);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 0u) << "the spin waits for the bet";
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 20));
+  EXPECT_TRUE(WaitUntil([&] { return Sees("SettleWidget/mNumber"); }, 10));
+  EXPECT_EQ(Booked(RequestOf(Payment::Bet)), 1u);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 1u);
+  const sandbox::Statement books = Server().Books();
+  EXPECT_EQ(books.coins, 300);
+  EXPECT_TRUE(Sees("showbet/number")) << "the ticket is shown";
+  EXPECT_EQ(TextOf("SettleWidget/mNumber"), "x300") << "the prize is shown";
+  EXPECT_EQ(LoginUserInfo::Coins(), books.coins);
+  EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents);
+}
+
+TEST_F(RoughNetworkTest, AWithdrawalIsToldByItsOwnRecordInACappedHistory) {
+  // Thirty earlier records of the same amount and method, of which the history lists the latest twenty.
+  LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+  SetReplyHook(Sandbox::CappedHistory(20));
+  Press("m_CashBtn");
+  for (int earlier = 0; earlier < 30; ++earlier) {
+    Press("CashCard");
+    Fill(kMail, kMail);
+    Press("withdrawBtn");
+    ASSERT_EQ(Toast(), kSuccess);
+    Wait(2.1);
+  }
+  Wait(120);
+  RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+  Press("CashCard");
+  Fill(kMail, kMail);
+  Tap("withdrawBtn");
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 10));
+  EXPECT_EQ(Server().Books().withdrawals.size(), 31u);
+  EXPECT_FALSE(Sees(kForm)) << "the booked withdrawal is answered as such";
+  EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
+}
+
+/// A history that is refused, or one that cannot be read (the trip's second flag).
+class UnhelpfulHistoryTest : public RoughNetworkTest {
+ protected:
+  static sandbox::ReplyHook Unhelpful(bool unreadable) {
+    if (!unreadable) return Sandbox::CappedHistory(20, 7);
+    return [](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+      if (exchange.method != "GET" || exchange.path != ServerNet::withdrawrecord) return std::nullopt;
+      return std::string(1 << 10, '[');
+    };
+  }
+};
+
+TEST_P(UnhelpfulHistoryTest, HoldsPaymentsForHalfAMinuteAtMost) {
+  LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
+  Press("m_Raffle");
+  SetReplyHook(Unhelpful(GetParam().keptConnectionsDie));
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  Tap("spinbtn");
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 32)) << "the others go again";
+  EXPECT_EQ(Ledger::Inst().InDoubt(), 1u) << "it stays in doubt";
+  EXPECT_TRUE(Files::Exists(Files::InDataFolder(Ledger::kFile)));
+
+  // A second spin is sent, and its reply carries the balances.
+  SetReplyHook({});
+  Wait(5);
+  Get("spinbtn").Require<Button>().onClick();
+  Wait(1);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 2u);
+  EXPECT_NE(Toast(), "Network error,please check your network connection");
+  EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins);
 }
 
 TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
@@ -297,6 +458,21 @@ std::vector<Trip> Trips() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoughNetworkTest, testing::ValuesIn(Trips()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, UnhelpfulHistoryTest,
+                         testing::Values(Trip{Payment::Spin, Fault::None, false},
+                                         Trip{Payment::Spin, Fault::None, true}),
+                         [](const auto& trip) { return trip.param.keptConnectionsDie ? "Unreadable" : "Refused"; });
+
+std::vector<Trip> LateTrips() {
+  std::vector<Trip> trips;
+  for (const Trip& trip : Trips()) {
+    if (trip.fault == Fault::Hold) trips.push_back({trip.payment, Fault::None, false});
+  }
+  return trips;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BookedLateTest, testing::ValuesIn(LateTrips()),
+                         [](const auto& trip) { return NameOf(trip).substr(0, NameOf(trip).find("Lost")); });
 
 }  // namespace
 }  // namespace test

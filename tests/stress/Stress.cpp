@@ -4,7 +4,11 @@
 #include <re2/re2.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
+
+#include <unistd.h>
 
 #include "engine/net/Http.h"
 #include "engine/render/Screen.h"
@@ -30,13 +34,22 @@ bool IsCovered() {
     return view != "MainView" && view != "SDKView" && view != "QBRecruitView" && !HXGame::Game::IsHarmlessSDKView(view);
   };
   return std::ranges::any_of(app::ActiveViews(), covers) ||
-         std::ranges::any_of(std::array{"TestAd", "ShareSheet", "m_NewFunctionView", "CommentView"},
+         std::ranges::any_of(std::array{"TestAd", "ShareSheet", "m_NewFunctionView", "CommentView", "m_GetBtn"},
                              [&](const char* name) { return driver.Sees(name); });
 }
 
 bool IsTimeRunning() { return !HXGame::GameMgr::Current() ? Driver().Sees("DemoPanel") : !app::ReadBoard().paused; }
 
 }  // namespace
+
+void KillAfter(long microseconds) {
+  sigevent kill{};
+  kill.sigev_notify = SIGEV_SIGNAL;
+  kill.sigev_signo = SIGKILL;
+  timer_t timer{};
+  const itimerspec fuse{.it_interval = {}, .it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000}};
+  if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0) _exit(1);
+}
 
 int Knob(const char* name, int fallback) {
   const char* value = std::getenv(name);

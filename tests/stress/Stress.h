@@ -11,6 +11,8 @@ namespace test {
 
 /// A whole number from the environment, for the long runs.
 [[nodiscard]] int Knob(const char* name, int fallback);
+/// Has the kernel end this process by SIGKILL after so many microseconds, whatever it is doing then.
+void KillAfter(long microseconds);
 
 template <class List>
 [[nodiscard]] const auto& OneOf(const List& list, engine::Random& random) {

@@ -265,7 +265,7 @@ struct FaultyNetwork::Impl {
         passages.push_back(passage);
         upstream = target;
       }
-      if (passage.fault == Fault::CloseKept) return;
+      if (passage.fault == Fault::CloseKept || passage.fault == Fault::Drop) return;
       if (passage.fault == Fault::Redirect) {
         const Message moved{
             .start = "HTTP/1.1 307 Temporary Redirect",

@@ -21,6 +21,8 @@ class FaultyNetwork {
     Hold,
     /// A 307 to the same path at another origin, where nothing is served.
     Redirect,
+    /// The request is read, and its connection closed without a word: the server never sees it.
+    Drop,
   };
   /// A request as it arrived.
   struct Passage {

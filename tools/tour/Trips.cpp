@@ -106,6 +106,21 @@ void Boxes(Tour& t) {
   Settle(t, "settle-doubled");
 }
 
+/// The floating things beside the tiles of the widest board, and under the game's dialogs.
+void Floating(Tour& t) {
+  t.Play(8, {"Bubble", "Float", "Fragment"}, R"({"player": {"earlierDays": 3}, "everyRound": {"beginCountdown": 0,
+      "freePerDay": 0}, "rounds": {"pieces": {"beginCountdown": 0}}})");
+  LinkOnePair();
+  t.Stop("floating", "btn_bubble", 2);
+  for (const auto& [opener, dialog, closer] : {std::tuple("m_Shop", "shop", "ShopView/m_CloseBtn"),
+                                               std::tuple("m_SettingBtn", "settings", "SettingView/m_Close"),
+                                               std::tuple("m_DetailsBtn", "rules", "DetailsView/m_CloseBtn")}) {
+    t.Press(opener);
+    t.Stop(fmt::format("floating-under-the-{}", dialog), closer);
+    t.Press(closer);
+  }
+}
+
 void Offers(Tour& t) {
   t.Play(1, {"Multiple", "Offline"}, R"({"player": {"earlierDays": 3},
       "rounds": {"multiple": {"beginCountdown": 0, "playCountdown": 0, "freePerDay": 0}}})");
@@ -253,6 +268,17 @@ void Welcome(Tour& t) {
   t.Stop("welcome-sent", "NWDTipsView", 3);
 }
 
+/// The welcome gift's card, from the least that it may hold to more than it ever should.
+void WelcomeAmounts(Tour& t) {
+  for (const auto& [cents, name] :
+       {std::pair(30, "30-cents"), std::pair(10'000, "100-dollars"), std::pair(1'000'000, "10000-dollars")}) {
+    t.Play(1, {"NoviceWithdraw"},
+           fmt::format(R"({{"player": {{"earlierDays": 3}}, "withdraw": {{"newUser": {{"prize": {{"cents": {}}}}}}}}})",
+                       cents));
+    t.Stop(fmt::format("welcome-{}", name), "NWDStartView");
+  }
+}
+
 void JoinTheGift(Tour& t, int loginCents, const std::string& stop) {
   t.Play(
       3, {"ThreeDayGift"},
@@ -314,11 +340,27 @@ void Demo(Tour& t) {
 }
 
 constexpr Trip kTrips[] = {
-    {"FirstRun", FirstRun},     {"Screens", Screens},   {"Losing", Losing},       {"Winning", Winning},
-    {"Boxes", Boxes},           {"Offers", Offers},     {"Spins", Spins},         {"Scratching", Scratching},
-    {"Pieces", Pieces},         {"Raffle", Raffle},     {"Milestone", Milestone}, {"Friends", Friends},
-    {"Partners", Partners},     {"CashOut", CashOut},   {"Welcome", Welcome},     {"GiftWon", GiftWon},
-    {"GiftMissed", GiftMissed}, {"DaysAway", DaysAway}, {"Demo", Demo},
+    {"FirstRun", FirstRun},
+    {"Screens", Screens},
+    {"Losing", Losing},
+    {"Winning", Winning},
+    {"Boxes", Boxes},
+    {"Floating", Floating},
+    {"Offers", Offers},
+    {"Spins", Spins},
+    {"Scratching", Scratching},
+    {"Pieces", Pieces},
+    {"Raffle", Raffle},
+    {"Milestone", Milestone},
+    {"Friends", Friends},
+    {"Partners", Partners},
+    {"CashOut", CashOut},
+    {"Welcome", Welcome},
+    {"WelcomeAmounts", WelcomeAmounts},
+    {"GiftWon", GiftWon},
+    {"GiftMissed", GiftMissed},
+    {"DaysAway", DaysAway},
+    {"Demo", Demo},
 };
 
 /// Gives each list the length, from copies of its first entry, and so the lists within texts of JSON too. The lists

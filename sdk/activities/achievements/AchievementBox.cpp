@@ -28,7 +28,7 @@ void AchievementBox::CreditProp() {
   const float won = std::trunc(achievementAward.total);
   if (adv.FirstReward().Type() != eCurrencyType::Prop || won <= propsCredited) return;
   const float due = won - std::exchange(propsCredited, won);
-  SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(achievementAward.type), SDKBus::PropAmount(due));
+  SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(achievementAward.type), .amount = SDKBus::PropAmount(due)});
 }
 
 }  // namespace Quobin::SDK

@@ -57,7 +57,7 @@ AccountData WithoutCell(const AccountData& won) {
 
 void Credit(const AccountData& award) {
   if (award.type == PROPERTY) {
-    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(award.proid), SDKBus::PropAmount(award.count));
+    SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(award.proid), .amount = SDKBus::PropAmount(award.count)});
   }
 }
 

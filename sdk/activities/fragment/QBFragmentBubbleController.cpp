@@ -13,8 +13,8 @@ using namespace engine;
 
 QBFragmentBubbleController::QBFragmentBubbleController() : ViewController(VPath::QBFragmentBubbleView, ViewLayer::Low) {
   ComponentRegistry::Register<QBFragmentBubbleView, QBBubbleItem, BubbleAccountItemView>();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBFragmentBubbleController::OnLogin));
-  SDKBus::Listen<eventType::FragmentUpdate>(WhileAlive(&QBFragmentBubbleController::CloseWindow));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&QBFragmentBubbleController::OnLogin));
+  SDKBus::Listen<SDKBus::FragmentUpdate>(WhileAlive(&QBFragmentBubbleController::CloseWindow));
   DayWatch::Inst().newDay.Add(WhileAlive(&QBFragmentBubbleController::OnNewDay));
 }
 

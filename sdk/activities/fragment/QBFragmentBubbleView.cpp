@@ -22,11 +22,18 @@ void QBBubbleItem::ShowAward(const AccountData& award) { QBFragmentBubbleView::i
 
 void BubbleAccountItemView::OnTaken() { Global::GetController<QBFragmentBubbleController>()->CloseWindow(); }
 
+void QBFragmentBubbleView::ShowAccount(const IData& data) {
+  m_AccountItemView->Present(data);
+  AnnounceViews();
+}
+
+bool QBFragmentBubbleView::ShowsPopUp() const { return m_AccountItemView && m_AccountItemView->GetNode().IsActive(); }
+
 void QBFragmentBubbleView::Bind(Fields& fields) { ENGINE_BIND(fields, minX, maxX, minY, maxY); }
 
 void QBFragmentBubbleView::OnCreate() {
   ins() = this;
-  mItem = &GetNode().At<QBBubbleItem>("BubbleItem");
+  mItem = &GetNode().At<QBBubbleItem>("Lane/BubbleItem");
   m_AccountItemView = &GetNode().At<BubbleAccountItemView>("AccountItemView ");
 
   move = Drift::Velocity(Drift::RandomHeading());

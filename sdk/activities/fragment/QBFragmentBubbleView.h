@@ -28,7 +28,8 @@ class QBFragmentBubbleView : public BaseView {
 
   using BaseView::Show;
   void Show(const BubbleItemData& data) { mItem->Present(data); }
-  void ShowAccount(const IData& data) { m_AccountItemView->Present(data); }
+  void ShowAccount(const IData& data);
+  [[nodiscard]] bool ShowsPopUp() const override;
 
  private:
   void Bind(engine::Fields& fields) override;
@@ -37,7 +38,7 @@ class QBFragmentBubbleView : public BaseView {
 
   engine::Ref<QBBubbleItem> mItem;
   engine::Ref<BubbleAccountItemView> m_AccountItemView;
-  /// World units a second.
+  /// World units a second. The rectangle is in the coordinates of the lane that holds the bubble.
   engine::Vec2 move{0};
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
 };

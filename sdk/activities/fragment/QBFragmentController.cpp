@@ -33,7 +33,7 @@ void QBFragmentController::Show(const ViewDelegarePtr& viewImp) {
 }
 
 void QBFragmentController::Close() {
-  SDKBus::Send<eventType::FragmentUpdate>();
+  SDKBus::Send(SDKBus::FragmentUpdate{});
   ViewController::Close();
   std::exchange(viewDelegare, {})->OnDestroy(DismissReason::UserClose);
 }

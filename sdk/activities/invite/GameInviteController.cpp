@@ -18,7 +18,7 @@ constexpr const char* kShareText =
     "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!";
 constexpr float kToastSeconds = 2;
 
-void ShowLoading(bool show) { SDKBus::Send<eventType::ShowLoading>(show, std::nullopt); }
+void ShowLoading(bool show) { SDKBus::Send(SDKBus::ShowLoading{.show = show}); }
 
 void Fail(const ViewDelegarePtr& viewDelegare) {
   viewDelegare->OnFailed(ResultType::NetError);

@@ -15,7 +15,7 @@ namespace Quobin::SDK {
 using namespace engine;
 
 void QBRaffleView::OnCreate() {
-  mOpenTime = DateTime::Now();
+  mOpenTime.Start();
   Node& content = GetNode().At("Scroll View/Viewport/Content");
   mCash = content.At<Text>("MyCash/num");
   mCashIcon = content.At<Image>("MyCash/icon");
@@ -40,7 +40,7 @@ void QBRaffleView::OnCreate() {
 }
 
 void QBRaffleView::OnClosed() {
-  const auto seconds = GameUtils::ToSeconds(DateTime::Now()) - GameUtils::ToSeconds(mOpenTime);
+  const auto seconds = static_cast<std::int64_t>(mOpenTime.Seconds());
   AppsFlyerEventTracker::Track(eventGameTrack::LRDraffle_time, {"time", seconds});
 }
 

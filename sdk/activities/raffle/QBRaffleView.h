@@ -5,6 +5,7 @@
 #include "sdk/activities/raffle/RaffleRuleWidget.h"
 #include "sdk/activities/raffle/RaffleSpinWidget.h"
 #include "sdk/framework/util/Money.h"
+#include "sdk/framework/util/Stopwatch.h"
 
 namespace Quobin::SDK {
 
@@ -38,7 +39,7 @@ class QBRaffleView : public BaseView {
 
   ViewDelegarePtr mViewImp;
   Money totalCash;
-  DateTime mOpenTime;
+  Stopwatch mOpenTime;
 };
 
 }  // namespace Quobin::SDK

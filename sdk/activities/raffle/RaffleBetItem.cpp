@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kServerUtcOffset = 8;
 constexpr int kMinute = 60;
 
 void PassOnDraw(const std::optional<RaffleBetData>& data, int id, const Callback<const RaffleBetItemData&>& to) {
@@ -35,7 +35,7 @@ void Redescribe(int id, const Callback<const RaffleBetItemData&>& to) {
 
 }  // namespace
 
-DateTime RaffleBetItem::Now() { return GameUtils::ConvertTimeToUtc(DateTime::Now(), kServerUtcOffset); }
+DateTime RaffleBetItem::Now() { return {std::llround(Clock::Inst().BootTime() * 1000)}; }
 
 void RaffleBetItem::Bind(Fields& fields) {
   ENGINE_BIND(fields, mRewardIcon, mRewardName, mGetBetBtn, mGetBetTxt, mShowBet, mMyBetNum, mBetJoinNum, mLeaveTime);
@@ -47,7 +47,7 @@ void RaffleBetItem::Show(const RaffleBetItemData& data, DateTime received) {
   // A draw that the server still calls expired must not ask for its refresh again and again.
   if (data.id != mData.id) per = 0;
   mData = data;
-  mStartTime = m_lookedAt = received;
+  mStartTime = received;
 
   mRewardName->SetText({});
   ServerPicture::On(*mRewardIcon).Fetch(mData.icon, WhileAlive([this] { mRewardName->SetText(mData.title); }));
@@ -71,10 +71,6 @@ bool RaffleBetItem::HasJustBegun() const {
 }
 
 void RaffleBetItem::showLeaveTime() {
-  // The device's clock set back would add as much to the round; the draw keeps the server's time.
-  const DateTime looked = Now();
-  if (looked < m_lookedAt) mStartTime = mStartTime.AddSeconds(looked.SecondsSince(m_lookedAt));
-  m_lookedAt = looked;
   now = SecondsLeft();
   const int before = std::exchange(per, now);
   if (now == before) return;

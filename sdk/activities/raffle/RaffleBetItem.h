@@ -9,7 +9,7 @@ namespace Quobin::SDK {
 /// The row of one draw: its prize, its countdown, and the button that buys a ticket.
 class RaffleBetItem : public engine::Component {
  public:
-  /// The clock that a countdown runs on.
+  /// The clock that a countdown runs on: the boot clock, so that setting the device's clock moves no draw.
   [[nodiscard]] static DateTime Now();
 
   /// `data.ttl` counts from `received`.
@@ -39,8 +39,6 @@ class RaffleBetItem : public engine::Component {
 
   RaffleBetItemData mData;
   DateTime mStartTime;
-  /// The device's time when the countdown was last worked out.
-  DateTime m_lookedAt;
   /// The seconds left in this frame, and in the one before.
   int now = 0, per = 0;
 };

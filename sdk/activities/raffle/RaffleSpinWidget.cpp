@@ -50,7 +50,7 @@ void RaffleSpinWidget::Bind(Fields& fields) { ENGINE_BIND(fields, mSpinBtn, mCos
 void RaffleSpinWidget::OnCreate() {
   for (Node* cell : GetNode().At("roll").Children()) mItemList.emplace_back(cell->Require<RaffleSpinItem>());
   mSpinBtn->onClick.Add(WhileAlive(&RaffleSpinWidget::OnSpinBtn_Click));
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive([this] { m_debit = Money(); }));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive([this] { m_debit = Money(); }));
 }
 
 void RaffleSpinWidget::Show(const Adv& adv, const DataSourcePtr& /*dataSource*/, const ViewDelegarePtr& viewImp) {

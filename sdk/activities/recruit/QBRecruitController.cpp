@@ -11,7 +11,7 @@ using namespace engine;
 QBRecruitController::QBRecruitController() : ViewController(VPath::QBRecruitView, ViewLayer::Low) {
   SetModel<QBRecruitModel>();
   ComponentRegistry::Register<QBRecruitView, QBRecruitItem>();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBRecruitController::OnLogin));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&QBRecruitController::OnLogin));
 }
 
 void QBRecruitController::OnLogin() {

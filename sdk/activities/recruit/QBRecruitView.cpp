@@ -32,7 +32,7 @@ void QBRecruitView::Bind(Fields& fields) {
 }
 
 void QBRecruitView::OnCreate() {
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&QBRecruitView::onListenAccountChange));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive(&QBRecruitView::onListenAccountChange));
 }
 
 void QBRecruitView::SetData(const std::vector<RecruitData>& data) {

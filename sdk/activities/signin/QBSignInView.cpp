@@ -13,7 +13,7 @@ void QBSignInView::Bind(Fields& fields) { ENGINE_BIND(fields, mBtn, mPoint); }
 void QBSignInView::OnCreate() {
   mPoint->SetActive(false);
   GetNode().SetActive(false);
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBSignInView::OnLogin));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&QBSignInView::OnLogin));
 }
 
 void QBSignInView::OnStart() {

@@ -77,7 +77,7 @@ MDGController::MDGController() {
   ComponentRegistry::Register<QBMDGView>();
   MDGController::RegistSubController();
   InitMDGTime();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&MDGController::LoginABServerSuc));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&MDGController::LoginABServerSuc));
   InitListener();
 }
 
@@ -350,6 +350,8 @@ void MDGController::ClaimAward(const ViewDelegarePtr& viewImp, Action failed) {
     m_claiming = false;
     if (!res.Succeeded()) {
       failed();
+      // A server that says why, such as a gift not yet over by its clock, is heard out.
+      if (res.code > 0 && !res.msg.empty()) return PhoneInfoWrapper::Toast(res.msg, RoundRules::kToastSeconds);
       return ToastNetworkError();
     }
     Global::GetController<BoxSettleController>()->Show(std::make_shared<BIDataSource>(GameCode()), res.data.adv,

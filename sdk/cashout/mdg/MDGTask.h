@@ -10,7 +10,9 @@ namespace Quobin::SDK {
 
 namespace MDGTaskConfig {
 
-using namespace TaskId;
+// The ids the SDK counts by itself, named here too, without opening their namespace to every includer.
+using TaskId::Activity_ID, TaskId::Bubble_ID, TaskId::Eliminative_ID, TaskId::Float_ID, TaskId::Login_ID,
+    TaskId::Offline_ID, TaskId::Pass_ID, TaskId::Scratch_ID, TaskId::Share_ID, TaskId::Slots_ID, TaskId::Wheel_ID;
 /// Only the host counts it.
 inline constexpr const char* Score_ID = "Score";
 inline constexpr int MDGDurationHours = 72;

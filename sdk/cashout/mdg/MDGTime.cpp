@@ -5,6 +5,7 @@
 
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/framework/Framework.h"
+#include "sdk/framework/util/ServerClock.h"
 
 namespace Quobin::SDK {
 
@@ -17,15 +18,14 @@ MDGTime& MDGTime::Inst() {
 }
 
 void MDGTime::Init() {
-  SDKBus::Listen<eventType::ServerTime>(WhileAlive(&MDGTime::ServerTimeCallback));
-  SDKBus::Listen<eventType::ApplicationFront>(WhileAlive(&MDGTime::CatchUp));
+  SDKBus::Listen<SDKBus::ServerTime>(WhileAlive(&MDGTime::ServerTimeCallback));
+  SDKBus::Listen<SDKBus::ApplicationFront>(WhileAlive(&MDGTime::CatchUp));
 }
 
 void MDGTime::ServerTimeCallback() {
-  const auto now = DateTime::Parse(LoginUserInfo::loginDateTime());
+  const auto now = ServerClock::Inst().WholeSeconds();
   if (!now) return Log::Error("MDGTime: the server's time cannot be read: {}", LoginUserInfo::loginDateTime());
   CurTime = now;
-  m_sinceStep.Start();
   Close();
   // Started first, so that a listener can stop it.
   m_Interval = StartRoutine(Tick());
@@ -34,24 +34,24 @@ void MDGTime::ServerTimeCallback() {
 
 void MDGTime::CatchUp() {
   if (!CurTime || !m_Interval.IsRunning()) return;
-  const double away = std::floor(m_sinceStep.Seconds());
-  if (away < 1) return;
+  const auto now = ServerClock::Inst().WholeSeconds();
+  if (!now || *now <= *CurTime) return;
   // Steps again a whole second after this one, as at the start.
   Close();
   m_Interval = StartRoutine(Tick());
-  Step(away);
+  Step();
 }
 
-void MDGTime::Step(double seconds) {
-  CurTime = CurTime->AddSeconds(seconds);
-  m_sinceStep.Start();
+void MDGTime::Step() {
+  // The boot clock never goes back, but a step may come a hair before its second has passed on it.
+  CurTime = std::max(*CurTime, ServerClock::Inst().WholeSeconds().value_or(*CurTime));
   m_TimeListener(*CurTime);
 }
 
 Routine MDGTime::Tick() {
   while (true) {
     co_await Seconds(1);
-    Step(1);
+    Step();
   }
 }
 

@@ -4,12 +4,11 @@
 
 #include "sdk/framework/Quobin.h"
 #include "sdk/framework/util/DateTime.h"
-#include "sdk/framework/util/Stopwatch.h"
 
 namespace Quobin::SDK {
 
-/// The three-day gift's clock. It starts from the server's time at each login and runs only while the app does, so
-/// that setting the device's clock gains nothing.
+/// The three-day gift's clock: the server's time, from its latest login and on by the boot clock, told each second
+/// while the app runs and once on its return. Setting the device's clock gains nothing.
 class MDGTime : public engine::Component {
  public:
   static MDGTime& Inst();
@@ -25,15 +24,13 @@ class MDGTime : public engine::Component {
 
  private:
   void ServerTimeCallback();
-  /// The game's time stands still in the background; the wall clock tells how long the app was away.
+  /// The game's time stands still in the background; the boot clock tells how long the app was away.
   void CatchUp();
-  void Step(double seconds);
+  void Step();
   engine::Routine Tick();
 
   engine::Signal<DateTime> m_TimeListener;
   engine::RoutineHandle m_Interval;
-  /// Since the last step.
-  Stopwatch m_sinceStep;
 };
 
 /// Such as "71:05:09". What is left of a time that has passed is "0:00:00".

@@ -35,7 +35,7 @@ void QBMDGView::OnCreate() {
   m_open->GetNode().SetActive(false);
   m_leaveTime->GetNode().SetActive(false);
   m_open->onClick.Add(&ShowGift);
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBMDGView::FollowClock));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&QBMDGView::FollowClock));
 }
 
 void QBMDGView::OnStart() {

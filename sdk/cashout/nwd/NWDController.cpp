@@ -37,7 +37,7 @@ NWDController::NWDController() {
   SetModel<NWDModel>();
   ComponentRegistry::Register<QBNWDView>();
   NWDController::RegistSubController();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&NWDController::LoginABServerSuc));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&NWDController::LoginABServerSuc));
 }
 
 void NWDController::RegistSubController() {

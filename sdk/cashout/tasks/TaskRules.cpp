@@ -73,13 +73,13 @@ void Listen(const Callback<const std::string&>& count) {
   Global::GetController<ScratchGameController>()->RegisterActivityComplete(counting(Scratch_ID));
   Global::GetController<GameInviteController>()->RegistCompleteBack(counting(Share_ID));
   Global::GetController<GameWheelController>()->RegisterActivityComplete(counting(Wheel_ID));
-  SDKBus::Listen<eventType::ShareSuccess>(counting(Share_ID));
+  SDKBus::Listen<SDKBus::ShareSuccess>(counting(Share_ID));
 }
 
 void InviteFriend() {
   const auto done = [](bool success, const std::string&) {
     Global::GetController<GameToastController>()->ShowMidTip(success ? "Invite success!" : "Invite fail!", kTipSeconds);
-    if (success) SDKBus::Send<eventType::ShareSuccess>();
+    if (success) SDKBus::Send(SDKBus::ShareSuccess{});
   };
   QBSDK::Social::Invite("We've got a gift for you!",
                         "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!", done);

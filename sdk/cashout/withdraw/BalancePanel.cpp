@@ -43,10 +43,10 @@ void BalancePanel::OnCreate() {
   coinBtn->onClick.Add(
       WhileAlive([this] { OnTabClicked(WithdrawInnerView::TYPE_COIN, "withdraw_withdrawalpage_coinclick"); }));
   historyBtn->onClick.Add(WhileAlive(&BalancePanel::OnHistoryClicked));
-  SDKBus::Listen<eventType::MoneyWithdrawListChanged>(WhileAlive(&BalancePanel::LayoutMoney));
-  SDKBus::Listen<eventType::CoinWithdrawListChanged>(WhileAlive(&BalancePanel::LayoutCoins));
+  SDKBus::Listen<SDKBus::MoneyWithdrawListChanged>(WhileAlive(&BalancePanel::LayoutMoney));
+  SDKBus::Listen<SDKBus::CoinWithdrawListChanged>(WhileAlive(&BalancePanel::LayoutCoins));
   // The list that follows a withdrawal may never come, and the old balance must not stay up.
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive([this] {
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive([this] {
     WriteMoneyFigure();
     WriteCoinFigures();
   }));

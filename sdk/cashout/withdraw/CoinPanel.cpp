@@ -21,8 +21,8 @@ void CoinPanel::Bind(Fields& fields) {
 void CoinPanel::OnCreate() {
   BasePanel::OnCreate();
   historyBtn->onClick.Add([] { WithdrawInnerView::Instance()->historyPanel->Show(eCurrencyType::COIN, 0); });
-  SDKBus::Listen<eventType::CoinWithdrawListChanged>(WhileAlive(&CoinPanel::Layout));
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&CoinPanel::WriteFigures));
+  SDKBus::Listen<SDKBus::CoinWithdrawListChanged>(WhileAlive(&CoinPanel::Layout));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive(&CoinPanel::WriteFigures));
 }
 
 void CoinPanel::Show() {

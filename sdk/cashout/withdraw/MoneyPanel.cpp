@@ -35,8 +35,8 @@ void MoneyPanel::OnCreate() {
   BasePanel::OnCreate();
   historyBtn->onClick.Add(
       WhileAlive([this] { WithdrawInnerView::Instance()->historyPanel->Show(eCurrencyType::CASH, forFix); }));
-  SDKBus::Listen<eventType::MoneyWithdrawListChanged>(WhileAlive(&MoneyPanel::LayoutMoneyList));
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&MoneyPanel::WriteHeader));
+  SDKBus::Listen<SDKBus::MoneyWithdrawListChanged>(WhileAlive(&MoneyPanel::LayoutMoneyList));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive(&MoneyPanel::WriteHeader));
 }
 
 void MoneyPanel::OnStart() { amountText->SetText("$" + WithdrawRules::ShortBalance(LoginUserInfo::Cash())); }

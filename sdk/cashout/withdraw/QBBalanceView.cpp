@@ -16,12 +16,12 @@ void QBBalanceView::Bind(engine::Fields& fields) {
 }
 
 void QBBalanceView::OnCreate() {
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&QBBalanceView::OnLoginSuccess));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&QBBalanceView::OnLoginSuccess));
   moneyObj->SetActive(false);
   coinObj->SetActive(false);
   moneyObj->Require<engine::Button>().onClick.Add(WhileAlive(&QBBalanceView::OnMoneyClicked));
   coinObj->Require<engine::Button>().onClick.Add(WhileAlive(&QBBalanceView::OnCoinClicked));
-  SDKBus::Listen<eventType::AccountChange>(WhileAlive(&QBBalanceView::OnAccountChange));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive(&QBBalanceView::OnAccountChange));
 }
 
 void QBBalanceView::OnLoginSuccess() {

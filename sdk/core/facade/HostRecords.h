@@ -3,6 +3,7 @@
 // The records that a host game sees. What the server leaves out reads as zero or empty.
 
 #include "sdk/core/facade/ViewDelegare.h"
+#include "sdk/core/server/AccountRecords.h"
 
 namespace Quobin::SDK {
 
@@ -74,15 +75,8 @@ struct QBRemoteConfig {
   ENGINE_RECORD(id, config)
 };
 
-struct QBTXRecordData {
-  std::string id;
-  int zichanleixing = 0;
-  std::string zhifufangshi;
-  float total = 0;
-  int status = 0;
-  std::string tixianshijian;
-  ENGINE_RECORD(id, zichanleixing, zhifufangshi, total, status, tixianshijian)
-};
+/// One past withdrawal, as the server lists it.
+using QBTXRecordData = WithdrawRecordItemData;
 
 struct QBLevelGiftAward {
   /// An `eCurrencyType`.

@@ -33,8 +33,8 @@ void HandOut(const std::string& code, const QBGameSettleData& round, bool showSe
   // The dialog credits a prop that is among the round's balances.
   const bool creditedByDialog = showSettleView && std::ranges::any_of(round.balances, IsProp);
   if (const QBGameAward& reward = round.rewards.front(); IsProp(reward) && !creditedByDialog) {
-    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(QBPropConfig::Instance().GetRandomPropInfo().id),
-                                        SDKBus::PropAmount(reward.total));
+    SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(QBPropConfig::Instance().GetRandomPropInfo().id),
+                                    .amount = SDKBus::PropAmount(reward.total)});
   }
 }
 

@@ -102,8 +102,7 @@ bool QBImp::IsOrganic() const {
 void QBImp::FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) {
   ServerNet::Inst().WithdrawRecord({static_cast<int>(eCurrencyType::CASH), type},
                                    [complete = std::move(complete)](const WithdrawRecordResponse& res) {
-                                     complete(res.Succeeded(), res.data.total,
-                                              ObjectCategory::Convert<std::vector<QBTXRecordData>>(res.data.list));
+                                     complete(res.Succeeded(), res.data.total, res.data.list);
                                    });
 }
 

@@ -15,8 +15,10 @@ std::vector<To> ConvertAll(const std::vector<From>& list, To (*convert)(const Fr
   return converted;
 }
 
+/// A round or a doubling carries fields over by name, and the server's `zichanleixing` has no namesake here: its
+/// `assetsType` stays 0. Only the withdraw history tells the asset type.
 QBUserAccount ToAccount(const Balances& entry) {
-  return {entry.id, entry.zichanleixing, entry.currency, static_cast<float>(entry.Amount())};
+  return {.id = entry.id, .currency = entry.currency, .total = static_cast<float>(entry.Amount())};
 }
 
 QBUserAccount ToHistoryAccount(const UserAccount& entry) {

@@ -11,6 +11,7 @@
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/SDKLogin.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/core/server/ServerNet.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
@@ -36,7 +37,8 @@ bool IsOrganic() { return QBLib::Instance().IsOrganic(); }
 void Quobin::Init(Callback<const LoginBackData&> act) {
   const bool isDebug = QBDebugColorConfig::Instance().isDebug;
   WMDebug::EnableLog() = isDebug;
-  Log::Inst().SetFilter(isDebug ? LogType::Log : LogType::Error);
+  // Only the debug lines go; what is wrong is shown in every build.
+  Log::Inst().SetFilter(isDebug ? LogType::Log : LogType::Warning);
   SDKLogin::Inst().DoInit(SDKConfigSetting::Instance().afDevKey, std::move(act));
   AdAdapter::Init();
 }
@@ -44,8 +46,7 @@ void Quobin::Init(Callback<const LoginBackData&> act) {
 bool Quobin::Identy() { return LoginUserInfo::Identity(); }
 
 void Quobin::SetAccountChangeBack(Callback<double, double> act) {
-  SDKBus::Listen<eventType::AccountChange>(
-      [act = std::move(act)] { act(LoginUserInfo::Coins(), LoginUserInfo::Cash()); });
+  SDKBus::Listen<SDKBus::AccountChange>([act = std::move(act)] { act(LoginUserInfo::Coins(), LoginUserInfo::Cash()); });
 }
 
 void Ads::ShowVideo(const DataSourcePtr& dataSource, Action succeed, Callback<const std::string&> failed, Action reward,
@@ -100,8 +101,12 @@ void Customer::Send(const std::string& title, const std::string& content, const 
 }
 
 void Prop::RegisterAward(Callback<int, int> Reawrd) {
-  SDKBus::Listen<eventType::LUCKY_SLOT>(
-      [award = std::move(Reawrd)](SDKBus::PropId id, SDKBus::PropAmount amount) { award(id.value, amount.value); });
+  SDKBus::Listen<SDKBus::LUCKY_SLOT>(
+      [award = std::move(Reawrd)](const SDKBus::LUCKY_SLOT& prop) { award(prop.id.value, prop.amount.value); });
+}
+
+void Prop::RegisterPurchase(Callback<const std::string&, int, int> handOver) {
+  Server::Ledger::Inst().handOver = std::move(handOver);
 }
 
 void Social::Share(const std::string& title, const std::string& content, const std::string& imagePath,
@@ -163,7 +168,7 @@ void GameNet::CustomzieSettle(const std::string& gameCode, QBCustomSettleGameCom
 
 void InviteTask::StatTask(const std::string& taskId) { QBLib::Instance().ReportInviteTask(taskId); }
 
-void Withdraw::AccountPay(const std::string& currency, float value, Callback<bool> act) {
+void Withdraw::AccountPay(const std::string& currency, float value, Callback<bool> act, int propId, int propAmount) {
   const auto back = [act = std::move(act)](const AccountPayResponse& res) {
     if (!res.data.total.empty()) {
       LoginUserInfo::SetAccount(LoginUserInfo::getCurrency(res.data.currency), res.data.total);
@@ -171,7 +176,7 @@ void Withdraw::AccountPay(const std::string& currency, float value, Callback<boo
     }
     act(res.Succeeded());
   };
-  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back);
+  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back, propId, propAmount);
 }
 
 void QelmNet::FetchMicroTXHistory(int type, QBFetchMicroTXHistoryComplete complete) {

@@ -64,6 +64,9 @@ void Send(const std::string& title, const std::string& content, const std::vecto
 namespace Prop {
 /// Adds a listener for props won: the prop's id and how many.
 void RegisterAward(engine::Callback<int, int> Reawrd);
+/// The one that hands over the props bought through `Withdraw::AccountPay`: the purchase's receipt, the prop's id and
+/// how many. A purchase settled again after a kill comes with the same receipt, and must not be handed over twice.
+void RegisterPurchase(engine::Callback<const std::string&, int, int> handOver);
 }  // namespace Prop
 
 namespace Social {
@@ -201,8 +204,10 @@ namespace Withdraw {
 /// `type` is one of `QBEnum`.
 void Show(int type);
 void ShowMicro(int type, float amount = 1, ::Quobin::SDK::QBComplete complete = {});
-/// Takes `value`, whatever its sign, from the balance of the currency with that name.
-void AccountPay(const std::string& currency, float value, engine::Callback<bool> act);
+/// Takes `value`, whatever its sign, from the balance of the currency with that name. A prop that it buys (`propId`, 0
+/// for none) goes through the props listeners if the server books the spend only after `act` was told it failed.
+void AccountPay(const std::string& currency, float value, engine::Callback<bool> act, int propId = 0,
+                int propAmount = 0);
 }  // namespace Withdraw
 
 namespace QelmNet {

@@ -12,9 +12,8 @@ using namespace engine;
 namespace {
 
 /// A listener that fails must not cut short the login or the settlement that is being announced.
-template <eventType E, class... Args>
-void Announce(const Args&... values) {
-  Guarded([&] { SDKBus::Send<E>(values...); });
+void Announce(const SDKBus::Event auto& event) {
+  Guarded([&] { SDKBus::Send(event); });
 }
 
 }  // namespace
@@ -23,12 +22,12 @@ LoginUserInfo::Data& LoginUserInfo::Get() { return Single<Data>(); }
 
 void LoginUserInfo::SetMoneyWithdrawDatas(BalanceOptions options) {
   Get().money = std::move(options);
-  Announce<eventType::MoneyWithdrawListChanged>();
+  Announce(SDKBus::MoneyWithdrawListChanged{});
 }
 
 void LoginUserInfo::SetCoinWithdrawDatas(BalanceOptions options) {
   Get().coin = std::move(options);
-  Announce<eventType::CoinWithdrawListChanged>();
+  Announce(SDKBus::CoinWithdrawListChanged{});
 }
 
 void LoginUserInfo::SetWithdrawDatas(BalanceOptions coin, BalanceOptions money, WithdrawOptions small,
@@ -87,12 +86,11 @@ std::optional<Money> LoginUserInfo::Balance(eCurrency currency) {
 double LoginUserInfo::GetAccount(eCurrency currency) { return Balance(currency).value_or(Money()).Amount(); }
 
 void LoginUserInfo::NoticeAccountChange() {
-  Announce<eventType::AccountChange>(SDKBus::CoinBalance{Coins()}, SDKBus::CashBalance{Cash()},
-                                     SDKBus::CoinsInCash{Coins() * Coin_Cash_rate()});
+  Announce(SDKBus::AccountChange{.coins = Coins(), .cash = Cash(), .coinsInCash = Coins() * Coin_Cash_rate()});
 }
 
-void LoginUserInfo::ServerTimeChange() { Announce<eventType::ServerTime>(loginDateTime()); }
+void LoginUserInfo::ServerTimeChange() { Announce(SDKBus::ServerTime{.time = loginDateTime()}); }
 
-void LoginUserInfo::LoginABServerSuc() { Announce<eventType::LoginABServer>(); }
+void LoginUserInfo::LoginABServerSuc() { Announce(SDKBus::LoginABServer{}); }
 
 }  // namespace Quobin::SDK::Login

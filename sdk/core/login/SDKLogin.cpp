@@ -15,6 +15,7 @@
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/Redact.h"
 #include "sdk/framework/util/QBDebug.h"
+#include "sdk/framework/util/ServerClock.h"
 
 namespace Quobin::SDK::Login {
 
@@ -48,15 +49,15 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return pieces;
 }
 
-void TrackFromBus(const std::string& name, const std::string& idKey, int id, const std::string& infoKey,
-                  const std::string& info) {
+void TrackFromBus(const SDKBus::EventTracker& event) {
   TrackArgs pairs;
-  pairs.Add(idKey, std::to_string(id)).Add(infoKey, info);
-  AppsFlyerEventTracker::TrackEvent(name, pairs);
+  pairs.Add(event.kIdKey, std::to_string(event.id)).Add(event.kInfoKey, event.info);
+  AppsFlyerEventTracker::TrackEvent(event.name, pairs);
 }
 
 void BookLogin(const LoginQelmResponseData& login) {
   LoginUserInfo::loginDateTime() = login.now;
+  if (const auto now = DateTime::Parse(login.now)) ServerClock::Inst().Set(*now);
   LoginUserInfo::currency() = LoginUserInfo::getCurrency(login.currency);
   LoginUserInfo::SetAccounts(login.zhanghuyue);
   LoginUserInfo::ServerTimeChange();
@@ -65,7 +66,7 @@ void BookLogin(const LoginQelmResponseData& login) {
 
 }  // namespace
 
-SDKLogin::SDKLogin() { SDKBus::Listen<eventType::EventTracker>(WhileAlive(&TrackFromBus)); }
+SDKLogin::SDKLogin() { SDKBus::Listen<SDKBus::EventTracker>(WhileAlive(&TrackFromBus)); }
 
 void SDKLogin::InitAppsFlyer(const Callback<const std::string&, const std::string&>& act) {
   LoginUserInfo::AFState() = SDKState::Initing;

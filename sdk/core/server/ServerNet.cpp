@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/LoginUserInfo.h"
-#include "sdk/core/server/LostReplies.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/WMDebug.h"
 
@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kInviteBoundKey = "BindInviteCode";
 constexpr bool kReconnect = true, kNoReconnect = false;
+/// The withdraw form's own words for a request that was booked.
+constexpr const char* kWithdrawn = "Successfully,Please wait 7 working days.";
 
 /// What a success must carry to count as one.
 enum class Needs { Nothing, Data, Round };
@@ -46,10 +48,12 @@ Res ReadAs(const RawReply& raw) {
 
 /// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is.
 void PostMoney(std::string api, JsonValue req, Stake stake, Callback<const RawReply&> back, bool showloading = false) {
+  // The same request is the same payment; a digest, so that no receiving account is kept.
+  std::string identity = GameUtils::MD5String(api + " " + req.Dump());
   auto post = [api = std::move(api), req = std::move(req), showloading](Callback<const RawReply&> answered) {
     HttpProcess::Post<RawReply>(api, req, std::move(answered), kNoReconnect, showloading);
   };
-  LostReplies::Inst().Send(std::move(stake), std::move(post), std::move(back));
+  Ledger::Inst().Send(std::move(identity), std::move(stake), std::move(post), std::move(back));
 }
 
 void PostForCode(const char* api, const auto& req, Callback<int> act) {
@@ -66,6 +70,14 @@ std::string PathSegment(std::string_view text) {
     segment += plain ? std::string(1, ch) : fmt::format("%{:02X}", byte);
   }
   return segment;
+}
+
+/// The multiple that the server last offered for each game's doubling, kept for a settle whose reply is lost, in this
+/// run or a later one.
+std::string DoubledKey(const std::string& game) { return "LastDoubled_" + game; }
+float LastDoubled(const std::string& game) { return Preferences::Inst().GetFloat(DoubledKey(game)); }
+void NoteDoubled(const std::string& game, float doubled) {
+  if (doubled != LastDoubled(game)) Preferences::Inst().SetFloat(DoubledKey(game), doubled);
 }
 
 void BookSettlement(const std::vector<Balances>& balances) {
@@ -120,8 +132,12 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, 
 }
 
 void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
-  HttpProcess::Post(begingame, CreateGameRequestBean(gameCode), &ReadAs<ExcitationRewardRes, Needs::Round>,
-                    std::move(act), kNoReconnect, showloading);
+  const auto back = [act = std::move(act), game = std::string(gameCode)](const ExcitationRewardRes& res) {
+    if (res.Succeeded()) NoteDoubled(game, res.data.adv.doubled);
+    act(res);
+  };
+  HttpProcess::Post(begingame, CreateGameRequestBean(gameCode), &ReadAs<ExcitationRewardRes, Needs::Round>, back,
+                    kNoReconnect, showloading);
 }
 
 void ServerNet::EndGame(std::string_view gameCode, RoundBack act, bool showloading) {
@@ -141,13 +157,16 @@ void ServerNet::DoSettle(const ExcitationRewardReq& req, RoundBack act, bool sho
 }
 
 void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
+  const std::string game = req["game"].Text();
+  const auto back = [act = std::move(act), game](const RawReply& raw) {
     const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
+    if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
     act(res);
   };
-  const auto settled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
-    return ToJsonValue(ExcitationRewardData{.adv = {.balances = balances, .rewards = rewards}});
+  const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
+    return ToJsonValue(
+        ExcitationRewardData{.adv = {.balances = balances, .doubled = LastDoubled(game), .rewards = rewards}});
   };
   PostMoney(endgame, req, {.success = settled}, back, showloading);
 }
@@ -179,8 +198,14 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
   return info;
 }
 
-void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act) {
-  PostMoney(pay, ToJsonValue(req), {},
+void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act, int propId,
+                           int propAmount) {
+  Stake stake{.spent = LoginUserInfo::FindCurrency(req.currency),
+              .cost = -Money::OrZero(req.total),
+              .propId = propId,
+              .propAmount = propAmount};
+  if (!stake.spent) stake = {};
+  PostMoney(pay, ToJsonValue(req), std::move(stake),
             [act = std::move(act)](const RawReply& raw) { act(Read<AccountPayResponse>(raw, Needs::Nothing)); });
 }
 
@@ -205,21 +230,27 @@ void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                                bool showLoading) {
-  HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, std::move(act), showLoading);
+  const auto back = [act = std::move(act)](const WithdrawRecordResponse& res) {
+    if (res.Succeeded()) Ledger::Inst().Note(res.data);
+    act(res);
+  };
+  HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, back, showLoading);
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
   const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
-                    .total = req.total,
-                    .method = req.zhifufangshi};
+                    .total = Money::OrZero(req.total),
+                    .method = req.zhifufangshi,
+                    .bookedLate = kWithdrawn};
   PostMoney(withdrawapply, ToJsonValue(req), stake, std::move(act));
 }
 
 void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act) {
   const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
                                                      .tixianleixing = req.tixianleixing},
-                    .total = req.total,
-                    .method = req.zhifufangshi};
+                    .total = Money::OrZero(req.total),
+                    .method = req.zhifufangshi,
+                    .bookedLate = kWithdrawn};
   PostMoney(withdrawfixed, ToJsonValue(req), stake, std::move(act));
 }
 

@@ -56,7 +56,10 @@ class ServerNet : public Singletion<ServerNet> {
   [[nodiscard]] static BoxGameInfo StringToObject(std::string_view s);
 
   /// None of these changes a balance.
-  void AccountPay(const AccountPayRequest& req, engine::Callback<const AccountPayResponse&> act);
+  /// A prop that it buys (`propId`, 0 for none) is handed over by the props event if the books show the spend only
+  /// after its caller was told that it failed.
+  void AccountPay(const AccountPayRequest& req, engine::Callback<const AccountPayResponse&> act, int propId = 0,
+                  int propAmount = 0);
   void WithdrawLimit(int zichanleixing, engine::Callback<bool, const BalanceOptions&> act);
   void FetchAllWithdrawLimit(LimitsBack act, bool showLoading = false);
   void WithdrawRecord(const GetWithddrawRecordRes& req, engine::Callback<const WithdrawRecordResponse&> act,

@@ -21,7 +21,7 @@ void AppsFlyerEventTracker::TrackEvent(std::string_view eventName, const TrackAr
   } else {
     QBDebug::LogFormat("eventName = {}", ColorType::Statistics, eventName);
   }
-  SDKBus::Send<eventType::AppsFlyerEvent>(std::string(eventName), map ? &*map : nullptr);
+  SDKBus::Send(SDKBus::AppsFlyerEvent{.name = std::string(eventName), .parameters = map ? &*map : nullptr});
   UploadDataManager::getInstance().UploadUserEvent(eventName, map);
 }
 

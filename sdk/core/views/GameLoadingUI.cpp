@@ -37,7 +37,7 @@ void GameLoadingUI::Update() {
 
 GameLoadingController::GameLoadingController() : ViewController(VPath::GameLoadingPath, ViewLayer::Toast) {
   SetModel<GameLoadingModel>();
-  SDKBus::Listen<eventType::ShowLoading>(WhileAlive(&GameLoadingController::OnShowLoading));
+  SDKBus::Listen<SDKBus::ShowLoading>(WhileAlive(&GameLoadingController::OnShowLoading));
 }
 
 void GameLoadingController::Show(int time) {
@@ -48,9 +48,9 @@ void GameLoadingController::Hide() {
   if (mBaseView) mBaseView->Hide();
 }
 
-void GameLoadingController::OnShowLoading(bool show, std::optional<int> seconds) {
-  if (show) {
-    Show(seconds.value_or(kDefaultSeconds));
+void GameLoadingController::OnShowLoading(const SDKBus::ShowLoading& loading) {
+  if (loading.show) {
+    Show(loading.seconds.value_or(kDefaultSeconds));
   } else {
     Hide();
   }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "sdk/framework/Quobin.h"
+#include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/view/BaseController.h"
 
 namespace Quobin::SDK::View {
@@ -33,7 +32,7 @@ class GameLoadingController : public ViewController<GameLoadingUI> {
   void Hide();
 
  private:
-  void OnShowLoading(bool show, std::optional<int> seconds);
+  void OnShowLoading(const SDKBus::ShowLoading& loading);
 };
 
 }  // namespace Quobin::SDK::View

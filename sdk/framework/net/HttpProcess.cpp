@@ -93,9 +93,8 @@ JsonValue WithoutWildFigures(const JsonValue& value, const std::string& path) {
 }
 
 /// A listener that fails must not cost a caller its request or its reply.
-template <eventType E, class... Args>
-void Announce(const Args&... values) {
-  Guarded([&] { SDKBus::Send<E>(values...); });
+void Announce(const SDKBus::Event auto& event) {
+  Guarded([&] { SDKBus::Send(event); });
 }
 
 }  // namespace
@@ -133,7 +132,7 @@ std::shared_ptr<HttpSDKRequest> HttpProcess::getHttpRequest(std::string_view api
                         {"rid", GameUtils::ReplaceAll(GameUtils::getuuId(), "-", "")},
                         {"Channel-Code", Preferences::Inst().GetString("channel_code")},
                         {"productversionname", Application::Inst().version}};
-  if (!token().empty() && api != "/ab") request->SetRequestHeader("accesstoken", token());
+  if (!token().empty() && !Contains(api, "/ab")) request->SetRequestHeader("accesstoken", token());
   return request;
 }
 
@@ -141,7 +140,7 @@ void HttpProcess::Send(Call call) {
   auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
   request->needReconnet = call.needReconnect;
   LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
-  if (call.showloading) Announce<eventType::ShowLoading>(true, call.timeout);
+  if (call.showloading) Announce(SDKBus::ShowLoading{.show = true, .seconds = call.timeout});
 
   // Shared, since a callback is copied whenever it is passed on and a request may be large.
   const auto shared = std::make_shared<const Call>(std::move(call));
@@ -159,7 +158,7 @@ void HttpProcess::Send(Call call) {
 }
 
 void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const ReadReply& reply, double startTime) {
-  if (call.showloading || call.method != "POST") Announce<eventType::ShowLoading>(false, std::nullopt);
+  if (call.showloading || call.method != "POST") Announce(SDKBus::ShowLoading{.show = false});
   if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(reply.shown));
 
   const MsgAckRoot& res = *reply.res;
@@ -204,7 +203,7 @@ void HttpProcess::uploadTrackData(std::string_view api, const std::string& data)
                      : Contains(api, "/ab")   ? "network_time_corvane"
                      : Contains(api, "begin") ? "network_time_gamebegin"
                                               : nullptr;
-  if (name) Announce<eventType::EventTracker>(name, "event_id", kTimingEventId, "event_info", data);
+  if (name) Announce(SDKBus::EventTracker{.name = name, .id = kTimingEventId, .info = data});
 }
 
 }  // namespace Quobin::SDK::Net

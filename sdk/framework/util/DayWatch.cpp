@@ -2,23 +2,22 @@
 
 #include <utility>
 
-#include "engine/time/Clock.h"
+#include "sdk/framework/util/ServerClock.h"
 
 namespace Quobin::SDK {
-namespace {
 
-constexpr std::int64_t kMsPerDay = 24 * 3600 * 1000;
-
-}  // namespace
-
-std::int64_t DayWatch::Today() {
-  const std::int64_t ms = engine::Clock::Inst().LocalNowMs();
-  return ms >= 0 ? ms / kMsPerDay : (ms - kMsPerDay + 1) / kMsPerDay;
-}
+std::int64_t DayWatch::Today() { return DayOf(DateTime::Now()); }
 
 void DayWatch::Check() {
   const std::int64_t today = Today();
-  if (std::exchange(m_seen, today).value_or(today) != today) newDay();
+  const std::optional<std::int64_t> serverToday = ServerClock::Inst().Today();
+  const bool localTurned = std::exchange(m_seen, today).value_or(today) != today;
+  // The first login only makes the server's date known.
+  const auto serverSeen = std::exchange(m_serverSeen, serverToday);
+  const bool serverTurned = serverSeen && serverToday && *serverSeen != *serverToday;
+  if (!localTurned && !serverTurned) return;
+  ++m_turns;
+  newDay();
 }
 
 }  // namespace Quobin::SDK

@@ -10,8 +10,9 @@ struct LogSwitch {
   bool on = true;
 };
 
+// Warnings and errors tell of something wrong, which a run without debug lines needs to show all the more.
 void Write(LogType type, std::string_view message) {
-  if (WMDebug::EnableLog()) Log::Write(type, std::string(message));
+  if (WMDebug::EnableLog() || type >= LogType::Warning) Log::Write(type, std::string(message));
 }
 
 }  // namespace

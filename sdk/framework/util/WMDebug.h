@@ -7,7 +7,7 @@
 
 namespace Quobin {
 
-/// The engine's log behind the SDK's switch.
+/// The engine's log; its debug lines are behind the SDK's switch, its warnings and errors are always written.
 class WMDebug {
  public:
   /// On until the SDK's start sets it.

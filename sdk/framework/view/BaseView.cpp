@@ -78,7 +78,7 @@ void BaseView::AddView(std::string_view name) {
 }
 
 void BaseView::RemoveView(std::string_view name) { viewDic().erase(name); }
-void BaseView::AnnounceViews() { SDKBus::Send<eventType::ViewUpdate>(&viewDic()); }
+void BaseView::AnnounceViews() { SDKBus::Send(SDKBus::ViewUpdate{.views = &viewDic()}); }
 
 void BaseView::SetLayer(ViewLayer layer) {
   viewLayer = layer;

@@ -53,6 +53,10 @@ class BaseView : public engine::Component {
   int SortLayer();
   void SetSortLayer(int order);
 
+  /// Whether a pop-up of the view's own, such as an award, is up over the screen. Its coming and going is announced
+  /// like a view's.
+  [[nodiscard]] virtual bool ShowsPopUp() const { return false; }
+
   /// Destroys the view.
   virtual void Close();
   virtual void Hide();

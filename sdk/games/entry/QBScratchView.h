@@ -1,19 +1,17 @@
 #pragma once
 
-#include "sdk/framework/Quobin.h"
+#include "sdk/games/entry/EntryIcon.h"
 
 namespace Quobin::SDK {
 
 /// An icon that opens the scratch card: the template "Entry/QBScratchView".
-class QBScratchView : public engine::Component {
+class QBScratchView : public EntryIcon {
  public:
-  void OnOpenBtnClick();
+  QBScratchView();
 
  private:
   void Bind(engine::Fields& fields) override;
-  void OnCreate() override;
 
-  engine::Ref<engine::Button> mOpenBtn;
   engine::Ref<engine::Node> mFinger;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/time/Tween.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "sdk/core/facade/QBSDK.h"
 
@@ -17,14 +16,12 @@ constexpr float kRestSeconds = 1, kStepSeconds = .5f, kStep = .25f;
 
 }  // namespace
 
-void QBSlotView::Bind(Fields& fields) { ENGINE_BIND(fields, mOpenBtn, mNum, value); }
+QBSlotView::QBSlotView() : EntryIcon(&QBSDK::Slot::Show) {}
 
-void QBSlotView::OnCreate() {
-  mOpenBtn->onClick.Add(WhileAlive(&QBSlotView::OnOpenBtnClick));
-  startDoScroll();
+void QBSlotView::Bind(Fields& fields) {
+  EntryIcon::Bind(fields);
+  ENGINE_BIND(fields, mNum, value);
 }
-
-void QBSlotView::OnOpenBtnClick() { QBSDK::Slot::Show(std::make_shared<ViewImp>()); }
 
 void QBSlotView::startDoScroll() {
   const auto scroll = [this](float offset) { mNum->material->SetFloat(kOffset, offset); };

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "sdk/framework/Quobin.h"
+#include "sdk/games/entry/EntryIcon.h"
 
 namespace Quobin::SDK {
 
 /// An icon that opens the slot machine, with a small reel that keeps stepping: the template "Entry/QBSlotView".
-class QBSlotView : public engine::Component {
+class QBSlotView : public EntryIcon {
  public:
-  void OnOpenBtnClick();
+  QBSlotView();
+
   void startDoScroll();
 
  private:
   void Bind(engine::Fields& fields) override;
-  void OnCreate() override;
+  void Animate() override { startDoScroll(); }
 
-  engine::Ref<engine::Button> mOpenBtn;
   engine::Ref<engine::Image> mNum;
   /// Where the reel goes next, in strip lengths.
   float value = 0;

@@ -3,21 +3,22 @@
 #include <cmath>
 
 #include "engine/time/Tween.h"
-#include "engine/ui/Button.h"
 #include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
 
 using namespace engine;
 
-void QBWheelView::Bind(Fields& fields) { ENGINE_BIND(fields, mOpenBtn, mPoint); }
+QBWheelView::QBWheelView() : EntryIcon(&QBSDK::Turntable::Show) {}
 
-void QBWheelView::OnCreate() {
-  mOpenBtn->onClick.Add(WhileAlive(&QBWheelView::OnOpenBtnClick));
+void QBWheelView::Bind(Fields& fields) {
+  EntryIcon::Bind(fields);
+  ENGINE_BIND(fields, mPoint);
+}
+
+void QBWheelView::Animate() {
   const auto turn = [this](float degrees) { mPoint->SetRotation(-std::round(degrees)); };
   Tween::Value(*this, 0, 360, 1, turn).SetEase(Ease::Linear).SetLoops(-1);
 }
-
-void QBWheelView::OnOpenBtnClick() { QBSDK::Turntable::Show(std::make_shared<ViewImp>()); }
 
 }  // namespace Quobin::SDK

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "sdk/framework/Quobin.h"
+#include "sdk/games/entry/EntryIcon.h"
 
 namespace Quobin::SDK {
 
 /// An icon that opens the wheel, with a part that keeps turning: the template "Entry/QBWheelView".
-class QBWheelView : public engine::Component {
+class QBWheelView : public EntryIcon {
  public:
-  void OnOpenBtnClick();
+  QBWheelView();
 
  private:
   void Bind(engine::Fields& fields) override;
-  void OnCreate() override;
+  void Animate() override;
 
-  engine::Ref<engine::Button> mOpenBtn;
   engine::Ref<engine::Node> mPoint;
 };
 

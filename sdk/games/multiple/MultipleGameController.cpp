@@ -23,7 +23,7 @@ using MultipleScenes::kGate;
 
 MultipleGameController::MultipleGameController() {
   SetModel<MultipleGameModel>();
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&MultipleGameController::Preload));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&MultipleGameController::Preload));
   DayWatch::Inst().newDay.Add(WhileAlive(&MultipleGameController::OnNewDay));
 }
 
@@ -82,13 +82,13 @@ void MultipleGameController::RefuseWithoutRound(const std::string& gameCode) {
 
 bool MultipleGameController::IsCoolingDown(const std::string& gameCode, const Adv& adv) const {
   const double countdown = GameUtils::ParseDouble(opened ? adv.play_countdown : adv.begin_countdown).value_or(0);
-  // The frame clock stands still in the background; the real one also counts the time away.
-  return countdown > Clock::Inst().RealTime() - MultipleGameModel::GetPreTime(gameCode);
+  // The frame clock stands still in the background; the boot clock also counts the time away.
+  return countdown > Clock::Inst().BootTime() - MultipleGameModel::GetPreTime(gameCode);
 }
 
 void MultipleGameController::OnGameClosed(const std::string& gameCode, DismissReason reason) {
   SendBegin(gameCode);
-  MultipleGameModel::SetPreTime(gameCode, Clock::Inst().RealTime());
+  MultipleGameModel::SetPreTime(gameCode, Clock::Inst().BootTime());
   mViewImp->ViewImp()->OnDestroy(reason);
 }
 

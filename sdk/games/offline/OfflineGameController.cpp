@@ -40,7 +40,7 @@ bool HasGiftLeftToday(const Adv& adv) {
 void Keep(const Adv& round) {
   OfflineGameModel& model = OfflineGameModel::Inst();
   model.beginData = round;
-  model.day = DayWatch::Today();
+  model.day = DayWatch::Inst().Turns();
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ OfflineGameController::OfflineGameController() : OfferController(kOffline, TypeN
   dataSource = std::make_shared<BIDataSource>(GameUtils::s(kCode), AdScene::OFFLINE_VIDEO, AdScene::OFFLINE_DOUBLE,
                                               AdScene::OFFLINE_INS, AdScene::OFFLINE_BANNER);
   if (SDKConfigSetting::Instance().offlineGame) {
-    SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&OfflineGameController::OnLogin));
+    SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&OfflineGameController::OnLogin));
   }
 }
 
@@ -59,14 +59,14 @@ Ref<BaseView> OfflineGameController::OpenWindow() { return OpenOnMiddleLayer<Off
 void OfflineGameController::OnLogin() {
   if (!QBEntrance::Available()[EntranceType::Offline]) return;
   SendBegin([this](const Adv&) { OfferByItself(); });
-  SDKBus::Listen<eventType::ApplicationFront>(WhileAlive(&OfflineGameController::OfferByItself));
+  SDKBus::Listen<SDKBus::ApplicationFront>(WhileAlive(&OfflineGameController::OfferByItself));
 }
 
 void OfflineGameController::OfferByItself() {
   const OfflineGameModel& model = OfflineGameModel::Inst();
   if (!model.beginData) return;
   // Yesterday's round would judge the gift by yesterday's limit.
-  if (model.day != DayWatch::Today()) return SendBegin(WhileAlive([this](const Adv&) { OfferByItself(); }));
+  if (model.day != DayWatch::Inst().Turns()) return SendBegin(WhileAlive([this](const Adv&) { OfferByItself(); }));
   Show(std::make_shared<ViewImp>());
 }
 

@@ -9,7 +9,7 @@ class OfflineGameModel : public PacedModel<OfflineGameModel, PacingStores::kOffl
  public:
   /// The round of the next offer: the begin reply's, then that of each accepted end request.
   std::optional<Adv> beginData;
-  /// The local date on which `beginData` came, as `DayWatch` counts days.
+  /// The day on which `beginData` came, as `DayWatch` counts its turns.
   std::int64_t day = 0;
 };
 

@@ -18,7 +18,7 @@ double Countdown(const Adv& round) {
 }  // namespace
 
 BoxGate::BoxGate(const BoxTrigger& trigger, double& preBoxTime) : m_trigger(trigger), m_preBoxTime(preBoxTime) {
-  SDKBus::Listen<eventType::LoginABServer>(WhileAlive(&BoxGate::Preload));
+  SDKBus::Listen<SDKBus::LoginABServer>(WhileAlive(&BoxGate::Preload));
   DayWatch::Inst().newDay.Add(WhileAlive(&BoxGate::OnNewDay));
 }
 
@@ -57,7 +57,7 @@ std::optional<Adv> BoxGate::Admit(eGameCode code) {
     Refuse(ResultType::MaxLimit, RoundRules::kDailyLimit);
     return std::nullopt;
   }
-  if (Countdown(*round) > Clock::Inst().RealTime() - m_preBoxTime) {
+  if (Countdown(*round) > Clock::Inst().BootTime() - m_preBoxTime) {
     Refuse(ResultType::TimeNotEnough, RoundRules::kTooSoon);
     return std::nullopt;
   }

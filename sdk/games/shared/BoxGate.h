@@ -21,8 +21,8 @@ struct BoxTrigger {
 template <class T>
 class TriggerModel : public SharedModel<T> {
  public:
-  /// When the countdown to the next box began, in seconds since the start.
-  double preBoxTime = engine::Clock::Inst().RealTime();
+  /// When the countdown to the next box began, in seconds since the start on the boot clock.
+  double preBoxTime = engine::Clock::Inst().BootTime();
 };
 
 /// Decides whether a trigger's box may come now, from the round that it fetches after the login. A refusal is one
@@ -43,8 +43,8 @@ class BoxGate : public engine::Object {
   /// Refuses while another reward pop-up is open.
   [[nodiscard]] bool AdmitPopUp(std::string_view controller, ColorType channel) const;
   void Refuse(ResultType result, std::string_view reason) const;
-  /// On the real clock, so that the time away counts too.
-  void RestartCountdown() { m_preBoxTime = engine::Clock::Inst().RealTime(); }
+  /// On the boot clock, so that the time away counts too, and no setting of the device's clock does.
+  void RestartCountdown() { m_preBoxTime = engine::Clock::Inst().BootTime(); }
   void TrackShown() const;
 
   [[nodiscard]] std::optional<Adv> CachedRound() const;

@@ -63,7 +63,7 @@ const Balances* Settlement::AwardedBalance() const {
 void Settlement::CreditProp() const {
   const Balances award = doubling == Doubling::Done ? mDoubleData : mAdv.FirstReward();
   if (prop && award.Exists())
-    SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(prop->id), SDKBus::PropAmount(award.total));
+    SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(prop->id), .amount = SDKBus::PropAmount(award.total)});
 }
 
 void Settlement::BookBalances() const {

@@ -1,4 +1,8 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -9,16 +13,42 @@ namespace {
 
 using StorageTest = EngineTest;
 
-TEST_F(StorageTest, AFailedReplaceLeavesTheOldContentAndNamesTheFile) {
+TEST_F(StorageTest, AReplaceThatFindsNoRoomLeavesTheOldContentAndWritesTheNewestOnceThereIsRoom) {
   const std::string path = Files::InDataFolder("new/folder/save"), content("a\0b", 3);
   EXPECT_FALSE(Files::Read(path));
   EXPECT_EQ(Logged(path), 0);
   ASSERT_TRUE(Files::Replace(path, content));
 
-  mkdir((path + ".tmp").c_str(), 0700);
+  // A limit on a file's size fails a write as a full disk does.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{1, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
   EXPECT_FALSE(Files::Replace(path, "other"));
+  EXPECT_FALSE(Files::Replace(path, "newer"));
+  EXPECT_FALSE(Files::WriteWaiting());
+  setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_EQ(Files::Read(path), content);
-  EXPECT_EQ(Logged(path), 1);
+  EXPECT_EQ(Logged("Cannot write " + path), 1) << "said once while it waits";
+
+  EXPECT_TRUE(Files::WriteWaiting());
+  EXPECT_EQ(Files::Read(path), "newer");
+  EXPECT_TRUE(Files::WriteWaiting()) << "nothing waits";
+}
+
+TEST_F(StorageTest, NothingAtTheNameOfADraftStandsInTheWayOfAReplace) {
+  const std::string path = Files::InDataFolder("save");
+  ASSERT_EQ(mkfifo((path + ".tmp").c_str(), S_IRUSR | S_IWUSR), 0);
+  ASSERT_EQ(mkdir((path + ".tmp.AbCdEf").c_str(), 0700), 0);
+  std::ofstream(path + ".tmp.XyZ123") << "half written by a run that was killed";
+
+  EXPECT_TRUE(Files::Replace(path, "new"));
+  EXPECT_TRUE(Files::Replace(path, "newer"));
+  EXPECT_EQ(Files::Read(path), "newer");
+  EXPECT_TRUE(std::filesystem::is_fifo(path + ".tmp.damaged"));
+  EXPECT_EQ(Logged(path + ".tmp is damaged"), 1);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp.XyZ123"));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp.AbCdEf")) << "only drafts are removed";
 }
 
 TEST_F(StorageTest, AMappedFileKeepsWhatItHeldWhenOpenedAfterItIsReplaced) {

@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "puzzle/flow/GameMgr.h"
 #include "tests/support/Phone.h"
@@ -73,15 +79,42 @@ TEST_F(LevelEndTest, ASettlementThatOutlastsItsBoardSkipsNoLevel) {
   EXPECT_EQ(ReadBoard().level, 3);
 }
 
-TEST_F(LevelEndTest, ASlowSettlementShowsThatItIsUnderWay) {
+TEST_F(LevelEndTest, ASlowSettlementLeavesTheBoardInView) {
   WinSecondLevel(AdEnding::fail);
   Http::Inst().SetMode(NetMode::Hold);
   Wait(2.5);
-  EXPECT_TRUE(Sees("GameLoadingUI"));
-  EXPECT_FALSE(CanTap("m_JumpOver"));
+  EXPECT_FALSE(Sees("GameLoadingUI"));
+  EXPECT_TRUE(ReadBoard().paused);
   Http::Inst().SetMode(NetMode::On);
   ASSERT_TRUE(WaitUntil([this] { return Sees("PassView"); }));
   EXPECT_FALSE(Sees("GameLoadingUI"));
+}
+
+TEST_F(LevelEndTest, AKillUnderThePassPopUpKeepsTheWinAndItsPrizePaidOnce) {
+  LaunchPuzzle(SaveAtLevel(2),
+               R"({"player": {"coins": 0, "earlierDays": 3}, "entrances": {"Bubble": false, "Float": false,
+      "Multiple": false, "Offline": false, "Fragment": false, "Slot": false, "Scratcher": false, "Turntable": false,
+      "SignIn": false, "NoviceWithdraw": false, "ThreeDayGift": false, "ScoreArchivement": false},
+      "rounds": {"sxtcpqrg__jlyd": {"prizes": [{"coins": 120}]}}})");
+  Quit();
+  const pid_t child = fork();
+  if (child == 0) {
+    Guarded([&] {
+      WinSecondLevel(AdEnding::none);
+      if (WaitUntil([this] { return Sees("PassView"); })) raise(SIGKILL);
+    });
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "never reached the pass pop-up";
+
+  Launch();
+  AwaitBoard();
+  AwaitLogin();
+  EXPECT_EQ(ReadBoard().level, 3);
+  EXPECT_EQ(Server().Books().coins, 120);
+  EXPECT_FALSE(Sees("PassView"));
 }
 
 }  // namespace

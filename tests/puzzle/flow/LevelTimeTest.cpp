@@ -97,5 +97,66 @@ TEST_F(LevelTimeTest, StandsUnderTheUnveilingUntilItsIconHasLanded) {
   EXPECT_TRUE(Runs());
 }
 
+TEST_F(LevelTimeTest, StandsUnderHowToPlayAsUnderTheSettingsThatLeadThere) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("SignIn": false)"));
+  Press("m_SettingBtn");
+  EXPECT_TRUE(StandsStill());
+  Press("m_HowToPlay");
+  ASSERT_TRUE(Sees("HowToPlayView"));
+  EXPECT_TRUE(StandsStill());
+  Press("HowToPlayView/m_CloseBtn");
+  EXPECT_TRUE(StandsStill()) << "back in the settings";
+  Press("SettingView/m_Close");
+  EXPECT_TRUE(Runs());
+}
+
+TEST_F(LevelTimeTest, StandsUnderThePrizePieceBubblesVideoAndAward) {
+  LaunchPuzzle(SaveAtLevel(1), Opening(R"("Fragment": true)", R"({"pieces": {"beginCountdown": 0}})"));
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("QBFragmentBubbleView/m_Item"); }));
+  EXPECT_TRUE(Runs()) << "while the bubble only drifts";
+  Tap("QBFragmentBubbleView/m_Item");
+  Wait(.5);
+  EXPECT_TRUE(ReadBoard().paused) << "under the video";
+  ASSERT_TRUE(WaitUntil([&] { return CanTap("m_GetBtn"); }));
+  EXPECT_TRUE(StandsStill()) << "under the award";
+  Press("m_GetBtn");
+  EXPECT_FALSE(Sees("QBFragmentBubbleView"));
+  EXPECT_TRUE(Runs());
+}
+
+TEST_F(LevelTimeTest, StandsUnderEveryWindowThatAnEntranceOpens) {
+  HXGame::GameJsonData save = SaveAtLevel(3);
+  save.slots = save.cards = save.wheel = 1;
+  LaunchPuzzle(save, Opening(R"("Slot": true, "Scratcher": true, "Turntable": true, "SignIn": true, "Fragment": true,
+      "Consume": true, "Invite": true, "WithdrawMoneyCanEnter": true)"));
+  struct Entrance {
+    const char* opener;
+    std::vector<const char*> closers;
+  };
+  const std::vector<Entrance> entrances{{"m_Shop", {"ShopView/m_CloseBtn"}},
+                                        {"m_7Days", {"btnClose"}},
+                                        {"SDKView/m_Slots", {"btnclose"}},
+                                        {"SDKView/m_Card", {"btnclose"}},
+                                        {"SDKView/m_Wheel", {"btnclose"}},
+                                        {"m_Invite", {"closeBtn"}},
+                                        {"m_Raffle", {"back_btn"}},
+                                        {"m_Prize", {"m_Back", "m_Leave"}},
+                                        {"m_GoldBtn", {"backObj"}},
+                                        {"m_CashBtn", {"backObj"}},
+                                        {"m_DetailsBtn", {"DetailsView/m_CloseBtn"}},
+                                        {"m_SettingBtn", {"SettingView/m_Close"}}};
+  for (const auto& [opener, closers] : entrances) {
+    SCOPED_TRACE(opener);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap(opener); }));
+    Press(opener);
+    EXPECT_TRUE(StandsStill());
+    for (const char* closer : closers) {
+      ASSERT_TRUE(WaitUntil([&] { return CanTap(closer); })) << closer;
+      Press(closer);
+    }
+    EXPECT_TRUE(Runs());
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -29,7 +29,7 @@ TEST_F(SaveFile, IsWrittenWholeByEachSetter) {
   data.SetSoundEffectOff(true);
   EXPECT_EQ(Files::Read(path),
             R"({"audio":0,"soundeffect":1,"vibrate":0,"notice":0,"level":8,"guide":0,"boomguide":0,"socail":0,)"
-            R"("jump":3,"refresh":3,"boom":0,"prompt":3,"slots":0,"cards":0,"wheel":0,"prize":0})");
+            R"("jump":3,"refresh":3,"boom":0,"prompt":3,"slots":0,"cards":0,"wheel":0,"prize":0,"receipts":[]})");
 }
 
 TEST_F(SaveFile, ADamagedOneIsSetAsideAndTheDefaultsApply) {

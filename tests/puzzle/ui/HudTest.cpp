@@ -25,7 +25,7 @@ class Hud : public ScreenTest {
   static void SDKViewsAre(std::initializer_list<const char*> names) {
     ViewRegistry views;
     for (const char* name : names) views[name] = nullptr;
-    SDKBus::Send<eventType::ViewUpdate>(&views);
+    SDKBus::Send(SDKBus::ViewUpdate{.views = &views});
   }
 
   [[nodiscard]] bool SitsOn(const char* icon, int marker) const {
@@ -57,7 +57,7 @@ TEST_F(Hud, APropIsUsedUpThenRefilledByAVideo) {
   EXPECT_TRUE(Sees("m_Prompt/HandObj"));
   for (const char* prop : {"m_Prompt", "m_Refresh", "m_Refresh", "m_Boom", "m_Boom", "m_Boom"}) Tap(prop);
   EXPECT_FALSE(Sees("m_Prompt/HandObj"));
-  SDKBus::Send<eventType::LUCKY_SLOT>(SDKBus::PropId(5), SDKBus::PropAmount(9));
+  SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(5), .amount = SDKBus::PropAmount(9)});
   EXPECT_EQ(std::tuple(Save().jump, Save().refresh, Save().boom, Save().prompt), std::tuple(2, 1, 0, 2));
 }
 

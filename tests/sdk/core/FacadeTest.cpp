@@ -226,6 +226,7 @@ TEST_F(FacadeTest, TheNetworkLibraryWithdrawsAndListsIt) {
   EXPECT_EQ(history.total, .5f);
   EXPECT_EQ(history.recordList.at(0).total, .5f);
   EXPECT_EQ(history.recordList.at(0).paymentType, "CashApp");
+  EXPECT_EQ(history.recordList.at(0).assetsType, 8);
   EXPECT_EQ(records.at(0).zhifufangshi, "CashApp");
 }
 
@@ -244,8 +245,13 @@ TEST_F(FacadeTest, TheNetworkLibraryPlaysARoundAndSendsFreeRequests) {
   }
 
   EXPECT_EQ(Outcome(), "missing");
-  EXPECT_EQ(round.rewards.at(0).assetsType, 8);
+  EXPECT_EQ(round.rewards.at(0).currency, "USD");
   EXPECT_EQ(round.rewards.at(0).total, .07f);
+  // The asset type reaches a host only through the withdraw history.
+  ASSERT_FALSE(round.zhanghuyue.empty());
+  for (const auto* list : {&round.rewards, &round.balances, &round.zhanghuyue}) {
+    for (const QBUserAccount& entry : *list) EXPECT_EQ(entry.assetsType, 0) << entry.currency;
+  }
   EXPECT_THAT(round.extensions, testing::HasSubstr("dailyEnvelope"));
   EXPECT_EQ(strategy, "cashout");
   EXPECT_EQ(config, "shop");

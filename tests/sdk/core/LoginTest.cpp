@@ -25,7 +25,7 @@ class LoginTest : public SdkTest {
     Launch();
     Get("Demo").Destroy();
     heard.clear();
-    SDKBus::Listen<eventType::LoginABServer>([this] { heard.push_back("features"); });
+    SDKBus::Listen<SDKBus::LoginABServer>([this] { heard.push_back("features"); });
     QBSDK::Quobin::Init([this](const LoginBackData& data) {
       heard.push_back(fmt::format("host {}", data.code));
       login = data;
@@ -151,7 +151,7 @@ TEST_F(LoginTest, TheFeaturesWaitForTheConfigurationWhenTheLimitsComeFirst) {
   server.On("/ab", {{.status = 503}, {.status = 503}, {.body = R"({"code":0,"msg":"","data":[]})"}});
   options.config = fmt::format(R"({{"serverUrl": "{}"}})", server.Url());
   Start();
-  SDKBus::Listen<eventType::CoinWithdrawListChanged>([this] { heard.push_back("limits"); });
+  SDKBus::Listen<SDKBus::CoinWithdrawListChanged>([this] { heard.push_back("limits"); });
   AwaitLogin();
 
   EXPECT_THAT(heard, ElementsAre("limits", "host 0", "features"));

@@ -10,6 +10,7 @@
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/views/RuleView.h"
 #include "sdk/framework/config/QBDebugColorConfig.h"
+#include "tests/support/RawWire.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
@@ -51,7 +52,7 @@ TEST_F(QuobinSDKTest, BooksTheTimeAwayButNotTheTimeInAnAd) {
   LaunchDemo(noGift);
   EXPECT_EQ(TimeAway(), "0");
   int returns = 0;
-  SDKBus::Listen<eventType::ApplicationFront>([&] { ++returns; });
+  SDKBus::Listen<SDKBus::ApplicationFront>([&] { ++returns; });
   Background(500);
   EXPECT_EQ(TimeAway(), "500");
 
@@ -64,7 +65,7 @@ TEST_F(QuobinSDKTest, BooksTheTimeAwayButNotTheTimeInAnAd) {
   EXPECT_EQ(Tracked("playtime_2").size(), 1);
   EXPECT_THAT(*Tracked("app_exit").at(0).Find("event_info"), HasSubstr(R"("entry_time":"17724528000)"));
 
-  beforeSdk = [] { SDKBus::Listen<eventType::ApplicationFront>([] { EXPECT_EQ(TimeAway(), "3600"); }); };
+  beforeSdk = [] { SDKBus::Listen<SDKBus::ApplicationFront>([] { EXPECT_EQ(TimeAway(), "3600"); }); };
   LaunchDemo(noGift, 3600);
   // What a run leaves behind when it is killed in front.
   beforeSdk = [] { Preferences::Inst().SetString(SaveKey::OFFLINE_TIME, "500"); };
@@ -152,12 +153,12 @@ TEST_F(QuobinSDKTest, TheLoadingOverlayBlocksOnlyASlowRequestAndGivesUp) {
   AwaitReplies();
   EXPECT_FALSE(Sees("GameLoadingUI"));
 
-  SDKBus::Send<eventType::ShowLoading>(true, std::nullopt);
+  SDKBus::Send(SDKBus::ShowLoading{.show = true});
   Wait(9.9);
   EXPECT_TRUE(Sees("GameLoadingUI"));
   Wait(.2);
   // Only the untyped bus can carry seconds that are no number.
-  EXPECT_ANY_THROW(GameEventManager::Dispatch(eventType::ShowLoading, {true, "long"}));
+  EXPECT_ANY_THROW(RawWire::Dispatch(eventType::ShowLoading, {true, "long"}));
   EXPECT_FALSE(Sees("GameLoadingUI"));
 }
 

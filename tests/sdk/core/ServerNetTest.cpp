@@ -11,7 +11,7 @@ class ServerNetTest : public SdkTest {
   void SetUp() override {
     LaunchDemo(R"({"player": {"coins": 10, "cents": 100},
                    "rounds": {"scratch": {"prizes": [{"coins": 80}]}}})");
-    SDKBus::Listen<eventType::AccountChange>([this] { ++announcements; });
+    SDKBus::Listen<SDKBus::AccountChange>([this] { ++announcements; });
   }
 
   /// Keeps the reply's code.

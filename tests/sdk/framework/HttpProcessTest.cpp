@@ -10,6 +10,7 @@
 #include "sdk/framework/net/HttpSDKRequest.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RawWire.h"
 
 // Every cipher text and digest here was made with `openssl enc -aes-128-cbc -base64` and `openssl md5`.
 
@@ -61,8 +62,14 @@ TEST_F(FramingTest, APostIsEncryptedAndSignedOverItsPlainText) {
                           Pair("Channel-Code", "store"), Pair("productversionname", application.version),
                           Pair("accesstoken", "t0ken")));
 
-  EXPECT_FALSE(Frame("POST", "/ab", NoRequest{})->GetRequestHeader("accesstoken"));
-  EXPECT_TRUE(Frame("POST", "/game/abc/doubled", NoRequest{})->GetRequestHeader("accesstoken"));
+  // The configuration login goes without the token, and so does any path that holds its name.
+  for (const auto& [api, carries] : {std::pair{"/ab", false},
+                                     {"/ab?biz=cashout", false},
+                                     {"/game/abc/doubled", false},
+                                     {"/game/scratch/doubled", true},
+                                     {"/a/b", true}}) {
+    EXPECT_EQ(Frame("POST", api, NoRequest{})->GetRequestHeader("accesstoken").has_value(), carries) << api;
+  }
 }
 
 TEST_F(FramingTest, AGetCarriesItsFieldsOrARandomNumberInTheAddress) {
@@ -286,13 +293,14 @@ TEST_F(HttpProcessTest, ALongReplyIsDecryptedAndReadOffTheMainThread) {
 
 TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {
   std::vector<std::string> heard;
-  std::string report;
+  std::string report, keys;
   // Untyped, to see the arguments as they travel: a hiding carries no seconds.
-  GameEventManager::AddEvent(eventType::ShowLoading,
-                             [&](const EventArgs& args) { heard.push_back(args[0].Text() + args[1].Text()); });
-  GameEventManager::AddEvent(eventType::EventTracker, [&](const EventArgs& args) {
+  RawWire::AddEvent(eventType::ShowLoading,
+                    [&](const EventArgs& args) { heard.push_back(args[0].Text() + args[1].Text()); });
+  RawWire::AddEvent(eventType::EventTracker, [&](const EventArgs& args) {
     heard.push_back(args[0].Text());
     report = args[4].Text();
+    keys = args[1].Text() + " " + args[2].Text() + " " + args[3].Text();
   });
   const Callback<const Res&> back = [&] { heard.push_back("reply"); };
   const auto after = [&] {
@@ -312,11 +320,11 @@ TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {
   EXPECT_THAT(after(), ElementsAre("true7", "false", "reply", "network_time_corvane"));
   EXPECT_EQ(report, R"({"url_adress":")" + server.Url("/ab") +
                         R"(","response_code":"7","response_time":"17","status_result":"0","status_msg":"refused"})");
+  EXPECT_EQ(keys, "event_id 404 event_info");
 }
 
 TEST_F(HttpProcessTest, NoLogLineOrReportHoldsASecret) {
-  SDKBus::Listen<eventType::EventTracker>([&](const std::string&, const std::string&, int, const std::string&,
-                                              const std::string& info) { log.push_back(info); });
+  SDKBus::Listen<SDKBus::EventTracker>([&](const SDKBus::EventTracker& event) { log.push_back(event.info); });
   HttpProcess::token() = "SECRET-old";
   const std::string cipher = EncryUtil::EntryData(R"({"code":0,"msg":"","data":{"access_token":"SECRET-new"}})");
   const std::string replies[] = {

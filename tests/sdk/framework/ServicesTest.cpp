@@ -122,15 +122,18 @@ TEST_F(SdkServicesTest, JsonFacadesWarnOrThrow) {
   EXPECT_THROW((void)ObjectCategory::Convert<ErrorCodeConfig>(StringMap{{"code", "x"}}), std::runtime_error);
 }
 
-TEST_F(SdkServicesTest, LogLinesTakeTheirChannelsColourUntilSwitchedOff) {
+TEST_F(SdkServicesTest, LogLinesTakeTheirChannelsColourAndOnlyDebugLinesAreSwitchedOff) {
   QBDebugColorConfig::Instance().infoList = {{1, "", {{2, .2f, 0}}}};
   QBDebug::LogFormat("{0}-{1}", ColorType::Ad, 1, 2);
   QBDebug::Log("{}", ColorType::Slot);
   QBDebug::Log("plain", "");
   WMDebug::EnableLog() = false;
-  WMDebug::LogError("silent");
-  EXPECT_THAT(log,
-              ElementsAre("<color=#ff3300>QBSDK->1-2</color>", "<color=#808080>QBSDK->{}</color>", "QBSDK->plain"));
+  QBDebug::LogFormat("silent {}", ColorType::Ad, 1);
+  WMDebug::Log("silent");
+  WMDebug::LogWarning("a warning");
+  WMDebug::LogError("an error");
+  EXPECT_THAT(log, ElementsAre("<color=#ff3300>QBSDK->1-2</color>", "<color=#808080>QBSDK->{}</color>", "QBSDK->plain",
+                               "a warning", "an error"));
 }
 
 TEST_F(SdkServicesTest, RealTimeWaitsRunWhileGameTimeStandsAndCountTheBackgroundOnce) {

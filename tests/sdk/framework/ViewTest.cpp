@@ -52,7 +52,8 @@ class FrameworkViewTest : public EngineTest {
   FrameworkViewTest() {
     RegisterFrameworkComponents();
     Node::Create("QuobinSDK").CreateChild("UICamera").Add<Camera>();
-    SDKBus::Listen<eventType::ViewUpdate>([this](const ViewRegistry* views) { announced.push_back(views->size()); });
+    SDKBus::Listen<SDKBus::ViewUpdate>(
+        [this](const SDKBus::ViewUpdate& update) { announced.push_back(update.views->size()); });
   }
   // Views that are still open announce their end, so the run must end before the members do.
   ~FrameworkViewTest() override { runtime.reset(); }

@@ -2,6 +2,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/standin/MailStandIn.h"
+#include "puzzle/board/BlockMgr.h"
+#include "puzzle/flow/GameMgr.h"
 #include "sdk/activities/fragment/DebrisDataManager.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/ads/AdAdapter.h"
@@ -362,19 +364,47 @@ TEST_F(FragmentTest, TheFloatingBubbleComesOnTimeUntilItsPlaysAreUsed) {
   EXPECT_TRUE(Sees(kFloatingBubble)) << "the next day's plays bring it back without a restart";
 }
 
-TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingAndOffTheGamesButtons) {
-  LaunchPuzzle(SaveAtLevel(1), Scenario(R"("beginCountdown": 0)"));
+TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingBesideTheTilesAndOffTheGamesButtons) {
+  // The widest board.
+  LaunchPuzzle(SaveAtLevel(8), Scenario(R"("beginCountdown": 0)"));
   ASSERT_TRUE(WaitUntil([&] { return Sees(kFloatingBubble); }));
+  const auto coversATile = [&] {
+    const Rect bubble = Get(kFloatingBubble).ScreenRect();
+    return std::ranges::any_of(HXGame::GameMgr::Current()->Board()->Blocks(), [&](const auto& block) {
+      return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(bubble);
+    });
+  };
   const int seconds = ReadBoard().seconds;
   const Vec2 start = PixelOf(Get(kFloatingBubble));
   float farthest = 0;
   for (int step = 0; step < 100; ++step) {
     Wait(.2);
     farthest = std::max(farthest, Length(PixelOf(Get(kFloatingBubble)) - start));
+    ASSERT_FALSE(coversATile());
     for (const char* button : {"m_Shop", "m_Prize", "m_Refresh", "m_GoldBtn"}) ASSERT_TRUE(CanTap(button)) << button;
   }
-  EXPECT_GT(farthest, 190);
+  EXPECT_GT(farthest, 60);
   EXPECT_LT(ReadBoard().seconds, seconds);
+}
+
+TEST_F(FragmentTest, TheFloatingBubbleStandsUnderTheGamesDialogs) {
+  LaunchPuzzle(SaveAtLevel(1), Scenario(R"("beginCountdown": 0)"));
+  ASSERT_TRUE(WaitUntil([&] { return CanTap(kFloatingBubble); }));
+  for (const auto& [opener, closer] :
+       {std::pair("m_SettingBtn", "SettingView/m_Close"), std::pair("m_DetailsBtn", "DetailsView/m_CloseBtn"),
+        std::pair("m_Shop", "ShopView/m_CloseBtn")}) {
+    SCOPED_TRACE(opener);
+    Tap(opener);
+    Wait(.6);
+    for (int step = 0; step < 10; ++step) {
+      ASSERT_FALSE(CanTap(kFloatingBubble));
+      Touch(PixelOf(Get(kFloatingBubble)));
+      Wait(.3);
+      ASSERT_FALSE(Sees("TestAd")) << "a tap through the dialog played the bubble";
+    }
+    Tap(closer);
+    EXPECT_TRUE(WaitUntil([&] { return CanTap(kFloatingBubble); }));
+  }
 }
 
 TEST_F(FragmentTest, ATimingTextWithoutACountdownBringsNoBubble) {

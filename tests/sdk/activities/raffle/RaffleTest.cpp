@@ -215,14 +215,18 @@ TEST_F(RaffleTest, ARowCountsDownAndAsksForItsRefreshOnce) {
   EXPECT_EQ(Countdown(), "995959");
 }
 
-TEST_F(RaffleTest, TheDevicesClockSetBackLeavesTheCountdownToTheServer) {
+TEST_F(RaffleTest, TheDevicesClockSetEitherWayLeavesTheCountdownToTheServer) {
   LaunchWith(0);
   AnswerRound(kBegin, kRaffle, R"({"raffles": [{"id": 7, "inteval": 2, "npc": 100, "ttl": 7200}]})");
   OpenPage();
   Wait(9.7);
-  Clock::Inst().SetDeviceClock(-3600);
-  Wait(2);
-  EXPECT_EQ(Countdown(), "015948");
+  for (const double ahead : {-3600., 3600., 0.}) {
+    Clock::Inst().SetDeviceClock(ahead);
+    Wait(1);
+  }
+  Background(30);
+  Wait(1);
+  EXPECT_EQ(Countdown(), "015916");
   EXPECT_THAT(Sent(kBegin, kRaffle), SizeIs(1));
 }
 

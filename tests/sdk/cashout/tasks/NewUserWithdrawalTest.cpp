@@ -1,3 +1,4 @@
+#include "engine/render/Picture.h"
 #include "sdk/cashout/tasks/TaskRules.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "tests/sdk/cashout/tasks/TasksTest.h"
@@ -51,6 +52,31 @@ TEST_F(NewUserWithdrawalTest, FromTheStartWindowThroughPlayToTheWithdrawal) {
   EXPECT_FALSE(Sees(kList) || Sees("NWDStartView") || Sees(kEntry));
 }
 
+TEST_F(NewUserWithdrawalTest, TheStartCardShowsThePrizeWholeAndWithinItAtEveryAmount) {
+  for (const int cents : {30, 10'000, 1'000'000}) {
+    SCOPED_TRACE(cents);
+    LaunchPuzzle(SaveAtLevel(1), Only({"NoviceWithdraw"}, fmt::format(R"("withdraw": {{"newUser": {{"prize": {{"cents":
+        {}}}}}}})",
+                                                                      cents)));
+    ASSERT_TRUE(WaitUntil([&] { return Sees("mNumber"); }));
+    Wait(1);
+    const Rect figure = Get("mNumber").ScreenRect();
+    const Picture picture = Capture();
+    // The figure's green ink, looked for across the white of the card a little beyond its rectangle.
+    const int left = static_cast<int>(figure.min.x) - 25, right = static_cast<int>(figure.max.x) + 25;
+    int first = right, last = left;
+    for (int y = picture.height - static_cast<int>(figure.max.y); y < picture.height - figure.min.y; ++y) {
+      for (int x = left; x < right; ++x) {
+        const Color seen = picture.At(x, y);
+        if (seen.g - seen.r > .2f && seen.g - seen.b > .2f) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    EXPECT_GT(static_cast<float>(last - first), figure.Size().x * .8f) << "only part of the figure is drawn";
+    EXPECT_GE(static_cast<float>(first), figure.min.x - 1);
+    EXPECT_LE(static_cast<float>(last), figure.max.x + 1);
+  }
+}
+
 TEST_F(NewUserWithdrawalTest, ANewPlayerMeetsOneActivityAtATime) {
   LaunchPuzzle(SaveAtLevel(1), Only({"NoviceWithdraw", "ThreeDayGift"}));
   Reach("mClainBtn");
@@ -79,7 +105,7 @@ TEST_F(NewUserWithdrawalTest, RepeatedChecksAndFillingsCountAndPlayOnce) {
   SetNet(NetMode::On);
   for (int i = 0; i < 2; ++i) QBSDK::Novice::show(host);
   Reach("mClainBtn");
-  SDKBus::Send<eventType::ShareSuccess>();
+  SDKBus::Send(SDKBus::ShareSuccess{});
   QBSDK::Novice::UpdateProgress("Slots", 1);
   EXPECT_THAT(Rows(), ElementsAre("Share 1/5", "Slots 0/5"));
 

@@ -102,6 +102,20 @@ TEST_F(ThreeDayGiftTest, AnEdgeUserClaimsOnceAndIsNotTrappedByARefusal) {
   ExpectItIsOver();
 }
 
+// Files on the device can say anything; the sandbox keeps its own time, and the window tells its word.
+TEST_F(ThreeDayGiftTest, AnEndClaimedEarlyIsRefusedWithTheSandboxsReasonAndPaysNothing) {
+  Join(LoginWorth("0.99"));
+  const auto cents = Server().Books().cents;
+  MDGModel::SetCurDateTime(MDGModel::EndDateTime()->AddSeconds(1));
+  Return(60);
+  Reach("SpinBtn");
+  Wait(6);
+  Reach("DefultCoreUser/Claim");
+  EXPECT_EQ(Toast(), "The three-day gift has not ended yet.");
+  EXPECT_EQ(Server().Books().cents, cents);
+  EXPECT_EQ(Sent(kEnd, kCode).size(), 1u);
+}
+
 TEST_F(ThreeDayGiftTest, AnEdgeUserWhoLeftGetsTheWheelAgainOrElseTheAwardAtOnce) {
   Join(LoginWorth("0.1"));
   Return(3 * kDay);

@@ -107,7 +107,10 @@ TEST_F(WithdrawRequest, APrizeIsSentAsItsKindAndTouchesNoBalance) {
   PlayWith(Player(0, 10, R"("invites": {"friends": {"Sam": {"Levels": 10}}},
                             "rounds": {"spin": {"cents": 10, "prizes": [{"giftCard": true}]}})"));
   ServerNet::Inst().EndGame("spin", {});
+  // The three-day gift's withdrawal waits for the end of its hours on the sandbox's clock.
+  ServerNet::Inst().BeginGame("grading__3DayCountdown", {});
   AwaitReplies();
+  Background(72 * 3600);
 
   const struct {
     int kind;

@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "engine/time/Clock.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/games/floating/FlightPath.h"
@@ -79,7 +80,10 @@ TEST_P(BoxTriggerTest, KeepsToItsRoundItsCountdownsAndItsDailyLimit) {
   ASSERT_EQ(Ask(), shown);
   WinTheBox();
   EXPECT_EQ(Ask(), "OnFailed(MaxLimit) 0达到最大次数");
-  Background(12 * 3600);
+  // A night asleep: the boot clock runs on, the real clock of the phone stands still.
+  Runtime::Inst().SetPaused(true);
+  Clock::Inst().Sleep(12 * 3600);
+  Runtime::Inst().SetPaused(false);
   AwaitReplies();
   EXPECT_EQ(Ask(), shown) << "the next day lifts the limit, and the night counts towards the countdown";
 }

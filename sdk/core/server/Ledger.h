@@ -1,0 +1,122 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "sdk/core/server/AccountRecords.h"
+#include "sdk/core/server/Currency.h"
+#include "sdk/framework/Quobin.h"
+#include "sdk/framework/util/Money.h"
+#include "sdk/framework/util/Singletion.h"
+
+namespace Quobin::SDK::Server {
+
+using RawReply = Response<engine::JsonValue>;
+
+/// What a request that moves money stands to change, so that the server's books can tell whether it was booked.
+struct Stake {
+  /// The `data` of a success that paid these rewards and left these balances; what the reply would have said.
+  using Success =
+      std::function<engine::JsonValue(const std::vector<Balances>& rewards, const std::vector<Balances>& balances)>;
+
+  /// A withdrawal adds a record of this amount and method to this history.
+  std::optional<GetWithddrawRecordRes> history;
+  Money total;
+  std::string method;
+  /// A spend takes `cost` from this currency. Anything else is a round, which shows in the balances.
+  std::optional<eCurrency> spent;
+  Money cost;
+  Success success = [](const auto&, const auto&) { return engine::JsonValue(); };
+  /// A prop bought, handed over by the props event when the books show the payment only after its window was told
+  /// that it failed, in this run or the next. Zero for none.
+  int propId = 0, propAmount = 0;
+  /// Shown when the books show the payment after its window was told that it failed.
+  std::string bookedLate;
+};
+
+/// The one road for the requests that move money. One is in flight or in doubt at a time; others wait under the
+/// loading overlay. A reply that is lost, cut, held or refused leaves its payment in doubt, on the disk, until the
+/// withdraw history (which carries the balances) shows it booked, or shows it not booked once the server has had time
+/// to book it. What was booked is answered as a success, and only what was not may be sent again.
+class Ledger : public Singletion<Ledger> {
+ public:
+  using Post = std::function<void(engine::Callback<const RawReply&>)>;
+
+  Ledger();
+
+  /// Sends by `post`, which calls its callback with the reply, and answers `back` exactly once. `identity` tells this
+  /// payment from others: the same one is not sent again while it is in doubt.
+  void Send(std::string identity, Stake stake, Post post, engine::Callback<const RawReply&> back);
+  /// A payment is in flight or in doubt, and holds the others.
+  [[nodiscard]] bool Busy() const { return m_current.has_value(); }
+  /// Notes the withdrawals that a history shows, which are then no payment's new record.
+  void Note(const WithdrawRecordData& history);
+  /// Payments whose outcome is unknown, this run's and those kept from an earlier one.
+  [[nodiscard]] std::size_t InDoubt() const;
+
+  /// The file that keeps the payments in doubt, in the data folder.
+  static constexpr const char* kFile = "ledger.json";
+
+  /// Hands over the prop that a booked payment bought, with the payment's receipt, before the payment is struck off:
+  /// after a kill between the two it comes again with the same receipt. Without it the props event carries it, and
+  /// then only when the books show the payment after its caller was told that it failed.
+  engine::Callback<const std::string&, int, int> handOver;
+
+ private:
+  struct Entry {
+    std::string id, identity;
+    Stake stake;
+    std::map<eCurrency, Money> balances;
+    /// On the server's clock, in Unix seconds; and on this run's real clock (later for one kept from an earlier run).
+    std::int64_t sentServer = 0;
+    double sentReal = 0;
+    std::int64_t sentDeviceMs = 0;
+    RawReply failure;
+    /// Empty once answered: a check that outlasts the overlay lets the caller go on, and books what it finds later.
+    engine::Callback<const RawReply&> back;
+    bool inDoubt = false;
+    /// Since when the server has answered every check with something that cannot tell.
+    std::optional<double> mute;
+  };
+  struct Held {
+    std::string identity;
+    Stake stake;
+    Post post;
+    engine::Callback<const RawReply&> back;
+  };
+
+  void Start(Held held);
+  void OnReply(const std::string& id, const RawReply& reply, bool bookable);
+  void Check();
+  void OnChecked(const RawReply& raw);
+  void Settle(bool booked, const WithdrawRecordData& history);
+  /// The goods of a booked payment; `late` when its caller was told that it failed.
+  void HandOver(const Entry& entry, bool late);
+  void Park();
+  void Next();
+  void AfterLogin();
+  [[nodiscard]] bool Booked(const Entry& entry, const WithdrawRecordData& history);
+  [[nodiscard]] std::int64_t ServerNow() const;
+
+  void Load();
+  /// Without `flush` the file is whole after a kill, though not after a power cut.
+  void Store(bool flush = true) const;
+
+  std::optional<Entry> m_current;
+  std::deque<Held> m_held;
+  /// In doubt and kept on the disk from an earlier run, to be asked after the login.
+  std::vector<Entry> m_unsettled;
+  /// In doubt, and kept on the disk, but no longer holding others: the server could not say. Asked in the next run.
+  std::vector<Entry> m_parked;
+  /// The ids of withdrawals that were on the books before a payment in doubt was sent, or that a payment claimed.
+  std::set<std::string> m_known;
+  /// The server's clock at the login, in Unix seconds, and this run's real clock then.
+  std::optional<std::int64_t> m_serverAtLogin;
+  double m_realAtLogin = 0;
+  bool m_checking = false;
+};
+
+}  // namespace Quobin::SDK::Server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "sdk/framework/util/DateTime.h"
+#include "sdk/framework/util/Singletion.h"
+#include "sdk/framework/util/Stopwatch.h"
+
+namespace Quobin::SDK {
+
+/// The server's time, as its latest login told it and the boot clock has carried it on since. The device's clock plays
+/// no part, so what runs on it cannot be hurried by setting that.
+class ServerClock : public Singletion<ServerClock> {
+ public:
+  /// At each login, with the time in the server's zone that its reply gave.
+  void Set(DateTime serverNow);
+
+  /// Nothing before the first login. `Now` is to the millisecond, `WholeSeconds` drops the rest of a second.
+  [[nodiscard]] std::optional<DateTime> Now() const;
+  [[nodiscard]] std::optional<DateTime> WholeSeconds() const;
+  /// The server's date, as a count of days since 1970-01-01 in its zone.
+  [[nodiscard]] std::optional<std::int64_t> Today() const;
+
+ private:
+  std::optional<DateTime> m_atLogin;
+  Stopwatch m_sinceLogin;
+};
+
+/// Days since 1970-01-01 of a reading of a local clock, earlier ones too.
+[[nodiscard]] std::int64_t DayOf(DateTime time);
+
+}  // namespace Quobin::SDK

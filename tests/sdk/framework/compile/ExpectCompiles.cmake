@@ -1,0 +1,25 @@
+# Builds PASS, which must compile, then each of FAIL (separated by commas), which must fail in SOURCE.
+function(build target)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${target}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(result ${result} PARENT_SCOPE)
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+build(${PASS})
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PASS} does not compile:\n${output}")
+endif()
+string(REPLACE "," ";" failing "${FAIL}")
+foreach(target IN LISTS failing)
+  build(${target})
+  if(result EQUAL 0)
+    message(FATAL_ERROR "${target} compiles")
+  endif()
+  # A warning taken for an error would hide a send that compiles.
+  string(REGEX MATCH "${SOURCE}:[0-9]+:[0-9]+: error: [^\n]*" error "${output}")
+  if(NOT error OR error MATCHES "\\[-Werror")
+    message(FATAL_ERROR "${target} fails for another reason:\n${output}")
+  endif()
+  message(STATUS "${target} does not compile: ${error}")
+endforeach()
