@@ -29,13 +29,39 @@ bool Carries(const JsonValue& data, Needs needs) {
   return needs == Needs::Nothing || !(needs == Needs::Round ? data["adv"] : data).IsNull();
 }
 
+/// A round's extensions are read by each window that shows them, in the frame; none shows more than this many entries
+/// of a list.
+constexpr std::size_t kMostExtensionEntries = 200;
+
+/// `value` with each list cut to its first `most` entries.
+JsonValue Shortened(const JsonValue& value, std::size_t most, const std::string& path) {
+  if (!value.IsArray() && !value.IsObject()) return value;
+  JsonValue shortened(value.GetKind());
+  if (value.IsArray()) {
+    const std::size_t count = value.Items().size();
+    if (count > most)
+      Log::Error("The server sent {} entries in {}, of which only the first {} are read", count, path, most);
+    for (std::size_t i = 0; i < std::min(count, most); ++i) {
+      shortened.Append(Shortened(value.Items()[i], most, fmt::format("{}[{}]", path, i)));
+    }
+    return shortened;
+  }
+  for (const auto& [key, member] : value.Members()) shortened.Set(key, Shortened(member, most, path + "." + key));
+  return shortened;
+}
+
 /// Runs where the frame does not wait, so it asks the runtime for nothing.
 template <class Res>
 Res Read(const RawReply& raw, Needs needs = Needs::Data) {
   Res res{{raw.code, raw.msg}, {}};
   if (!res.Succeeded()) return res;
   std::string error = "no record";
-  if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) return res;
+  if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) {
+    if constexpr (requires { res.data.adv.extensions; }) {
+      res.data.adv.extensions = Shortened(res.data.adv.extensions, kMostExtensionEntries, "extensions");
+    }
+    return res;
+  }
   Log::Warning("JSON解析异常:{}", error);
   return {{MsgAckRoot::kUnreadable, "解析失败"}, {}};
 }
