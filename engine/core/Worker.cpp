@@ -1,5 +1,7 @@
 #include "engine/core/Worker.h"
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Singles.h"
 
@@ -31,7 +33,11 @@ void Worker::Serve() {
   std::unique_lock lock(m_mutex);
   while (true) {
     m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
-    if (m_stopping) return;
+    if (m_stopping) {
+      // A picture that failed to decode left its error in this thread's storage, which SDL frees only on request.
+      SDL_TLSCleanup();
+      return;
+    }
     Job job = std::move(m_jobs.front());
     m_jobs.pop_front();
     m_busy = true;
