@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/Clock.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kReceived = 0, kUnderReview = 1, kPaidOut = 3;
 constexpr std::size_t kStampDigits = 10;
+/// A long history is laid out over a few frames, each of which makes this many rows.
+constexpr std::size_t kRowsPerFrame = 50;
 
 std::string CoinsTitle() {
   const std::string& name = QBCurrencyConfig::Instance().coin.name;
@@ -86,12 +89,21 @@ void HistoryPanel::FetchHistory() {
 void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
   // In cents: in float a hundred payouts of a cent would show as $0.9999993.
   Money paidOut;
-  for (WithdrawRecordItemData record : withdrawDatas) {
+  m_records = withdrawDatas;
+  for (WithdrawRecordItemData& record : m_records) {
     if (record.status == kPaidOut) paidOut += Money::Of(record.total).value_or(Money());
     record.zichanleixing = type;
-    rows.CreateItem().SetData(record);
   }
   amountText->SetText(WithdrawRules::Amount(paidOut));
+  m_laidOut = 0;
+  LayOutSome(fetches);
+}
+
+void HistoryPanel::LayOutSome(int fetch) {
+  if (fetch != fetches) return;
+  const std::size_t end = std::min(m_records.size(), m_laidOut + kRowsPerFrame);
+  for (; m_laidOut < end; ++m_laidOut) rows.CreateItem().SetData(m_records[m_laidOut]);
+  if (m_laidOut < m_records.size()) AfterRealTime(0, WhileAlive([this, fetch] { LayOutSome(fetch); }));
 }
 
 }  // namespace Quobin::SDK
