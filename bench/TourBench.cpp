@@ -118,6 +118,17 @@ void SlowestFrameWithLongLists(benchmark::State& state) {
 }
 BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A player with a long history of withdrawals: the withdraw history's lists have as many entries as the argument, and
+/// every other reply is as it is. The frames must not notice.
+void SlowestFrameWithLongHistory(benchmark::State& state) {
+  const auto entries = static_cast<std::size_t>(state.range(0));
+  MeasureTheTour(state, [entries](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+    if (exchange.method != "GET" || exchange.path != "/zhanghu/qiafan") return std::nullopt;
+    return tour::Swollen(exchange.reply, entries);
+  });
+}
+BENCHMARK(SlowestFrameWithLongHistory)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// As large as a picture may be, with grain enough to make its file some megabytes, as a camera's would.
 std::string LargePicture() {
   constexpr int kSide = Picture::kMaxSide;
