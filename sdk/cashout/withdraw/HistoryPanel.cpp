@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kReceived = 0, kUnderReview = 1, kPaidOut = 3;
 constexpr std::size_t kStampDigits = 10;
-/// A long history is laid out over a few frames, each of which makes this many rows.
-constexpr std::size_t kRowsPerFrame = 50;
+/// A long history is laid out over a few frames, each of which makes this many rows. Every row is drawn in every
+/// frame, so only the first records, the latest, have one; the paid-out sum counts them all.
+constexpr std::size_t kRowsPerFrame = 50, kMostRows = 200;
 
 std::string CoinsTitle() {
   const std::string& name = QBCurrencyConfig::Instance().coin.name;
@@ -89,12 +90,13 @@ void HistoryPanel::FetchHistory() {
 void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
   // In cents: in float a hundred payouts of a cent would show as $0.9999993.
   Money paidOut;
-  m_records = withdrawDatas;
-  for (WithdrawRecordItemData& record : m_records) {
+  for (const WithdrawRecordItemData& record : withdrawDatas) {
     if (record.status == kPaidOut) paidOut += Money::Of(record.total).value_or(Money());
-    record.zichanleixing = type;
   }
   amountText->SetText(WithdrawRules::Amount(paidOut));
+  const auto shown = GameUtils::FirstShown(withdrawDatas, kMostRows, "withdrawals");
+  m_records.assign(shown.begin(), shown.end());
+  for (WithdrawRecordItemData& record : m_records) record.zichanleixing = type;
   m_laidOut = 0;
   LayOutSome(fetches);
 }
