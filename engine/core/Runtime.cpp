@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleStore.h"
+#include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
@@ -99,6 +100,7 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     Mixer::Inst();
     ResourceCache::Inst();
     Preferences::Inst();
+    Worker::Inst();
     Http::Inst();
     Scene::Inst();
     RegisterEngineComponents();
@@ -135,6 +137,9 @@ void Runtime::Step(double seconds) {
 
   clock.Advance(seconds);
   if (!std::exchange(m_resumed, true)) scene.NotifyPause(false);
+  // Before the network, so that work handed over in this frame is answered in a later one, and a driven run, which
+  // waits for the worker between frames, is repeatable.
+  Worker::Inst().Poll();
   Guarded([] { Http::Inst().Poll(); });
   Input::Inst().Step();
   scene.StartComponents();
