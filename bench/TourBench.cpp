@@ -59,7 +59,8 @@ double BareWindowMb(bool withAQuad) {
 
 /// Each trip is a new install, so each window opens for the first time. The budgets are 16 ms and 60 MB. The server
 /// answers as it is, or through `hook`.
-void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook) {
+void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
+                    const sandbox::PictureHook& pictures = nullptr) {
   double slowestMs = 0, sinceStopMs = 0, peakMb = 0;
   std::string slowestStop;
   int framesSinceStop = 0;
@@ -75,6 +76,7 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook) {
   const auto start = [&](app::App& app) {
     Log::Inst().SetEcho(LogType::Exception);
     if (hook) app.GetSandbox()->SetReplyHook(hook);
+    if (pictures) app.GetSandbox()->SetPictureHook(pictures);
     Single<FrameProbe>().around = measure;
     framesSinceStop = 0;
     malloc_trim(0);
@@ -114,7 +116,44 @@ void SlowestFrameWithLongLists(benchmark::State& state) {
   MeasureTheTour(state,
                  [entries](const sandbox::Exchange& exchange) { return tour::Swollen(exchange.reply, entries); });
 }
-BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A player with a long history of withdrawals: the withdraw history's lists have as many entries as the argument, and
+/// every other reply is as it is. The frames must not notice.
+void SlowestFrameWithLongHistory(benchmark::State& state) {
+  const auto entries = static_cast<std::size_t>(state.range(0));
+  MeasureTheTour(state, [entries](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+    if (exchange.method != "GET" || exchange.path != "/zhanghu/qiafan") return std::nullopt;
+    return tour::Swollen(exchange.reply, entries);
+  });
+}
+BENCHMARK(SlowestFrameWithLongHistory)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// As large as a picture may be, with grain enough to make its file some megabytes, as a camera's would.
+std::string LargePicture() {
+  constexpr int kSide = Picture::kMaxSide;
+  Picture picture{kSide, kSide, std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide)};
+  std::uint32_t grain = 1;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      grain = grain * 1664525 + 1013904223;
+      std::uint8_t* pixel = &picture.rgba[std::size_t{4} * (y * kSide + x)];
+      pixel[0] = static_cast<std::uint8_t>(x / 8 + (grain >> 28));
+      pixel[1] = static_cast<std::uint8_t>(y / 8 + (grain >> 24 & 15));
+      pixel[2] = static_cast<std::uint8_t>((x + y) / 16);
+      pixel[3] = 255;
+    }
+  }
+  return picture.EncodePng();
+}
+
+/// Every picture that the server names is as large as one may be: the frames must not notice.
+void SlowestFrameWithLargePictures(benchmark::State& state) {
+  const std::string large = LargePicture();
+  state.counters["picture_mb"] = static_cast<double>(large.size()) / (1 << 20);
+  MeasureTheTour(state, nullptr, [&large](std::string_view) { return large; });
+}
+BENCHMARK(SlowestFrameWithLargePictures)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

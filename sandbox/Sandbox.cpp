@@ -101,6 +101,11 @@ class Sandbox::Impl {
     m_hook = std::move(hook);
   }
 
+  void SetPictureHook(PictureHook hook) {
+    const std::scoped_lock lock(m_mutex);
+    m_pictureHook = std::move(hook);
+  }
+
  private:
   int Bind() {
     if (m_options.port != 0) {
@@ -198,7 +203,13 @@ class Sandbox::Impl {
     m_journal.push_back(std::move(exchange));
   }
 
-  HttpReply ServePicture(const std::string& path) const {
+  HttpReply ServePicture(const std::string& path) {
+    PictureHook hook;
+    {
+      const std::scoped_lock lock(m_mutex);
+      hook = m_pictureHook;
+    }
+    if (auto bytes = hook ? hook(path) : std::nullopt) return {kHttpOk, std::move(*bytes), "image/png"};
     const bool isPicture = IsPictureName(std::string_view(path).substr(kPicturePrefix.size()));
     auto bytes = isPicture ? ReadFile(m_options.resourceDir + path) : std::nullopt;
     if (!bytes) return {static_cast<int>(Code::NotFound)};
@@ -240,10 +251,12 @@ class Sandbox::Impl {
   std::string m_authorization;
   Scenario m_scenario;
 
-  std::recursive_mutex m_mutex;  // Guards the next three; recursive so that a hook may inspect the sandbox.
+  // Guards what follows but the server; recursive so that a hook may inspect the sandbox.
+  std::recursive_mutex m_mutex;
   sandbox::Books m_books;
   std::deque<Exchange> m_journal;
   ReplyHook m_hook;
+  PictureHook m_pictureHook;
   struct Late {
     std::string path, bodyPart;
     int seconds = 0, times = 0;
@@ -267,6 +280,7 @@ std::vector<Exchange> Sandbox::Journal(std::string_view path) const { return m_i
 void Sandbox::ClearJournal() { m_impl->ClearJournal(); }
 
 void Sandbox::SetReplyHook(ReplyHook hook) { m_impl->SetReplyHook(std::move(hook)); }
+void Sandbox::SetPictureHook(PictureHook hook) { m_impl->SetPictureHook(std::move(hook)); }
 
 void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
 

@@ -71,6 +71,10 @@ struct Exchange {
 /// only if both replies have code 0. Runs on a server thread, while other requests wait.
 using ReplyHook = std::function<std::optional<std::string>(const Exchange&)>;
 
+/// Sees each picture that is asked for, by its path, and may return other bytes to serve in its place. Runs on a
+/// server thread.
+using PictureHook = std::function<std::optional<std::string>(std::string_view path)>;
+
 /// A local reward server on the loopback interface, serving from construction to destruction. It pays nothing to
 /// anyone. Every member may be called from any thread. See docs/sandbox.md.
 class Sandbox {
@@ -93,6 +97,8 @@ class Sandbox {
 
   /// Replaces the hook; an empty one removes it.
   void SetReplyHook(ReplyHook hook);
+  /// The same for pictures.
+  void SetPictureHook(PictureHook hook);
 
   /// Credits the latest player's coins by the server's own hand, as a refund or another device would.
   void GrantCoins(std::int64_t coins);

@@ -13,7 +13,18 @@ void Echo(LogType type, const std::string& message) {
   std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<std::size_t>(type)], message.c_str());
 }
 
+thread_local std::vector<Log::Line>* t_kept = nullptr;
+
 }  // namespace
+
+void Log::KeepLinesOfThisThread(std::vector<Line>* lines) { t_kept = lines; }
+
+void Log::Announce(const Line& line) {
+  const std::scoped_lock lock(m_mutex);
+  if (std::exchange(m_announcing, true)) return;
+  Guarded([&] { m_onMessage(line.message, line.trace, line.type); });
+  m_announcing = false;
+}
 
 Log& Log::Inst() { return SingleStore::Current()->log; }
 
@@ -23,6 +34,7 @@ void Log::Write(LogType type, const std::string& message, const std::string& tra
   Log& log = Inst();
   if (type < log.m_filter) return;
   if (type >= log.m_echo) Echo(type, message);
+  if (t_kept) t_kept->push_back({type, message, trace});
 
   const std::scoped_lock lock(log.m_mutex);
   // What a listener logs is not announced again, or it would hear itself for ever.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Callback.h"
 
@@ -43,7 +44,18 @@ class Log {
   /// Keeps messages below this type off standard error; listeners still get them.
   void SetEcho(LogType lowest) { m_echo = lowest; }
 
-  /// Hears the messages written on the main thread.
+  /// A message kept for the main thread's listeners.
+  struct Line {
+    LogType type;
+    std::string message, trace;
+  };
+  /// While `lines` is set, what this thread writes is also kept there, so that the main thread can announce it to its
+  /// own listeners with `Announce` once the work that wrote it is done.
+  static void KeepLinesOfThisThread(std::vector<Line>* lines);
+  /// On the main thread: tells its listeners of a line that another thread wrote.
+  void Announce(const Line& line);
+
+  /// Hears the messages written on the main thread, and those that `Announce` hands over.
   void OnMessage(Listener listener);
   /// Hears every message, on the thread that wrote it.
   void OnMessageThreaded(Listener listener);

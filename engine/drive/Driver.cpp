@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/core/Worker.h"
 #include "engine/drive/FrameProbe.h"
 #include "engine/input/Input.h"
 #include "engine/input/TapGuard.h"
@@ -101,10 +102,16 @@ long FramesIn(double seconds) { return std::lround(std::ceil(seconds / Driver::k
 }  // namespace
 
 void Driver::Step() {
-  Http::Inst().Settle();
+  Settle();
   const auto step = [] { Runtime::Inst().Step(kFrameSeconds); };
   const FrameProbe* probe = FindSingle<FrameProbe>();
   probe ? probe->around(step) : step();
+}
+
+void Driver::Settle() {
+  // The network first: a reply that arrives hands its reading to the worker.
+  Http::Inst().Settle();
+  Worker::Inst().Settle();
 }
 
 void Driver::Wait(double seconds) {
@@ -121,7 +128,7 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
 
 void Driver::Background(double seconds) {
   Runtime::Inst().SetPaused(true);
-  Http::Inst().Settle();
+  Settle();
   Clock::Inst().Skip(seconds);
   Runtime::Inst().SetPaused(false);
 }
@@ -214,7 +221,7 @@ void Driver::Shot(const std::string& file) {
 Driver::FrameCost Driver::Frames(int count) {
   std::vector<double> updates, frames;
   for (int i = 0; i < count; ++i) {
-    Http::Inst().Settle();
+    Settle();
     updates.push_back(MillisecondsOf([] { Runtime::Inst().Step(kFrameSeconds); }));
     frames.push_back(updates.back() + MillisecondsOf([] {
                        Runtime::Inst().Draw();

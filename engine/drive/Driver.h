@@ -73,6 +73,8 @@ class Driver {
   FrameCost Frames(int count);
 
  private:
+  /// Waits for what the frames hand to other threads, so that a driven run is repeatable.
+  static void Settle();
   void Step();
 };
 

@@ -20,6 +20,9 @@ constexpr int kSettlePollMs = 100;
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 /// Large, so that a big reply takes few frames.
 constexpr long kReceiveBufferBytes = 256 << 10;
+/// What a frame takes in of all replies together; a dozen large pictures arriving at once would cost one frame the
+/// copying of a hundred megabytes. The first piece of a frame is always taken, so every transfer moves on.
+constexpr std::size_t kReceivedPerFrame = 4 << 20;
 /// A server that says nothing for this long after a request went out is holding its reply back; a test's sandbox
 /// answers in milliseconds, also under the sanitizers.
 constexpr auto kHeldAfter = std::chrono::seconds(1);
@@ -86,6 +89,11 @@ bool MayHaveArrived(CURLcode result, curl_off_t requestBytes) {
     default: return requestBytes > 0;
   }
 }
+
+/// What is left of this frame's share of received bytes.
+struct ReceiveBudget {
+  std::size_t left = kReceivedPerFrame;
+};
 
 /// One request, through all its redirects.
 struct Transfer {
@@ -202,13 +210,26 @@ struct Transfer {
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
     auto& self = *static_cast<Transfer*>(context);
     if (self.response.body.size() + count > self.request.maxBytes) return 0;
+    if (self.budget && self.budget->left < kReceivedPerFrame && self.budget->left < count) {
+      self.paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    if (self.budget) self.budget->left -= std::min(self.budget->left, count);
+    if (self.response.body.empty()) {
+      // Grown once, not by doubling, which would copy a large reply again and again.
+      curl_off_t length = -1;
+      curl_easy_getinfo(self.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      if (length > 0 && static_cast<std::uint64_t>(length) <= self.request.maxBytes) {
+        self.response.body.reserve(static_cast<std::size_t>(length));
+      }
+    }
     self.response.body.append(bytes, count);
     return count;
   }
 
   std::uint64_t number = 0;
   HttpRequest request;
-  Callback<const HttpResponse&> done;
+  Callback<HttpResponse&> done;
   HttpResponse response;
   int redirects = 0;
   /// On the runtime's real clock, for the whole chain of redirects.
@@ -217,6 +238,9 @@ struct Transfer {
   std::size_t progress = 0;
   Steady::time_point quietSince = Steady::now();
   bool held = false;
+  /// Waits for the next frame's share of received bytes.
+  bool paused = false;
+  ReceiveBudget* budget = nullptr;
   Owned<curl_slist, curl_slist_free_all> headers;
   Owned<CURL, curl_easy_cleanup> easy;
 };
@@ -234,6 +258,7 @@ struct Http::Impl {
       transfer->response = {.error = "The network is not reachable"};
       transfer->losesReply = false;
     } else if (transfer->Prepare()) {
+      transfer->budget = &budget;
       CURL* easy = transfer->easy.get();
       const CURLMcode result = curl_multi_add_handle(multi.get(), easy);
       if (result == CURLM_OK) {
@@ -247,6 +272,10 @@ struct Http::Impl {
 
   void Advance() {
     if (running.empty()) return;
+    budget.left = kReceivedPerFrame;
+    for (const auto& [easy, transfer] : running) {
+      if (std::exchange(transfer->paused, false)) curl_easy_pause(easy, CURLPAUSE_CONT);
+    }
     int count = 0;
     curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
@@ -303,6 +332,7 @@ struct Http::Impl {
   }
 
   NetMode mode = NetMode::On;
+  ReceiveBudget budget;
   std::uint64_t sent = 0;
   bool loseNext = false;
   Owned<CURLM, curl_multi_cleanup> multi;
@@ -314,7 +344,7 @@ Http::Http() : m_impl(std::make_unique<Impl>()) {}
 Http::~Http() = default;
 Http& Http::Inst() { return Single<Http>(); }
 
-void Http::Send(HttpRequest request, Callback<const HttpResponse&> done) {
+void Http::Send(HttpRequest request, Callback<HttpResponse&> done) {
   auto transfer = std::make_unique<Transfer>(++m_impl->sent, std::move(request), std::move(done));
   transfer->losesReply = std::exchange(m_impl->loseNext, false);
   m_impl->Start(std::move(transfer));

@@ -52,8 +52,8 @@ class Http {
 
   /// Answers exactly once, in a later frame, also when the transfer cannot start. A redirect to another origin is
   /// followed without the request's headers, and only by a request without a body; https never leads to http. The
-  /// timeout runs on the runtime's real clock.
-  void Send(HttpRequest request, Callback<const HttpResponse&> done);
+  /// timeout runs on the runtime's real clock. `done` may take the reply's body, which nobody else reads.
+  void Send(HttpRequest request, Callback<HttpResponse&> done);
 
   [[nodiscard]] bool IsReachable() const;
   void SetMode(NetMode mode);

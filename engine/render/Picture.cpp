@@ -95,6 +95,45 @@ std::string Picture::EncodePng() const {
   return png;
 }
 
+Picture Picture::Fitted(int maxWidth, int maxHeight) const {
+  const double scale = std::min({1., static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height});
+  if (scale >= 1 || width <= 0 || height <= 0) return *this;
+  const int toWidth = std::max(1, static_cast<int>(width * scale)),
+            toHeight = std::max(1, static_cast<int>(height * scale));
+  Picture fitted{toWidth, toHeight, std::vector<std::uint8_t>(std::size_t{4} * toWidth * toHeight)};
+  // The columns each new pixel covers, worked out once for every row.
+  std::vector<int> fromColumn(toWidth + 1);
+  for (int x = 0; x <= toWidth; ++x) fromColumn[x] = std::max(x == 0 ? 0 : fromColumn[x - 1] + 1, x * width / toWidth);
+  fromColumn[toWidth] = width;
+  std::vector<std::uint64_t> sums(std::size_t{4} * toWidth);
+  for (int y = 0; y < toHeight; ++y) {
+    const int top = y * height / toHeight, bottom = std::max(top + 1, (y + 1) * height / toHeight);
+    std::ranges::fill(sums, 0);
+    for (int row = top; row < bottom; ++row) {
+      const std::uint8_t* in = rgba.data() + std::size_t{4} * width * row;
+      for (int x = 0; x < toWidth; ++x) {
+        std::uint64_t* sum = &sums[std::size_t{4} * x];
+        for (int column = fromColumn[x]; column < fromColumn[x + 1]; ++column) {
+          const std::uint8_t* pixel = in + std::size_t{4} * column;
+          // Weighted by alpha, so that a clear pixel lends no colour to its neighbours.
+          for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel] * pixel[3];
+          sum[3] += pixel[3];
+        }
+      }
+    }
+    std::uint8_t* out = fitted.rgba.data() + std::size_t{4} * toWidth * y;
+    for (int x = 0; x < toWidth; ++x) {
+      const std::uint64_t* sum = &sums[std::size_t{4} * x];
+      const std::uint64_t count = static_cast<std::uint64_t>(fromColumn[x + 1] - fromColumn[x]) * (bottom - top);
+      for (int channel = 0; channel < 3; ++channel) {
+        out[4 * x + channel] = static_cast<std::uint8_t>(sum[3] ? (sum[channel] + sum[3] / 2) / sum[3] : 0);
+      }
+      out[4 * x + 3] = static_cast<std::uint8_t>((sum[3] + count / 2) / count);
+    }
+  }
+  return fitted;
+}
+
 SpritePtr Picture::ToSprite(std::string name) const {
   std::vector<std::uint8_t> premultiplied(rgba.size());
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {

@@ -18,6 +18,9 @@ struct Picture {
   /// is checked before a pixel is decoded.
   [[nodiscard]] static std::optional<Picture> Decode(std::string_view bytes, int maxSide = kMaxSide);
   [[nodiscard]] std::string EncodePng() const;
+  /// The picture scaled down, keeping its shape, until it fits within `width` x `height`; each new pixel is the
+  /// average of those it covers. One that already fits comes back as it is.
+  [[nodiscard]] Picture Fitted(int maxWidth, int maxHeight) const;
   [[nodiscard]] SpritePtr ToSprite(std::string name = {}) const;
   /// Counted from the top left corner.
   [[nodiscard]] Color At(int x, int y) const;

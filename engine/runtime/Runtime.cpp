@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleStore.h"
+#include "engine/core/Worker.h"
 #include "engine/input/BoxArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerListener.h"
@@ -120,6 +121,7 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     Mixer::Inst();
     ResourceCache::Inst();
     Preferences::Inst();
+    Worker::Inst();
     Http::Inst();
     Scene::Inst();
     RegisterEngineComponents();
@@ -157,6 +159,9 @@ void Runtime::Step(double seconds) {
 
   clock.Advance(seconds);
   if (!std::exchange(m_resumed, true)) scene.NotifyPause(false);
+  // Before the network, so that work handed over in this frame is answered in a later one, and a driven run, which
+  // waits for the worker between frames, is repeatable.
+  Worker::Inst().Poll();
   Guarded([] { Http::Inst().Poll(); });
   Input::Inst().Step();
   scene.StartComponents();

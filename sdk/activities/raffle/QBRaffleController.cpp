@@ -5,6 +5,7 @@
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/views/GameLoadingUI.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
@@ -124,8 +125,9 @@ void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act)
 }
 
 bool QBRaffleController::CheckCash(float cost) {
-  // As a float, ten cents are a little more than the ten cents of a balance.
-  const bool enough = LoginUserInfo::Cash() >= GameUtils::AsWritten(cost);
+  // In cents: as a float, ten cents are a little more than the ten cents of a balance.
+  const auto price = Money::Of(cost);
+  const bool enough = price && LoginUserInfo::Balance(LoginUserInfo::currency()).value_or(Money()) >= *price;
   if (!enough) PhoneInfoWrapper::ShowCenterToast("Not enough money to play", RoundRules::kToastSeconds);
   return enough;
 }

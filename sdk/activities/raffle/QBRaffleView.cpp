@@ -32,7 +32,8 @@ void QBRaffleView::OnCreate() {
   mBackBtn->onClick.Add(WhileAlive(&QBRaffleView::OnBackBtn_Click));
   mRulesBtn->onClick.Add(WhileAlive(&QBRaffleView::OnRulesBtn_Click));
   mRecordBtn->onClick.Add(WhileAlive(&QBRaffleView::OnRecordBtn_Click));
-  QBSDK::Quobin::SetAccountChangeBack(WhileAlive([this](double /*coins*/, double cash) { totalCash = cash; }));
+  QBSDK::Quobin::SetAccountChangeBack(
+      WhileAlive([this](double /*coins*/, double cash) { totalCash = Money::OrZero(cash); }));
   UpdateCash(LoginUserInfo::Cash());
   mCashIcon->SetSprite(QBCurrencyConfig::Instance().money.sprite);
   mCashIcon->SetNativeSize();
@@ -57,8 +58,8 @@ void QBRaffleView::PlaceDraws() {
 }
 
 void QBRaffleView::UpdateCash(double cash) {
-  totalCash += cash;
-  mCash->SetText(fmt::format("$ {0:.2f}", totalCash));
+  totalCash += Money::OrZero(cash);
+  mCash->SetText(fmt::format("$ {0:.2f}", totalCash.Amount()));
 }
 
 void QBRaffleView::OnBackBtn_Click() {

@@ -4,6 +4,7 @@
 #include "sdk/activities/raffle/RaffleRecordWidget.h"
 #include "sdk/activities/raffle/RaffleRuleWidget.h"
 #include "sdk/activities/raffle/RaffleSpinWidget.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/framework/util/Stopwatch.h"
 
 namespace Quobin::SDK {
@@ -37,7 +38,7 @@ class QBRaffleView : public BaseView {
   engine::Ref<engine::Node> m_drawsAlone;
 
   ViewDelegarePtr mViewImp;
-  double totalCash = 0;
+  Money totalCash;
   Stopwatch mOpenTime;
 };
 

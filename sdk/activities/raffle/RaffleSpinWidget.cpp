@@ -50,7 +50,7 @@ void RaffleSpinWidget::Bind(Fields& fields) { ENGINE_BIND(fields, mSpinBtn, mCos
 void RaffleSpinWidget::OnCreate() {
   for (Node* cell : GetNode().At("roll").Children()) mItemList.emplace_back(cell->Require<RaffleSpinItem>());
   mSpinBtn->onClick.Add(WhileAlive(&RaffleSpinWidget::OnSpinBtn_Click));
-  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive([this] { m_debit = 0; }));
+  SDKBus::Listen<SDKBus::AccountChange>(WhileAlive([this] { m_debit = Money(); }));
 }
 
 void RaffleSpinWidget::Show(const Adv& adv, const DataSourcePtr& /*dataSource*/, const ViewDelegarePtr& viewImp) {
@@ -75,8 +75,8 @@ void RaffleSpinWidget::OnSpinBtn_Click() {
   if (mAdv.total <= mAdv.level) return PhoneInfoWrapper::ShowCenterToast("No times to play", RoundRules::kToastSeconds);
   if (isRoll || !QBRaffleController::CheckCash(mData.cost)) return;
   isRoll = true;
-  m_debit = GameUtils::AsWritten(mData.cost);
-  ShowCach(-m_debit);
+  m_debit = Money::Of(mData.cost).value_or(Money());
+  ShowCach((-m_debit).Amount());
   QBRaffleController::SendEnd(eGameCode::spin, {}, WhileAlive(&RaffleSpinWidget::OnSpun),
                               WhileAlive(&RaffleSpinWidget::OnRefused));
   AppsFlyerEventTracker::Track(eventGameTrack::Lucky_LuckySpin_spin);
@@ -103,7 +103,7 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
 }
 
 void RaffleSpinWidget::OnRefused() {
-  ShowCach(std::exchange(m_debit, 0));
+  ShowCach(std::exchange(m_debit, Money()).Amount());
   isRoll = false;
 }
 

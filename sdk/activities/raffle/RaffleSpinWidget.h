@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/activities/raffle/SpinSettleWidget.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 
@@ -55,7 +56,7 @@ class RaffleSpinWidget : public BaseWidget {
   bool rollStart = false;
   int times = -1;
   /// What the page's cash figure is short of the balance while a spin waits for its reply.
-  double m_debit = 0;
+  Money m_debit;
 };
 
 }  // namespace Quobin::SDK

@@ -14,6 +14,7 @@
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/games/shared/BoxSettleController.h"
 #include "sdk/games/shared/RoundRules.h"
 
@@ -372,8 +373,8 @@ void MDGController::MDGDoneCallback() {
 }
 
 std::vector<MDGPrizeWheelItemData> MDGController::GetPrizeWheelData(float amout) {
-  const auto slice = [amout](float times, Color color) {
-    return MDGPrizeWheelItemData{fmt::format("X{:.7g}", amout * times), color};
+  const auto slice = [prize = Money::Of(amout).value_or(Money())](int times, Color color) {
+    return MDGPrizeWheelItemData{"X" + prize.Times(times).Text(), color};
   };
   const auto white = slice(1, kWhite), yellow = slice(2, {1, .85f, .28f, 1});
   const auto green = slice(5, {.55f, .89f, .35f, 1}), red = slice(10, {1, .45f, .42f, 1});

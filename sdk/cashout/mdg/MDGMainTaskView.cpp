@@ -4,6 +4,7 @@
 #include "sdk/cashout/mdg/MDGController.h"
 #include "sdk/cashout/mdg/MDGNumberScrollTool.h"
 #include "sdk/cashout/mdg/MDGTime.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 
@@ -12,7 +13,7 @@ using namespace engine;
 void MDGTaskItem::Init(const MDGTaskPtr& task) {
   Draw({task->ID, task->Title, task->CurCount, task->TargetCount, task->IsDisabled, task->IsFinish},
        {.folder = "GameMultiDayGiftView/Texture/TaskMainView", .share = "btn_share", .shareDisabled = "btn_gray"});
-  GetNode().At<Text>("Image/TaskDisplayCash").SetText(fmt::format("+{:.7g}", task->DisplayValue));
+  GetNode().At<Text>("Image/TaskDisplayCash").SetText("+" + Money::Of(task->DisplayValue).value_or(Money()).Text());
 }
 
 void MDGMainTaskView::OnCreate() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/framework/util/QBDebug.h"
 
 namespace Quobin::SDK {
@@ -60,7 +61,7 @@ void MDGModel::AddCash(float real, float display) {
 }
 
 // In whole cents, since a sum of floats may fall just short of the dollar that its terms make.
-bool MDGModel::IsCoreUser() { return std::round(RealCash() * 100) >= kCoreUserCents; }
+bool MDGModel::IsCoreUser() { return Money::Of(RealCash()).value_or(Money()).Cents() >= kCoreUserCents; }
 
 int MDGModel::TaskCount(const std::string& id) { return Store().GetInt(kTaskCount + id); }
 void MDGModel::SetTaskCount(const std::string& id, int count) { Store().SetInt(kTaskCount + id, count); }

@@ -6,6 +6,7 @@
 #include "sdk/cashout/mdg/MDGNumberScrollTool.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 
@@ -47,7 +48,8 @@ void MDGWithdrawTipsView::SetIsWithdraw(bool value) {
   if (const auto prize = MDGController::WithdrawAmount(); value && prize) {
     GetNode()
         .At<Text>("CoreUser/Label")
-        .SetText(fmt::format("Congratulations！\n\nYou drawn {:.7g} dollar from the prize pool!", *prize));
+        .SetText(fmt::format("Congratulations！\n\nYou drawn {} dollar from the prize pool!",
+                             Money::Of(*prize).value_or(Money()).Text()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "sdk/cashout/nwd/NWDTipsView.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 
@@ -50,8 +51,8 @@ void NWDMainTaskView::OnCreate() {
   m_SliderText = main.At<Text>("Slider/SliderText");
   m_Withdraw->Require<Button>().onClick.Add(&OnWithdrawBtn_Click);
   main.At<Text>("tips").SetText(
-      fmt::format("Complete all tasks to withdraw <color=#00A806><size=32>${:.7g}</size></color> immediately",
-                  NWDModel::Inst().Amount));
+      fmt::format("Complete all tasks to withdraw <color=#00A806><size=32>${}</size></color> immediately",
+                  Money::Of(NWDModel::Inst().Amount).value_or(Money()).Text()));
 }
 
 void NWDMainTaskView::InitTask(const OrderedMap<NWDTaskData>& table, const ViewDelegarePtr& viewImp) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/Clock.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kReceived = 0, kUnderReview = 1, kPaidOut = 3;
 constexpr std::size_t kStampDigits = 10;
+/// A long history is laid out over a few frames, each of which makes this many rows. Every row is drawn in every
+/// frame, so only the first records, the latest, have one; the paid-out sum counts them all.
+constexpr std::size_t kRowsPerFrame = 50, kMostRows = 200;
 
 std::string CoinsTitle() {
   const std::string& name = QBCurrencyConfig::Instance().coin.name;
@@ -84,14 +88,24 @@ void HistoryPanel::FetchHistory() {
 }
 
 void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
-  // Summed in double: in float a hundred payouts of a cent would show as $0.9999993.
-  double paidOut = 0;
-  for (WithdrawRecordItemData record : withdrawDatas) {
-    if (record.status == kPaidOut) paidOut += record.total;
-    record.zichanleixing = type;
-    rows.CreateItem().SetData(record);
+  // In cents: in float a hundred payouts of a cent would show as $0.9999993.
+  Money paidOut;
+  for (const WithdrawRecordItemData& record : withdrawDatas) {
+    if (record.status == kPaidOut) paidOut += Money::Of(record.total).value_or(Money());
   }
-  amountText->SetText(WithdrawRules::Amount(static_cast<float>(paidOut)));
+  amountText->SetText(WithdrawRules::Amount(paidOut));
+  const auto shown = GameUtils::FirstShown(withdrawDatas, kMostRows, "withdrawals");
+  m_records.assign(shown.begin(), shown.end());
+  for (WithdrawRecordItemData& record : m_records) record.zichanleixing = type;
+  m_laidOut = 0;
+  LayOutSome(fetches);
+}
+
+void HistoryPanel::LayOutSome(int fetch) {
+  if (fetch != fetches) return;
+  const std::size_t end = std::min(m_records.size(), m_laidOut + kRowsPerFrame);
+  for (; m_laidOut < end; ++m_laidOut) rows.CreateItem().SetData(m_records[m_laidOut]);
+  if (m_laidOut < m_records.size()) AfterRealTime(0, WhileAlive([this, fetch] { LayOutSome(fetch); }));
 }
 
 }  // namespace Quobin::SDK

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "sdk/cashout/withdraw/BasePanel.h"
 #include "sdk/cashout/withdraw/ItemPool.h"
 #include "sdk/core/server/AccountRecords.h"
@@ -34,6 +36,8 @@ class HistoryPanel : public BasePanel {
   void ResetLayout();
   void FetchHistory();
   void Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas);
+  /// Lays out the next rows of `m_records`, and the rest in later frames, while `fetch` is the latest fetch.
+  void LayOutSome(int fetch);
 
   engine::Ref<engine::Text> amountText;
   engine::Ref<engine::Node> noDataObj;
@@ -42,6 +46,9 @@ class HistoryPanel : public BasePanel {
   int type = 0, withdrawType = 0;
   /// Counts the fetches, so that the late reply to an earlier one is not shown under this one's asset.
   int fetches = 0;
+  /// The records of the latest fetch, and how many of them have rows.
+  std::vector<WithdrawRecordItemData> m_records;
+  std::size_t m_laidOut = 0;
 };
 
 }  // namespace Quobin::SDK

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK::WithdrawRules {
 
 double BalanceAfter(const WithdrawLimitInfo& option, double balance) {
-  const double price = PaidInCash(option) ? GameUtils::AsWritten(option.total) : static_cast<double>(option.cost);
-  // 0.7 - 0.2 falls just short of 0.5, which would show as 0.49 and put the next card out of reach.
-  constexpr double kSteps = 1e6;
-  return std::round((balance - price) * kSteps) / kSteps + 0.;
+  // In whole cents: 0.7 - 0.2 in floats falls just short of 0.5, which would put the next card out of reach.
+  const Money price = PaidInCash(option) ? Money::Of(option.total).value_or(Money()) : Money::OrZero(option.cost);
+  return (Money::OrZero(balance) - price).Amount() + 0.;
 }
 
 double CoinWorth(const WithdrawLimitInfo& option, double coins) {
@@ -25,8 +25,9 @@ float Progress(const WithdrawCondition& condition) {
   return std::clamp(static_cast<float>(condition.status) / static_cast<float>(condition.target), 0.f, 1.f);
 }
 
-// Seven digits are all that a float holds; more would show the noise of a sum.
-std::string Amount(float total, std::string_view symbol) { return fmt::format("{}{:.7g}", symbol, total); }
+std::string Amount(Money total, std::string_view symbol) { return fmt::format("{}{}", symbol, total.Text()); }
+
+std::string Amount(float total, std::string_view symbol) { return Amount(Money::Of(total).value_or(Money()), symbol); }
 
 std::string ShortBalance(double balance) { return GameUtils::NumberToUnit(fmt::format("{:.6f}", balance)); }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sdk/core/server/AccountRecords.h"
+#include "sdk/framework/util/Money.h"
 
 /// The sums and the wording of cash-out.
 namespace Quobin::SDK::WithdrawRules {
@@ -23,6 +24,8 @@ namespace Quobin::SDK::WithdrawRules {
 [[nodiscard]] float Progress(const WithdrawCondition& condition);
 
 /// Without trailing zeros: "$0.3", "$10".
+[[nodiscard]] std::string Amount(Money total, std::string_view symbol = "$");
+/// The same of a wire record's figure; one that is no amount shows as 0.
 [[nodiscard]] std::string Amount(float total, std::string_view symbol = "$");
 /// With a unit letter from 1000 on: "12.5", "1.23K".
 [[nodiscard]] std::string ShortBalance(double balance);

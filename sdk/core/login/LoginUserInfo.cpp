@@ -47,8 +47,11 @@ std::optional<eCurrency> LoginUserInfo::FindCurrency(std::string_view name) {
 eCurrency LoginUserInfo::getCurrency(std::string_view name) { return FindCurrency(name).value_or(eCurrency::NONE); }
 
 void LoginUserInfo::SetAccount(eCurrency currency, double value) {
-  if (std::isfinite(value)) Get().accountDic[currency] = value;
+  if (const auto amount = Money::Of(value)) return SetAccount(currency, *amount);
+  Log::Warning("A balance of {} is no amount, and is left as it was", value);
 }
+
+void LoginUserInfo::SetAccount(eCurrency currency, Money value) { Get().accountDic[currency] = value; }
 
 void LoginUserInfo::SetAccount(eCurrency currency, std::string_view value) {
   if (const auto number = GameUtils::ParseDouble(value)) SetAccount(currency, *number);
@@ -64,14 +67,23 @@ void LoginUserInfo::SetAccounts(const std::vector<UserAccount>& accounts) {
 }
 
 void LoginUserInfo::AccountPay(eCurrency currency, double delta) {
-  if (Get().accountDic.contains(currency)) SetAccount(currency, GetAccount(currency) + delta);
+  const auto balance = Balance(currency);
+  const auto amount = Money::Of(delta);
+  if (!balance) return;
+  if (!amount || !Money::Of((*balance + *amount).Amount())) {
+    Log::Warning("A payment of {} is no amount, and leaves the balance as it was", delta);
+    return;
+  }
+  SetAccount(currency, *balance + *amount);
 }
 
-double LoginUserInfo::GetAccount(eCurrency currency) {
+std::optional<Money> LoginUserInfo::Balance(eCurrency currency) {
   const auto& accounts = Get().accountDic;
   const auto found = accounts.find(currency);
-  return found == accounts.end() ? 0 : found->second;
+  return found == accounts.end() ? std::nullopt : std::optional(found->second);
 }
+
+double LoginUserInfo::GetAccount(eCurrency currency) { return Balance(currency).value_or(Money()).Amount(); }
 
 void LoginUserInfo::NoticeAccountChange() {
   Announce(SDKBus::AccountChange{.coins = Coins(), .cash = Cash(), .coinsInCash = Coins() * Coin_Cash_rate()});

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "sdk/core/server/AccountRecords.h"
+#include "sdk/framework/util/Money.h"
 
 namespace Quobin::SDK {
 
@@ -44,8 +46,9 @@ class LoginUserInfo {
   [[nodiscard]] static std::optional<eCurrency> FindCurrency(std::string_view name);
   [[nodiscard]] static eCurrency getCurrency(std::string_view name);
 
-  /// A value that is no finite number changes nothing.
+  /// A value that is no amount (not finite, or beyond the largest) changes nothing, and is logged.
   static void SetAccount(eCurrency currency, double value);
+  static void SetAccount(eCurrency currency, Money value);
   static void SetAccount(eCurrency currency, std::string_view value);
   /// Takes the balances of a login or of the withdraw history, without announcing them.
   static void SetAccounts(const std::vector<UserAccount>& accounts);
@@ -53,6 +56,9 @@ class LoginUserInfo {
   [[nodiscard]] static eCurrency CurrencyOf(const UserAccount& account);
   /// Adds to a balance that exists.
   static void AccountPay(eCurrency currency, double delta);
+  /// Nothing for a balance that the server has not given.
+  [[nodiscard]] static std::optional<Money> Balance(eCurrency currency);
+  /// 0 for a balance that the server has not given.
   [[nodiscard]] static double GetAccount(eCurrency currency);
   [[nodiscard]] static double Coins() { return GetAccount(eCurrency::GOLD); }
   [[nodiscard]] static double Cash() { return GetAccount(currency()); }
@@ -63,7 +69,7 @@ class LoginUserInfo {
 
  private:
   struct Data {
-    std::map<eCurrency, double> accountDic;
+    std::map<eCurrency, Money> accountDic;
     SDK::SDKState sdkState{}, qelmState{}, afState{}, abState{};
     std::string loginDateTime;
     bool identity = false;

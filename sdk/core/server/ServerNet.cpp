@@ -30,19 +30,47 @@ bool Carries(const JsonValue& data, Needs needs) {
   return needs == Needs::Nothing || !(needs == Needs::Round ? data["adv"] : data).IsNull();
 }
 
+/// A round's extensions are read by each window that shows them, in the frame; none shows more than this many entries
+/// of a list.
+constexpr std::size_t kMostExtensionEntries = 200;
+
+/// `value` with each list cut to its first `most` entries.
+JsonValue Shortened(const JsonValue& value, std::size_t most, const std::string& path) {
+  if (!value.IsArray() && !value.IsObject()) return value;
+  JsonValue shortened(value.GetKind());
+  if (value.IsArray()) {
+    const std::size_t count = value.Items().size();
+    if (count > most)
+      Log::Error("The server sent {} entries in {}, of which only the first {} are read", count, path, most);
+    for (std::size_t i = 0; i < std::min(count, most); ++i) {
+      shortened.Append(Shortened(value.Items()[i], most, fmt::format("{}[{}]", path, i)));
+    }
+    return shortened;
+  }
+  for (const auto& [key, member] : value.Members()) shortened.Set(key, Shortened(member, most, path + "." + key));
+  return shortened;
+}
+
+/// Runs where the frame does not wait, so it asks the runtime for nothing.
 template <class Res>
 Res Read(const RawReply& raw, Needs needs = Needs::Data) {
   Res res{{raw.code, raw.msg}, {}};
   if (!res.Succeeded()) return res;
   std::string error = "no record";
-  if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) return res;
-  WMDebug::LogWarning("JSON解析异常:" + error);
+  if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) {
+    if constexpr (requires { res.data.adv.extensions; }) {
+      res.data.adv.extensions = Shortened(res.data.adv.extensions, kMostExtensionEntries, "extensions");
+    }
+    return res;
+  }
+  Log::Warning("JSON解析异常:{}", error);
   return {{MsgAckRoot::kUnreadable, "解析失败"}, {}};
 }
 
-template <class Res>
-Callback<const RawReply&> Reading(Callback<const Res&> act, Needs needs = Needs::Data) {
-  return [act = std::move(act), needs](const RawReply& raw) { act(Read<Res>(raw, needs)); };
+/// For `HttpProcess`, which reads a reply where the frame does not wait.
+template <class Res, Needs needs = Needs::Data>
+Res ReadAs(const RawReply& raw) {
+  return Read<Res>(raw, needs);
 }
 
 /// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is.
@@ -125,7 +153,7 @@ void ServerNet::LoginToQelm(const SendLoginQelm& req, Callback<const LoginQelmRe
 }
 
 void ServerNet::LoginToAB(const SendLoginAB& req, Callback<const LoginABResponse&> act) {
-  HttpProcess::Post<RawReply>(ab, req, Reading(std::move(act)), kReconnect);
+  HttpProcess::Post(ab, req, &ReadAs<LoginABResponse>, std::move(act), kReconnect);
 }
 
 PropInfo ServerNet::GetPropInfo() {
@@ -137,12 +165,12 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, 
 }
 
 void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
-  const auto back = [act = std::move(act), game = std::string(gameCode)](const RawReply& raw) {
-    const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
+  const auto back = [act = std::move(act), game = std::string(gameCode)](const ExcitationRewardRes& res) {
     if (res.Succeeded()) NoteDoubled(game, res.data.adv.doubled);
     act(res);
   };
-  HttpProcess::Post<RawReply>(begingame, CreateGameRequestBean(gameCode), back, kNoReconnect, showloading);
+  HttpProcess::Post(begingame, CreateGameRequestBean(gameCode), &ReadAs<ExcitationRewardRes, Needs::Round>, back,
+                    kNoReconnect, showloading);
 }
 
 void ServerNet::EndGame(std::string_view gameCode, RoundBack act, bool showloading) {
@@ -219,38 +247,36 @@ void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountP
               .propId = propId,
               .propAmount = propAmount};
   if (!stake.spent) stake = {};
-  PostMoney(pay, ToJsonValue(req), std::move(stake), Reading(std::move(act), Needs::Nothing));
+  PostMoney(pay, ToJsonValue(req), std::move(stake),
+            [act = std::move(act)](const RawReply& raw) { act(Read<AccountPayResponse>(raw, Needs::Nothing)); });
 }
 
 void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
   const bool coins = zichanleixing == static_cast<int>(eCurrencyType::COIN);
-  const auto back = [act = std::move(act), coins](const RawReply& raw) {
-    const auto res = Read<WithdrawLimitResponse>(raw);
+  const auto back = [act = std::move(act), coins](const WithdrawLimitResponse& res) {
     act(res.Succeeded(), SortPayment(coins ? res.data.COIN : res.data.CASH));
   };
-  HttpProcess::Get<RawReply>(withdrawlimit, GetWithddrawRecordRes{zichanleixing}, back);
+  HttpProcess::Get(withdrawlimit, GetWithddrawRecordRes{zichanleixing}, &ReadAs<WithdrawLimitResponse>, back);
 }
 
 void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<WithdrawLimitResponse>(raw);
+  const auto back = [act = std::move(act)](const WithdrawLimitResponse& res) {
     const WithdrawLimitData& lists = res.data;
     act(res.Succeeded(), SortPayment(lists.COIN), SortPayment(lists.CASH), SortPayment(lists.MICRO),
         SortPayment(lists.INVITE), SortPayment(lists.NEWEST));
   };
   constexpr int kRandomSpan = 1'000'000'000;
-  HttpProcess::Get<RawReply>(withdrawlimit, BaseRequestBean{1 + GameUtils::SecureRandom(kRandomSpan)}, back,
-                             showLoading);
+  HttpProcess::Get(withdrawlimit, BaseRequestBean{1 + GameUtils::SecureRandom(kRandomSpan)},
+                   &ReadAs<WithdrawLimitResponse>, back, showLoading);
 }
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                                bool showLoading) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<WithdrawRecordResponse>(raw, Needs::Nothing);
+  const auto back = [act = std::move(act)](const WithdrawRecordResponse& res) {
     if (res.Succeeded()) Ledger::Inst().Note(res.data);
     act(res);
   };
-  HttpProcess::Get<RawReply>(withdrawrecord, req, back, showLoading);
+  HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, back, showLoading);
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
@@ -288,10 +314,8 @@ BalanceOptions ServerNet::SortPayment(const BalanceOptions& oriList) {
 }
 
 void ServerNet::FetchInviteList(Callback<bool, const InvitationData&> act) {
-  HttpProcess::Post<RawReply>(API_INVITATION, CreateGameRequestBean(""), [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<InvitationResponse>(raw);
-    act(res.Succeeded(), res.data);
-  });
+  HttpProcess::Post(API_INVITATION, CreateGameRequestBean(""), &ReadAs<InvitationResponse>,
+                    [act = std::move(act)](const InvitationResponse& res) { act(res.Succeeded(), res.data); });
 }
 
 void ServerNet::StatInviteTask(std::string_view taskId) {
@@ -308,11 +332,11 @@ void ServerNet::BindInviteCode(const std::string& code) {
 void ServerNet::FetchGameConfig(std::string_view bizCodes, Callback<bool, const std::vector<GameConfig>&> act) {
   const GameConfigRequestBean req{Application::Inst().version, PhoneInfoWrapper::afChannel().channel,
                                   std::string(bizCodes)};
-  HttpProcess::Post<RawReply>(API_GAME_CONFIG, req, [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<GameConfigResponse>(raw, Needs::Nothing);
-    if (res.Succeeded() && res.data.list.empty()) WMDebug::Log("<color=red>未找到任何配置</color>");
-    act(!res.data.list.empty(), res.data.list);
-  });
+  HttpProcess::Post(API_GAME_CONFIG, req, &ReadAs<GameConfigResponse, Needs::Nothing>,
+                    [act = std::move(act)](const GameConfigResponse& res) {
+                      if (res.Succeeded() && res.data.list.empty()) WMDebug::Log("<color=red>未找到任何配置</color>");
+                      act(!res.data.list.empty(), res.data.list);
+                    });
 }
 
 void ServerNet::SendUserInfo(const Send_BI_Data& req, Callback<int> act) {
@@ -328,12 +352,12 @@ void ServerNet::SendStatistics(const JsonValue& req, Callback<int> act) {
 }
 
 void ServerNet::SendGetRecruitInfo(Callback<const RecruitDataRes&> act) {
-  HttpProcess::Get<RawReply>(recruit, NoRequest(), Reading(std::move(act)));
+  HttpProcess::Get(recruit, NoRequest(), &ReadAs<RecruitDataRes>, std::move(act));
 }
 
 void ServerNet::SendGetRecruitDetail(std::string_view game, Callback<const RecruitDetailRes&> act) {
-  HttpProcess::Get<RawReply>(fmt::format("{}/{}", recruit, PathSegment(game)), NoRequest(), Reading(std::move(act)),
-                             /*showloading=*/true);
+  HttpProcess::Get(fmt::format("{}/{}", recruit, PathSegment(game)), NoRequest(), &ReadAs<RecruitDetailRes>,
+                   std::move(act), /*showloading=*/true);
 }
 
 void ServerNet::SendOpen(const RecruitPostReq& req, Callback<const MsgAckRoot&> act) {

@@ -78,12 +78,17 @@ std::string EncryUtil::EntryData(std::string_view content, EntryType entryType) 
 }
 
 std::string EncryUtil::DecrypData(std::string_view content, EntryType entryType) {
+  if (entryType != EntryType::AES) return std::string(content);
+  return DecrypData(content, PPPP(), VVVV(), WMDebug::EnableLog());
+}
+
+std::string EncryUtil::DecrypData(std::string_view content, std::string_view key, std::string_view offset, bool logs) {
   try {
-    if (entryType == EntryType::AES) return AesDecrypt(content, PPPP(), VVVV());
+    return AesDecrypt(content, key, offset);
   } catch (const std::runtime_error& error) {
-    if (WMDebug::EnableLog()) {
-      WMDebug::LogError(fmt::format("解密失败：conent: {} error:{}", Redact(content), error.what()));
-    }
+    // Its length and not its text, which may carry what the logs must not show and cannot be redacted off the main
+    // thread.
+    if (logs) Log::Error("解密失败：conent: {} bytes error:{}", content.size(), error.what());
   }
   return std::string(content);
 }

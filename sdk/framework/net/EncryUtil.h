@@ -17,6 +17,10 @@ class EncryUtil {
   [[nodiscard]] static std::string EntryData(std::string_view content, EntryType entryType = EntryType::AES);
   /// What cannot be decrypted is logged and comes back as it is.
   [[nodiscard]] static std::string DecrypData(std::string_view content, EntryType entryType = EntryType::AES);
+  /// The same with the key and the IV given, for a thread that may not ask the runtime for them; `logs` says whether a
+  /// failure is logged.
+  [[nodiscard]] static std::string DecrypData(std::string_view content, std::string_view key, std::string_view offset,
+                                              bool logs);
   [[nodiscard]] static bool IsBase64String(std::string_view s);
 
   /// `key` and `offset` are 16 bytes each. These throw on any failure.

@@ -1,5 +1,8 @@
 #include "sdk/framework/net/HttpClient.h"
 
+#include "engine/core/Worker.h"
+#include "engine/time/Clock.h"
+
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/WMDebug.h"
@@ -17,12 +20,15 @@ std::string_view PathOf(std::string_view uri) {
 
 }  // namespace
 
-void HttpClient::sendRequest(std::shared_ptr<HttpSDKRequest> request, Back back) {
+void HttpClient::sendRequest(std::shared_ptr<HttpSDKRequest> request, Read read, Back back) {
   if (HttpProcess::NetAvailable()) {
-    request->Send(WhileAlive([this, request, back] { OnTransferred(request, back); }));
+    request->Send(WhileAlive([this, request, read, back] { OnTransferred(request, read, back); }));
   } else {
     // Not from within the call, whose caller may only note that it is waiting once that has returned.
-    AfterRealTime(0, WhileAlive([this, request, back] { Finish(*request, "网络错误", back); }));
+    AfterRealTime(0, WhileAlive([this, request, read, back] {
+                    Finish(
+                        request, [] { return std::string("网络错误"); }, read, back);
+                  }));
   }
 }
 
@@ -32,26 +38,43 @@ bool HttpClient::isReconnet(const std::string& uuid) {
   return false;
 }
 
-void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, const Back& back) {
-  const std::string_view body = request->downloadText();
+void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, const Read& read, const Back& back) {
+  std::string body(request->downloadText());
+  // Taken here, since the worker's thread may not ask the runtime's singles.
+  const auto decrypt = [body, key = EncryUtil::PPPP(), offset = EncryUtil::VVVV(), logs = WMDebug::EnableLog()] {
+    return EncryUtil::DecrypData(body, key, offset, logs);
+  };
   if (request->CouldNotStart()) {
-    Finish(*request, "发送请求失败:" + request->error(), back);
+    Finish(
+        request, [text = "发送请求失败:" + request->error()] { return text; }, read, back);
   } else if (!request->isNetworkError() && !request->isHttpError()) {
-    Finish(*request, EncryUtil::DecrypData(body), back);
+    Finish(request, decrypt, read, back);
   } else if (!body.empty()) {
-    Finish(*request, EncryUtil::IsBase64String(body) ? EncryUtil::DecrypData(body) : std::string(body), back);
+    // Checked there too: an error page may be long.
+    Finish(
+        request, [decrypt, body] { return EncryUtil::IsBase64String(body) ? decrypt() : body; }, read, back);
   } else if (request->needReconnet && isReconnet(request->uuid)) {
     WMDebug::LogFormat("{0} 第{1}次重连", PathOf(request->uri), timeOutDic.at(request->uuid));
-    sendRequest(request, back);
+    sendRequest(request, read, back);
   } else {
-    Finish(*request, request->error(), back);
+    Finish(
+        request, [text = request->error()] { return text; }, read, back);
   }
 }
 
-void HttpClient::Finish(HttpSDKRequest& request, const std::string& data, const Back& back) {
-  Guarded([&] { back(data, request); });
-  timeOutDic.erase(request.uuid);
-  request.Dispose();
+void HttpClient::Finish(const std::shared_ptr<HttpSDKRequest>& request, std::function<std::string()> text,
+                        const Read& read, const Back& back) {
+  Worker::Inst().Run(
+      [text = std::move(text), read, wentOut = request->WentOut(), arrived = Clock::Inst().RealTime()] {
+        ReadReply reply = read(text(), wentOut);
+        reply.arrived = arrived;
+        return reply;
+      },
+      WhileAlive([this, request, back](const ReadReply& reply) {
+        Guarded([&] { back(reply, *request); });
+        timeOutDic.erase(request->uuid);
+        request->Dispose();
+      }));
 }
 
 }  // namespace Quobin::SDK::Net

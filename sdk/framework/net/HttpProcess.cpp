@@ -1,5 +1,6 @@
 #include "sdk/framework/net/HttpProcess.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -12,6 +13,7 @@
 #include "sdk/framework/net/HttpClient.h"
 #include "sdk/framework/net/Redact.h"
 #include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Net {
@@ -50,6 +52,44 @@ void LogRequest(std::string_view method, const std::string& address, const JsonV
     WMDebug::LogFormat("请求Post数据:funtion-{0} content:{1}", address, Redact(req.Dump()));
     WMDebug::LogFormat("请求地址:{}", address);
   }
+}
+
+/// The members that carry amounts of money, in every reply.
+constexpr std::string_view kFigures[] = {"total",        "cost",         "zhanghuyue", "amount",       "award",
+                                         "money",        "coin",         "cash",       "coin_balance", "cash_balance",
+                                         "balance_coin", "balance_cash", "awardAmount"};
+
+/// Whether `text` is a figure that no format can show: not finite, or beyond the largest amount.
+bool IsWildFigure(std::string_view text) {
+  text = GameUtils::Trim(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || end != text.data() + text.size()) return false;
+  return error == std::errc::result_out_of_range || !Money::Of(number);
+}
+
+/// `value` without the figures that no format can show, each logged and left out as if the server had not sent it.
+/// Runs where the frame does not wait.
+JsonValue WithoutWildFigures(const JsonValue& value, const std::string& path) {
+  if (value.IsArray()) {
+    JsonValue items(JsonValue::Kind::Array);
+    for (std::size_t i = 0; i < value.Items().size(); ++i) {
+      items.Append(WithoutWildFigures(value.Items()[i], fmt::format("{}[{}]", path, i)));
+    }
+    return items;
+  }
+  if (!value.IsObject()) return value;
+  JsonValue members(JsonValue::Kind::Object);
+  for (const auto& [key, member] : value.Members()) {
+    const bool scalar = !member.IsArray() && !member.IsObject() && !member.IsNull();
+    if (scalar && std::ranges::find(kFigures, key) != std::end(kFigures) && IsWildFigure(member.Text())) {
+      Log::Warning("A bad figure in the reply, read as missing: {}.{} = {:.40}", path, key, member.Text());
+      continue;
+    }
+    members.Set(key, WithoutWildFigures(member, path + "." + key));
+  }
+  return members;
 }
 
 /// A listener that fails must not cost a caller its request or its reply.
@@ -103,23 +143,30 @@ void HttpProcess::Send(Call call) {
   if (call.showloading) Announce(SDKBus::ShowLoading{.show = true, .seconds = call.timeout});
 
   // Shared, since a callback is copied whenever it is passed on and a request may be large.
+  const auto shared = std::make_shared<const Call>(std::move(call));
+  // The worker's thread gets only values: the reader, and the account that a refusal may quote.
+  HttpClient::Read read = [reader = shared->read, account = shared->req["shoukuanzhanghao"].Text()](
+                              const std::string& data, bool wentOut) {
+    // A refusal may quote the receiving account in its message, where no key gives it away.
+    return ReadReply{reader(data, wentOut), GameUtils::ReplaceAll(data, account, "***")};
+  };
   Inst().sendRequest(
-      std::move(request),
-      [call = std::make_shared<const Call>(std::move(call)), startTime = Clock::Inst().RealTime()](
-          const std::string& data, const HttpSDKRequest& sent) { OnReply(*call, sent, data, startTime); });
+      std::move(request), std::move(read),
+      [call = shared, startTime = Clock::Inst().RealTime()](const ReadReply& reply, const HttpSDKRequest& sent) {
+        OnReply(*call, sent, reply, startTime);
+      });
 }
 
-void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime) {
+void HttpProcess::OnReply(const Call& call, const HttpSDKRequest& request, const ReadReply& reply, double startTime) {
   if (call.showloading || call.method != "POST") Announce(SDKBus::ShowLoading{.show = false});
-  // A refusal may quote the receiving account in its message, where no key gives it away.
-  std::string shown = GameUtils::ReplaceAll(data, call.req["shoukuanzhanghao"].Text(), "***");
-  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(shown));
+  if (WMDebug::EnableLog()) WMDebug::LogFormat("返回数据{0}:{1}", call.api, Redact(reply.shown));
 
-  const Answer answer = call.read(data, request.WentOut());
+  const MsgAckRoot& res = *reply.res;
+  const auto deliver = [&] { call.deliver(res); };
   const bool reportsFirst = call.method == "GET";
-  if (!reportsFirst) Guarded(answer.deliver);
-  SaveQBNetWorkAssets(request, *answer.res, startTime, call.req.Dump(), std::move(shown));
-  if (reportsFirst) Guarded(answer.deliver);
+  if (!reportsFirst) Guarded(deliver);
+  SaveQBNetWorkAssets(request, res, startTime, call.req.Dump(), reply.shown, reply.arrived);
+  if (reportsFirst) Guarded(deliver);
 }
 
 std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAckRoot& failure) {
@@ -127,18 +174,20 @@ std::optional<JsonValue> HttpProcess::OpenEnvelope(std::string_view data, MsgAck
   // The code is a number: a text in its place, even "0", makes no envelope, so that no such reply passes for success.
   const bool isNumber = json && (*json)["code"].GetKind() == JsonValue::Kind::Number;
   const auto code = isNumber ? FromJsonValue<int>((*json)["code"]) : std::nullopt;
-  if (code == 0) return json;
+  if (code == 0) return WithoutWildFigures(*json, "reply");
   failure.code = code.value_or(MsgAckRoot::kNoReply);
   failure.msg = code ? std::string_view((*json)["msg"].Text()) : data;
   return std::nullopt;
 }
 
 void HttpProcess::SaveQBNetWorkAssets(const HttpSDKRequest& request, const MsgAckRoot& res, double startTime,
-                                      std::string req, std::string data) {
+                                      std::string req, std::string data, std::optional<double> arrived) {
+  // Until the reply came, not until it had been read.
+  const double spent = arrived.value_or(Clock::Inst().RealTime()) - startTime;
   // The message of a garbled reply is that reply, and the report goes on to the trackers and their logs.
   StringMap report{{"url_adress", request.uri},
                    {"response_code", std::to_string(res.code)},
-                   {"response_time", std::to_string(std::llround((Clock::Inst().RealTime() - startTime) * 1000))},
+                   {"response_time", std::to_string(std::llround(spent * 1000))},
                    {"status_result", res.Succeeded() ? "1" : "0"},
                    {"status_msg", Redact(res.msg)}};
   uploadTrackData(request.uri, ToJson(report));

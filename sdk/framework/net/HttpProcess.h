@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "sdk/framework/Quobin.h"
 #include "sdk/framework/net/MsgAckRoot.h"
@@ -14,6 +15,7 @@ namespace Quobin::SDK::Net {
 
 class HttpClient;
 class HttpSDKRequest;
+struct ReadReply;
 
 /// For a call that has nothing to say.
 struct NoRequest {
@@ -30,18 +32,36 @@ class HttpProcess {
   template <std::derived_from<MsgAckRoot> Res>
   static void Get(std::string api, const auto& req, engine::Callback<const Res&> back, bool showloading = false,
                   int timeout = kTimeout) {
-    Send({"GET", std::move(api), engine::ToJsonValue(req), false, showloading, timeout, ReaderFor(std::move(back))});
+    Send(CallOf("GET", std::move(api), req, false, showloading, timeout, std::move(back)));
   }
   template <std::derived_from<MsgAckRoot> Res>
   static void Post(std::string api, const auto& req, engine::Callback<const Res&> back, bool needReconnect = false,
                    bool showloading = false, int timeout = kTimeout) {
-    Send({"POST", std::move(api), engine::ToJsonValue(req), needReconnect, showloading, timeout,
-          ReaderFor(std::move(back))});
+    Send(CallOf("POST", std::move(api), req, needReconnect, showloading, timeout, std::move(back)));
   }
   template <std::derived_from<MsgAckRoot> Res>
   static void Put(std::string api, const auto& req, engine::Callback<const Res&> back, bool showloading = false,
                   int timeout = kTimeout) {
-    Send({"PUT", std::move(api), engine::ToJsonValue(req), false, showloading, timeout, ReaderFor(std::move(back))});
+    Send(CallOf("PUT", std::move(api), req, false, showloading, timeout, std::move(back)));
+  }
+
+  /// For a reply whose record takes time to build: `convert` turns what `Raw` reads into the record that `back` takes,
+  /// and both run where the frame does not wait, so `convert` must use nothing but its argument.
+  template <std::derived_from<MsgAckRoot> Raw, std::derived_from<MsgAckRoot> Res>
+  static void Get(std::string api, const auto& req, Res (*convert)(const Raw&),
+                  std::type_identity_t<engine::Callback<const Res&>> back, bool showloading = false,
+                  int timeout = kTimeout) {
+    Call call = CallOf("GET", std::move(api), req, false, showloading, timeout, std::move(back));
+    call.read = Converting(convert);
+    Send(std::move(call));
+  }
+  template <std::derived_from<MsgAckRoot> Raw, std::derived_from<MsgAckRoot> Res>
+  static void Post(std::string api, const auto& req, Res (*convert)(const Raw&),
+                   std::type_identity_t<engine::Callback<const Res&>> back, bool needReconnect = false,
+                   bool showloading = false, int timeout = kTimeout) {
+    Call call = CallOf("POST", std::move(api), req, needReconnect, showloading, timeout, std::move(back));
+    call.read = Converting(convert);
+    Send(std::move(call));
   }
 
   /// Frames a request: address, encrypted query or body, and headers.
@@ -61,7 +81,7 @@ class HttpProcess {
 
   /// Reports a finished request.
   static void SaveQBNetWorkAssets(const HttpSDKRequest& request, const MsgAckRoot& res, double startTime,
-                                  std::string req, std::string data);
+                                  std::string req, std::string data, std::optional<double> arrived = std::nullopt);
   /// Announces the timing of a login or of the beginning of a round; other addresses are ignored.
   static void uploadTrackData(std::string_view api, const std::string& data);
 
@@ -72,13 +92,11 @@ class HttpProcess {
   static HttpClient& Inst();
 
  private:
-  /// A reply that has been read, and the call that hands it over.
-  struct Answer {
-    std::shared_ptr<const MsgAckRoot> res;
-    engine::Action deliver;
-  };
-  /// Reads the reply's text; `wentOut` tells whether the request may have reached the server.
-  using Reader = std::function<Answer(std::string_view data, bool wentOut)>;
+  /// Reads the reply's text into its record, on the worker's thread; `wentOut` tells whether the request may have
+  /// reached the server.
+  using Reader = std::function<std::shared_ptr<const MsgAckRoot>(std::string_view data, bool wentOut)>;
+  /// Hands the record over, on the main thread.
+  using Deliver = std::function<void(const MsgAckRoot&)>;
 
   struct Call {
     std::string_view method;
@@ -87,20 +105,41 @@ class HttpProcess {
     bool needReconnect, showloading;
     int timeout;
     Reader read;
+    Deliver deliver;
   };
 
   template <class Res>
-  static Reader ReaderFor(engine::Callback<const Res&> back) {
-    return [back = std::move(back)](std::string_view data, bool wentOut) {
-      auto read = std::make_shared<Res>(DeserializeData<Res>(data));
-      read->unanswered = wentOut && (read->code == MsgAckRoot::kNoReply || read->code == MsgAckRoot::kUnreadable);
-      std::shared_ptr<const Res> res = std::move(read);
-      return Answer{res, [back, res] { back(*res); }};
+  static std::shared_ptr<const MsgAckRoot> Read(std::string_view data, bool wentOut) {
+    auto read = std::make_shared<Res>(DeserializeData<Res>(data));
+    read->unanswered = wentOut && (read->code == MsgAckRoot::kNoReply || read->code == MsgAckRoot::kUnreadable);
+    return read;
+  }
+
+  template <class Raw, class Res>
+  static Reader Converting(Res (*convert)(const Raw&)) {
+    return [convert](std::string_view data, bool wentOut) -> std::shared_ptr<const MsgAckRoot> {
+      const auto raw = Read<Raw>(data, wentOut);
+      auto res = std::make_shared<Res>(convert(static_cast<const Raw&>(*raw)));
+      res->unanswered = raw->unanswered;
+      return res;
     };
   }
 
+  template <class Res>
+  static Call CallOf(std::string_view method, std::string api, const auto& req, bool needReconnect, bool showloading,
+                     int timeout, engine::Callback<const Res&> back) {
+    return {method,
+            std::move(api),
+            engine::ToJsonValue(req),
+            needReconnect,
+            showloading,
+            timeout,
+            &Read<Res>,
+            [back = std::move(back)](const MsgAckRoot& res) { back(static_cast<const Res&>(res)); }};
+  }
+
   static void Send(Call call);
-  static void OnReply(const Call& call, const HttpSDKRequest& request, const std::string& data, double startTime);
+  static void OnReply(const Call& call, const HttpSDKRequest& request, const ReadReply& reply, double startTime);
   /// The JSON of a successful reply; otherwise nothing, and `failure` says why.
   static std::optional<engine::JsonValue> OpenEnvelope(std::string_view data, MsgAckRoot& failure);
 };

@@ -5,9 +5,9 @@
 namespace Quobin::SDK::Net {
 namespace {
 
-/// A reply of the server is a few kilobytes. One far longer is refused as it arrives: reading it would stand the frame
-/// loop still.
-constexpr std::size_t kMostReplyBytes = 128 << 10;
+/// Far more than an honest reply, even a history of many thousand records: one longer is refused as it arrives, since
+/// it would only cost memory.
+constexpr std::size_t kMostReplyBytes = 8 << 20;
 
 }  // namespace
 
@@ -30,9 +30,9 @@ void HttpSDKRequest::Send(Action finished) {
                      .timeoutSeconds = static_cast<double>(timeout),
                      .maxBytes = kMostReplyBytes,
                      .resendable = needReconnet},
-                    [transfer = std::weak_ptr(request), finished = std::move(finished)](const HttpResponse& response) {
+                    [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
                       if (transfer.expired()) return;
-                      *transfer.lock() = response;
+                      *transfer.lock() = std::move(response);
                       finished();
                     });
 }

@@ -130,7 +130,6 @@ std::string str(std::int64_t value) { return std::to_string(value); }
 
 std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-double AsWritten(float value) { return ParseDouble(fmt::format("{}", value)).value_or(value); }
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\n\v\f\r";

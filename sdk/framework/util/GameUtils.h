@@ -39,9 +39,6 @@ template <engine::NamedEnum E>
 /// The finite number that the whole text spells; `ParseInt` takes whole numbers only.
 [[nodiscard]] std::optional<double> ParseDouble(std::string_view text);
 [[nodiscard]] std::optional<int> ParseInt(std::string_view text);
-/// The double that is written like this float: 0.29f gives 0.29, not 0.28999999.
-[[nodiscard]] double AsWritten(float value);
-[[nodiscard]] double Decimal2(std::same_as<float> auto num) { return Decimal2(AsWritten(num)); }
 
 [[nodiscard]] std::string_view Trim(std::string_view text);
 /// Of the ASCII letters.

@@ -13,7 +13,8 @@ std::optional<Money> Money::Of(double amount) {
   return Money(std::llround(amount * 100));
 }
 
-std::optional<Money> Money::Of(float amount) { return Of(GameUtils::AsWritten(amount)); }
+// A float written in cents lies within half a cent of them up to some 80,000, so its nearest cent is the one written.
+std::optional<Money> Money::Of(float amount) { return Of(static_cast<double>(amount)); }
 
 std::optional<Money> Money::Parse(std::string_view text) {
   const std::optional<double> amount = GameUtils::ParseDouble(GameUtils::Trim(text));

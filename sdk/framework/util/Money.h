@@ -40,6 +40,8 @@ class Money {
   constexpr Money operator-() const { return Money(-m_cents); }
   constexpr Money& operator+=(Money other) { return *this = *this + other; }
   constexpr Money& operator-=(Money other) { return *this = *this - other; }
+  /// So many times the amount, such as a prize doubled.
+  [[nodiscard]] constexpr Money Times(std::int64_t factor) const { return Money(m_cents * factor); }
 
  private:
   constexpr explicit Money(std::int64_t cents) : m_cents(cents) {}

@@ -35,8 +35,8 @@ void Assets::LoadFromWWW(const std::string& url, Callback<SpritePtr> act) {
   if (url.empty()) return act(nullptr);
   if (self.mDic.contains(url)) return act(Load<Sprite>(url));
 
-  FetchPicture(url, self.WhileAlive([&self, url, act](const Picture* picture, const std::string& error) {
-    const SpritePtr sprite = picture ? picture->ToSprite() : nullptr;
+  FetchPicture(url, false, self.WhileAlive([&self, url, act](const ReadyPicture* picture, const std::string& error) {
+    const SpritePtr sprite = picture ? picture->sprite : nullptr;
     if (sprite) {
       self.mDic.try_emplace(url, sprite);
     } else {

@@ -52,26 +52,25 @@ void WebImageManager::BeginTask() {
 }
 
 void WebImageManager::DownloadImage(const std::string& url,
-                                    Callback<const std::string&, const Picture*> completeAction) {
+                                    Callback<const std::string&, const ReadyPicture*> completeAction) {
+  const auto done = [url, completeAction](const ReadyPicture* picture) { completeAction(url, picture); };
   if (!IsCacheAddress(url)) {
-    FetchPicture(url, [url, completeAction](const Picture* picture, const auto&) { completeAction(url, picture); });
-    return;
+    FetchPicture(url, true, [done](const ReadyPicture* picture, const auto&) { done(picture); });
+  } else {
+    // What is kept has already been scaled to the screen, so reading it costs little.
+    PreparePicture(Files::Read(FileOf(url)).value_or(""), false, done);
   }
-  AfterRealTime(0, [url, completeAction] {
-    const auto picture = Picture::Decode(Files::Read(FileOf(url)).value_or(""));
-    completeAction(url, picture ? &*picture : nullptr);
-  });
 }
 
-SpritePtr WebImageManager::Keep(const std::string& url, const Picture* texture) {
+SpritePtr WebImageManager::Keep(const std::string& url, const ReadyPicture* texture) {
   // Not flushed: a file that a power cut has damaged is fetched again.
-  if (texture && !IsCacheAddress(url)) Files::Replace(CacheFile(url), texture->EncodePng(), false);
+  if (texture && !IsCacheAddress(url)) Files::Replace(CacheFile(url), texture->png, false);
   if (const auto kept = imageCache.find(url); kept != imageCache.end()) return kept->second;
   if (!texture) return nullptr;
-  return imageCache[url] = texture->ToSprite();
+  return imageCache[url] = texture->sprite;
 }
 
-void WebImageManager::TaskComplete(const std::string& url, const Picture* texture) {
+void WebImageManager::TaskComplete(const std::string& url, const ReadyPicture* texture) {
   working = false;
   const SpritePtr sprite = Keep(url, texture);
   if (!sprite && IsCacheAddress(url)) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Picture.h"
 #include "sdk/framework/Quobin.h"
+#include "sdk/framework/view/RemotePicture.h"
 
 namespace Quobin::SDK {
 
@@ -23,9 +23,8 @@ class WebImageManager : public engine::Component {
 
   void BeginTask();
   /// Answers in a later frame, with null on any failure. The only files that it reads are those of the cache.
-  void DownloadImage(const std::string& url,
-                     engine::Callback<const std::string&, const engine::Picture*> completeAction);
-  void TaskComplete(const std::string& url, const engine::Picture* texture);
+  void DownloadImage(const std::string& url, engine::Callback<const std::string&, const ReadyPicture*> completeAction);
+  void TaskComplete(const std::string& url, const ReadyPicture* texture);
 
   std::string ImageCachePath;
 
@@ -40,7 +39,7 @@ class WebImageManager : public engine::Component {
   void OnCreate() override;
   [[nodiscard]] std::string CacheFile(std::string_view url) const;
   [[nodiscard]] bool IsCacheAddress(std::string_view url) const;
-  engine::SpritePtr Keep(const std::string& url, const engine::Picture* texture);
+  engine::SpritePtr Keep(const std::string& url, const ReadyPicture* texture);
 
   std::vector<Task> taskList;
   std::map<std::string, engine::SpritePtr> imageCache;

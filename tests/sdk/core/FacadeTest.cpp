@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "platform/standin/ShareStandIn.h"
+#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/facade/QB.h"
 #include "sdk/core/facade/QBSDK.h"
@@ -102,6 +105,23 @@ TEST_F(FacadeTest, APaymentAlwaysDebitsAndAnOverdraftFails) {
 
   EXPECT_THAT(paid, ElementsAre(true, true, false, true));
   EXPECT_EQ(LoginUserInfo::Coins(), 500);
+}
+
+TEST_F(FacadeTest, BalancesAreKeptAndDebitedInWholeCents) {
+  LaunchDemo(kFixedPrize);
+  LoginUserInfo::SetAccount(eCurrency::USD, 0.);
+  for (int i = 0; i < 10; ++i) LoginUserInfo::AccountPay(eCurrency::USD, .1f);
+  EXPECT_EQ(LoginUserInfo::Cash(), 1.) << "ten dimes in floats fall short of a dollar";
+  const WithdrawLimitInfo card{.total = .2f, .costType = static_cast<int>(eCurrencyType::CASH)};
+  EXPECT_EQ(WithdrawRules::BalanceAfter(card, .7), .5);
+  EXPECT_EQ(WithdrawRules::Amount(.29f), "$0.29");
+
+  // What is no amount leaves the balance as it was.
+  for (const double wild : {1e308, -1e13, std::numeric_limits<double>::infinity()}) {
+    LoginUserInfo::SetAccount(eCurrency::USD, wild);
+    LoginUserInfo::AccountPay(eCurrency::USD, wild);
+    EXPECT_EQ(LoginUserInfo::Cash(), 1.) << wild;
+  }
 }
 
 TEST_F(FacadeTest, ALevelGiftIsPaidOnceAndItsPropCreditedOnce) {

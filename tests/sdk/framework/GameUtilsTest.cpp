@@ -33,7 +33,6 @@ TEST_F(GameUtilsTest, AmountsAreCutAsTheyAreWritten) {
   for (const auto& [value, places, text] : cases) EXPECT_EQ(ConvertToKMB(value, places), text);
 
   EXPECT_EQ(Decimal2(.29), .29);
-  EXPECT_EQ(Decimal2(.29f), .29);
   EXPECT_EQ(Decimal2(.1 + .7), .8);
   EXPECT_EQ(Decimal2(-1.239), -1.23);
   EXPECT_EQ(Decimal2(1e-7), 0);

@@ -1,5 +1,7 @@
 #include "sdk/framework/net/HttpProcess.h"
 
+#include <thread>
+
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
@@ -126,6 +128,7 @@ class HttpProcessTest : public EngineTest {
   }
 
   LoopbackServer server;
+  const std::thread::id mainThread = std::this_thread::get_id();
 };
 
 TEST_F(HttpProcessTest, EveryKindOfReplyBecomesAnEnvelope) {
@@ -161,6 +164,28 @@ TEST_F(HttpProcessTest, EveryKindOfReplyBecomesAnEnvelope) {
     EXPECT_EQ(res.code, code);
     EXPECT_EQ(res.msg, msg.value_or(body));
     EXPECT_EQ(res.data ? res.data->game : "none", code == 0 ? "slot" : "none");
+  }
+}
+
+TEST_F(HttpProcessTest, AFigureThatNoFormatCanShowIsReadAsMissing) {
+  struct Case {
+    std::string total;
+    float read;
+  };
+  const Case cases[] = {
+      {"12.5", 12.5f},   {R"("12.5")", 12.5f}, {"-999999999999", -999999999999.f},
+      {"1e308", 0},      {"-1e13", 0},         {R"("1e400")", 0},
+      {R"("1e308")", 0}, {R"("inf")", 0},      {R"("-NaN")", 0},
+  };
+  for (const auto& [total, read] : cases) {
+    SCOPED_TRACE(total);
+    const int before = Logged("A bad figure in the reply");
+    server.On("/a", {{200, R"({"code":0,"msg":"","data":{"game":"slot","total":)" + total + "}}"}});
+    const Res res = Post("/a");
+    ASSERT_EQ(res.code, 0) << res.msg;
+    EXPECT_EQ(res.data->game, "slot") << "the rest of the reply stands";
+    EXPECT_FLOAT_EQ(res.data->total, read);
+    EXPECT_EQ(Logged("A bad figure in the reply, read as missing: reply.data.total"), before + (read == 0 ? 1 : 0));
   }
 }
 
@@ -211,14 +236,58 @@ TEST_F(HttpProcessTest, AnUntrustedCertificateIsRefused) {
   EXPECT_TRUE(impostor.Requests().empty());
 }
 
-TEST_F(HttpProcessTest, AReplyArrivesWholeUnlessFarLongerThanAnyTheServerSends) {
-  for (const auto& [length, arrives] : {std::pair{64 << 10, true}, {10 << 20, false}}) {
+TEST_F(HttpProcessTest, AReplyArrivesWholeUnlessMegabytesLongerThanAnyTheServerSends) {
+  for (const auto& [length, arrives] : {std::pair{4 << 20, true}, {10 << 20, false}}) {
     SCOPED_TRACE(length);
     const Res big{{}, Round{std::string(length, 'x')}};
     server.Serve("/a", EncryUtil::EntryData(ToJson(big)));
     const Res res = Post("/a");
     EXPECT_EQ(res.data && res.data->game == big.data->game, arrives);
     EXPECT_EQ(res.msg, arrives ? "" : "The reply is too large");
+  }
+}
+
+/// Notes the thread that made it, which is the one that read it.
+struct HistoryRecord {
+  float total = 0;
+  std::string method;
+  std::thread::id readOn = std::this_thread::get_id();
+  ENGINE_RECORD(total, method)
+};
+struct History {
+  std::vector<HistoryRecord> list;
+  ENGINE_RECORD(list)
+};
+
+TEST_F(HttpProcessTest, ALongReplyIsDecryptedAndReadOffTheMainThread) {
+  Reply<History> sent{{}, History{}};
+  for (int i = 0; i < 5000; ++i)
+    sent.data->list.push_back({.total = static_cast<float>(i % 7) / 10, .method = "PayPal"});
+  server.Serve("/history", EncryUtil::EntryData(ToJson(sent)));
+  // The two ways a reply is read: into its record, and through a conversion of that record.
+  const auto convert = [](const Reply<History>& read) {
+    Reply<History> converted = read;
+    converted.msg = fmt::format("{} records", read.data ? read.data->list.size() : 0);
+    return converted;
+  };
+  std::vector<Reply<History>> replies;
+  const Callback<const Reply<History>&> back = [&](const Reply<History>& res) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    replies.push_back(res);
+  };
+  HttpProcess::Get<Reply<History>>("/history", NoRequest{}, back);
+  HttpProcess::Get("/history", NoRequest{}, +convert, back);
+  Wait(.5);
+
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[1].msg, "5000 records");
+  for (const auto& res : replies) {
+    ASSERT_TRUE(res.data);
+    ASSERT_EQ(res.data->list.size(), 5000u);
+    EXPECT_FLOAT_EQ(res.data->list[4999].total, .1f);
+    EXPECT_EQ(res.data->list[4999].method, "PayPal");
+    EXPECT_TRUE(
+        std::ranges::none_of(res.data->list, [&](const HistoryRecord& record) { return record.readOn == mainThread; }));
   }
 }
 

@@ -27,6 +27,7 @@ TEST(Money, SumsInWholeCentsAndWritesTheShortestText) {
   for (int i = 0; i < 10; ++i) sum += *Money::Of(0.1f);
   EXPECT_EQ(sum, Money::FromCents(100));
   EXPECT_LT(*Money::Of(0.29), *Money::Of(0.3));
+  EXPECT_EQ(Money::Of(0.7f)->Times(3).Text(), "2.1") << "as a float, 0.7 x 3 is 2.0999999";
   struct Case {
     std::int64_t cents;
     const char* text;

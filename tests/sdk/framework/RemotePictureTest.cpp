@@ -1,8 +1,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <future>
 
+#include "engine/core/Worker.h"
+#include "engine/net/Http.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/storage/Files.h"
+#include "engine/time/Clock.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/view/Assets.h"
 #include "sdk/framework/view/WebImageManager.h"
@@ -99,13 +105,61 @@ TEST_F(RemotePictureTest, LoadFromWWWRemembersWhatArrived) {
   EXPECT_THAT(arrived, ElementsAre("b3"));
 }
 
-TEST_F(RemotePictureTest, PicturesThatArriveTogetherAreDecodedOverSeveralFramesAllInOrder) {
+TEST_F(RemotePictureTest, PicturesThatArriveTogetherAreHandedOverSeveralFramesAllInOrder) {
   server.Serve("/big.png", Picture{320, 320, std::vector<std::uint8_t>(320 * 320 * 4, 255)}.EncodePng());
   for (int i = 0; i < 6; ++i) Assets::LoadFromWWW(server.Url(fmt::format("/big.png?{}", i)), Note(std::to_string(i)));
-  // All six replies are in by the next frame; a page's worth of pictures is more than one frame should decode.
-  Wait(1 / 60.);
+  // All six replies are in by the next frame and decoded by the one after; a page's worth of new textures is more
+  // than one frame should send to the GPU.
+  Wait(2 * kFrameSeconds);
   EXPECT_THAT(arrived, ElementsAre("0320", "1320"));
   EXPECT_THAT(Arrived(), ElementsAre("0320", "1320", "2320", "3320", "4320", "5320"));
+}
+
+TEST_F(RemotePictureTest, ALargePictureIsDecodedWhileFramesGoOnAndScaledToTheScreen) {
+  // Red to just past the middle, clear beyond: the seam's pixels are averaged, and a clear pixel lends no colour.
+  constexpr int kSide = Picture::kMaxSide;
+  Picture large{kSide, kSide, std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide, 0)};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x <= kSide / 2; ++x) {
+      large.rgba[std::size_t{4} * (y * kSide + x)] = 255;
+      large.rgba[std::size_t{4} * (y * kSide + x) + 3] = 255;
+    }
+  }
+  server.Serve("/large.png", large.EncodePng());
+
+  // While the worker is held, frames go on and the picture waits there.
+  std::promise<void> release;
+  Worker::Inst().Run([held = release.get_future().share()] { return held.wait(), 0; }, [](const int&) {});
+  Load(server.Url("/large.png"), "large");
+  const std::int64_t firstFrame = Clock::Inst().Frame();
+  for (int frame = 0; frame < 30; ++frame) {
+    Http::Inst().Settle();
+    Runtime::Inst().Step(kFrameSeconds);
+  }
+  EXPECT_EQ(Clock::Inst().Frame(), firstFrame + 30);
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_THAT(arrived, testing::IsEmpty());
+  release.set_value();
+
+  const int screen = static_cast<int>(Screen::Size().x);
+  SpritePtr shown;
+  WebImageManager::Instance().LoadImage(
+      server.Url("/large.png"), [&](SpritePtr sprite) { shown = sprite; }, &Ui());
+  EXPECT_THAT(Arrived(), ElementsAre(fmt::format("large{}", screen)));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->texture->Size(), Vec2(screen, screen));
+
+  // What is kept is the scaled picture, and it reads back as one.
+  const auto kept = Picture::Decode(
+      Files::Read(Files::InDataFolder("ImageCache/" + GameUtils::MD5String(server.Url("/large.png")) + ".png"))
+          .value_or(""));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, screen);
+  EXPECT_EQ(kept->At(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(kept->At(screen - 1, 0).a, 0);
+  const Color seam = kept->At(screen / 2, 0);
+  EXPECT_NEAR(seam.a, .5, .01);
+  EXPECT_FLOAT_EQ(seam.r, 1) << "a clear neighbour lends no colour";
 }
 
 }  // namespace

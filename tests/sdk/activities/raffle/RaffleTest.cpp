@@ -2,6 +2,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "sdk/activities/raffle/RaffleRecords.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
@@ -159,6 +160,20 @@ TEST_F(RaffleTest, APageThatCannotOpenSaysSoOnceAndLeavesNoOverlay) {
   LaunchDemo(R"({"entrances": {"Consume": false}})");
   OpenPage();
   EXPECT_THAT(host->calls, ElementsAre("OnFailed(ServerNo)"));
+}
+
+TEST_F(RaffleTest, ARoundsExtensionsAreReadWithTheFirstTwoHundredEntriesOfEachList) {
+  LaunchWith(100);
+  std::string draws;
+  for (int id = 1; id <= 300; ++id) draws += fmt::format(R"({}{{"id": {}, "title": "Draw"}})", id > 1 ? "," : "", id);
+  AnswerRound(kBegin, kRaffle, fmt::format(R"({{"raffles": [{}]}})", draws));
+  std::optional<ExcitationRewardRes> begun;
+  ServerNet::Inst().BeginGame("raffle", [&](const ExcitationRewardRes& res) { begun = res; });
+  ASSERT_TRUE(WaitUntil([&] { return begun.has_value(); }));
+  const auto read = ReadRaffleExtension<RaffleBetData>(begun->data.adv);
+  ASSERT_TRUE(read);
+  ASSERT_THAT(read->raffles, SizeIs(200)) << "no window shows more, and each reads them in a frame";
+  EXPECT_EQ(read->raffles.back().id, 200);
 }
 
 TEST_F(RaffleTest, WithoutASpinTheDrawsRiseIntoItsPlace) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/net/Http.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/facade/QBSDK.h"
@@ -170,6 +172,33 @@ TEST_F(SignInTest, ARoundWithoutADayOpensNothingAndAShortWeekHidesItsSpareCells)
   EXPECT_THAT(amounts, ElementsAre("12.3", "1,234,567.3", "0.0", "-100.0"));
   EXPECT_FALSE(Sees("day5"));
   EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 1);
+}
+
+TEST_F(SignInTest, FiguresThatNoFormatCanShowAreReadAsMissing) {
+  // Every balance and award the server names is as large as a double may be.
+  SetReplyHook([](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+    const std::function<void(nlohmann::json&)> swell = [&](nlohmann::json& value) {
+      for (auto& [key, member] : value.items()) {
+        if (key == "total" && member.is_number()) member = 1e308;
+        if (key == "total" && member.is_string()) member = "1e308";
+        if (member.is_structured()) swell(member);
+      }
+    };
+    nlohmann::json reply = nlohmann::json::parse(exchange.reply, nullptr, false);
+    if (reply.is_discarded()) return std::nullopt;
+    swell(reply);
+    return reply.dump();
+  });
+  LaunchDemo(kScenario);
+  Open();
+  ASSERT_TRUE(Sees(kWindow));
+  for (int day = 0; day < 7; ++day) {
+    const std::string award = TextOf(fmt::format("day{}/cash", day + 1));
+    EXPECT_LE(award.size(), 4u) << award;
+    EXPECT_EQ(award.find("inf"), award.npos) << award;
+  }
+  EXPECT_LT(LoginUserInfo::Coins(), 1e12);
+  EXPECT_LT(LoginUserInfo::Cash(), 1e12);
 }
 
 }  // namespace

@@ -100,6 +100,21 @@ TEST_F(WithdrawWindow, OpeningItAgainShowsOnlyTheLatestKind) {
   EXPECT_EQ(TextOf("CashCard/amountText"), "$3");
 }
 
+TEST_F(WithdrawWindow, ALongHistoryShowsItsLatestRowsAndSumsThemAllInCents) {
+  LaunchDemo(Player(0, 0));
+  std::string records;
+  for (int id = 1; id <= 250; ++id) {
+    records += fmt::format(R"({}{{"id": "{}", "total": 0.01, "status": 3, "tixianshijian": "1700000000"}})",
+                           id > 1 ? "," : "", id);
+  }
+  Answer(ServerNet::withdrawrecord, fmt::format(R"({{"list": [{}]}})", records));
+  Open(0);
+  Press("historyBtn");
+  EXPECT_EQ(TextOf("historyPanel/amountText"), "$2.5");
+  EXPECT_TRUE(WaitUntil([&] { return Sees("HistoryRow[199]"); }, 1)) << "the rows of later frames come too";
+  EXPECT_FALSE(Sees("HistoryRow[200]"));
+}
+
 TEST_F(WithdrawWindow, ACardChecksTheBalanceAndThenTheConditions) {
   LaunchDemo(Player(9999, 499));
   Answer(ServerNet::withdrawlimit, R"({"COIN": [{"total": 1, "cost": 10000, "costType": 8}], "CASH": [{"total": 5},

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Callback.h"
+
+namespace engine {
+
+/// Work that the frame must not wait for, such as reading a long reply or decoding a picture. One thread runs the jobs
+/// in the order they were given, so that their results come back in that order, and the frame loop hands each result
+/// to its callback on the main thread.
+class Worker {
+ public:
+  Worker();
+  ~Worker();
+  static Worker& Inst();
+
+  /// `work` runs on the worker's thread and must touch nothing that the main thread owns: it gets what it needs by
+  /// value. `done` receives the result on the main thread, in a later frame.
+  template <class F, class R = std::invoke_result_t<F&>>
+  void Run(F work, std::type_identity_t<Callback<const R&>> done) {
+    Queue([work = std::move(work), done = std::move(done)]() mutable -> Action {
+      auto result = std::make_shared<R>(work());
+      return [done = std::move(done), result] { done(*result); };
+    });
+  }
+
+  /// Hands the finished results to their callbacks; the frame loop calls it.
+  void Poll();
+  /// Blocks until every job given so far has run, so that the next `Poll` answers them all.
+  void Settle();
+  /// Whether the caller runs on the worker's thread.
+  [[nodiscard]] bool IsWorkerThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+
+ private:
+  using Job = std::function<Action()>;
+
+  void Queue(Job job);
+  void Serve();
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake, m_idle;
+  std::deque<Job> m_jobs;
+  std::deque<Action> m_done;
+  bool m_busy = false, m_stopping = false;
+  std::thread m_thread;
+};
+
+}  // namespace engine
