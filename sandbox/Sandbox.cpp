@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -76,7 +78,8 @@ class Sandbox::Impl {
   }
 
   Statement LatestStatement() {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    AwaitDueBookings(lock);
     const auto player = m_books.LatestPlayer(Now());
     if (!player) return {};
     return {player->Balance(Asset::Coins), player->Balance(Asset::Cash), player->Balance(Asset::Props),
@@ -84,7 +87,8 @@ class Sandbox::Impl {
   }
 
   std::vector<Exchange> Journal(std::string_view path) {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    AwaitDueBookings(lock);
     std::vector<Exchange> found;
     std::ranges::copy_if(m_journal, std::back_inserter(found),
                          [&](const Exchange& exchange) { return path.empty() || exchange.path == path; });
@@ -137,31 +141,49 @@ class Sandbox::Impl {
     return {m_options.clock ? m_options.clock() : std::time(nullptr), m_options.utcOffset ? m_options.utcOffset() : 0};
   }
 
-  /// How long a slow server takes over this request before it books it.
-  int LateBy(const HttpRequest& request) {
-    if (request.method != "POST") return 0;
+  /// When a slow server books this request, on its own clock; none for one that it books at once.
+  std::optional<std::int64_t> LateUntil(const HttpRequest& request) {
+    if (request.method != "POST") return std::nullopt;
     const std::scoped_lock lock(m_mutex);
     for (Late& late : m_late) {
       if (late.times <= 0 || request.path != late.path) continue;
       const auto body = Decipher(request.payload);
       if (!body || body->find(late.bodyPart) == std::string::npos) continue;
       --late.times;
-      return late.seconds;
+      const std::int64_t until = Now().seconds + late.seconds;
+      m_dueLate.insert(until);
+      return until;
     }
-    return 0;
+    return std::nullopt;
   }
 
   HttpReply Serve(const HttpRequest& request) {
     if (request.method == "GET" && request.path.starts_with(kPicturePrefix)) return ServePicture(request.path);
-    if (const int late = LateBy(request); late > 0) {
+    const auto lateUntil = LateUntil(request);
+    if (lateUntil) {
       // On the sandbox's clock, which a test moves; outside the lock, so that other requests are served meanwhile.
-      constexpr auto kPoll = std::chrono::milliseconds(5);
-      for (const std::int64_t until = Now().seconds + late; Now().seconds < until && !m_closing;) {
-        std::this_thread::sleep_for(kPoll);
-      }
+      while (Now().seconds < *lateUntil && !m_closing) std::this_thread::sleep_for(kLatePoll);
     }
 
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    if (lateUntil) {
+      m_dueLate.erase(m_dueLate.find(*lateUntil));
+      m_dueBooked.notify_all();
+    } else {
+      AwaitDueBookings(lock);
+    }
+    return ServeNow(request);
+  }
+
+  /// A booking that is due by the clock is on the books for every request after it, however slowly its own thread
+  /// wakes to make it.
+  void AwaitDueBookings(std::unique_lock<std::recursive_mutex>& lock) {
+    while (!m_closing && !m_dueLate.empty() && *m_dueLate.begin() <= Now().seconds) {
+      m_dueBooked.wait_for(lock, kLatePoll);
+    }
+  }
+
+  HttpReply ServeNow(const HttpRequest& request) {
     Exchange exchange{.method = request.method, .path = request.path};
     try {
       m_books.Transact([&] {
@@ -262,6 +284,10 @@ class Sandbox::Impl {
     int seconds = 0, times = 0;
   };
   std::vector<Late> m_late;
+  /// When the late requests now held are booked, and a wake-up for those that wait on them.
+  std::multiset<std::int64_t> m_dueLate;
+  std::condition_variable_any m_dueBooked;
+  static constexpr auto kLatePoll = std::chrono::milliseconds(5);
   std::atomic<bool> m_closing = false;
 
   HttpServer m_server;  // Last, so that its threads end before anything they use.
