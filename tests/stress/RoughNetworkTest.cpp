@@ -263,6 +263,38 @@ TEST_P(RoughNetworkTest, APaymentWhoseReplyIsLostIsBookedOnceAndShownAsTheBooksH
   EXPECT_THAT(Repeated(), testing::Each(testing::AnyOf("POST /user/login", "POST /ab")));
 }
 
+/// The windows that stay up after they were told that their payment failed, against a server that books it late.
+class BookedLateUntappedTest : public RoughNetworkTest {};
+
+TEST_P(BookedLateUntappedTest, AWindowToldThatItFailedShowsWhatTheBooksHoldOnceTheyAreKnown) {
+  const Payment payment = GetParam().payment;
+  const Request request = RequestOf(payment);
+  ASSERT_NO_FATAL_FAILURE(Reach(payment));
+  Server().BookLate(request.path, kLateSeconds, request.part);
+  Tap(ButtonOf(payment));
+  Wait(kTimeout + .5);
+  ASSERT_TRUE(Sees(ButtonOf(payment))) << "the window was told that it failed";
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 15));
+  Wait(1);
+  EXPECT_EQ(Booked(request), 1u);
+  const sandbox::Statement books = Server().Books();
+  switch (payment) {
+    case Payment::Bet:
+      EXPECT_TRUE(Sees("showbet/number")) << "the draw shows the ticket that the books hold";
+      EXPECT_EQ(TextOf("MyCash/num"), "$ " + Cents(books.cents));
+      return;
+    case Payment::Spin:
+      EXPECT_EQ(TextOf("MyCash/num"), "$ " + Cents(books.cents)) << "the spin's cost, which the books took";
+      return;
+    case Payment::SignIn:
+      EXPECT_FALSE(Sees("btnGet")) << "the day that the books paid is not offered again";
+      EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 1);
+      return;
+    default: FAIL() << "no window of its own to follow the books";
+  }
+}
+
 TEST_F(RoughNetworkTest, ARedirectElsewhereTakesNoPaymentThereAndLeavesItToBeMadeAgain) {
   Reach(Payment::CashOut);
   RoughNetwork().Arm(Fault::Redirect, ServerNet::withdrawapply);
@@ -540,6 +572,12 @@ std::vector<Trip> LateTrips() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BookedLateTest, testing::ValuesIn(LateTrips()),
+                         [](const auto& trip) { return NameOf(trip).substr(0, NameOf(trip).find("Lost")); });
+
+INSTANTIATE_TEST_SUITE_P(, BookedLateUntappedTest,
+                         testing::Values(Trip{Payment::Bet, Fault::None, false},
+                                         Trip{Payment::Spin, Fault::None, false},
+                                         Trip{Payment::SignIn, Fault::None, false}),
                          [](const auto& trip) { return NameOf(trip).substr(0, NameOf(trip).find("Lost")); });
 
 }  // namespace

@@ -108,7 +108,7 @@ void QBRaffleController::SendDouble(eGameCode gameCode, Callback<const DoubledAw
                                  [act, failed](const DoubledRes& res) { res.Succeeded() ? act(res.data) : failed(); });
 }
 
-void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act) {
+void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act, Action failed) {
   if (m_ticketsUnderWay.contains(id) || !CheckCash(cost)) return;
   m_ticketsUnderWay.insert(id);
   const auto bought = WhileAlive([this, id, act](const Adv& adv) {
@@ -117,9 +117,10 @@ void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act)
     ShowCach(0);
     TrackBet(id, true);
   });
-  const auto refused = WhileAlive([this, id] {
+  const auto refused = WhileAlive([this, id, failed] {
     m_ticketsUnderWay.erase(id);
     TrackBet(id, false);
+    if (failed) failed();
   });
   SendEnd(eGameCode::raffle, std::to_string(id), bought, refused);
 }

@@ -27,8 +27,9 @@ class QBRaffleController : public ViewController<QBRaffleView> {
   static void SendGetRecord(engine::Callback<const std::vector<RecordData>&> act);
   static void SendDouble(eGameCode gameCode, engine::Callback<const DoubledAwardInfo&> act, engine::Action failed = {});
 
-  /// Does nothing while a ticket for that draw is on its way, even from a page that has closed since.
-  void BuyTicket(int id, float cost, engine::Callback<const Adv&> act);
+  /// Does nothing while a ticket for that draw is on its way, even from a page that has closed since. `failed` hears
+  /// of a ticket refused or unanswered, which the books may still show taken.
+  void BuyTicket(int id, float cost, engine::Callback<const Adv&> act, engine::Action failed = {});
   /// Tells the player when the balance does not cover `cost`.
   [[nodiscard]] static bool CheckCash(float cost);
   /// Adds to the page's cash figure, and redraws it.

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/shared/ServerPicture.h"
+#include "sdk/core/server/Ledger.h"
 
 namespace Quobin::SDK {
 
@@ -97,7 +98,17 @@ void RaffleBetItem::OnGetBetBtn_Click() {
     const auto draws = ReadRaffleExtension<RaffleBetData>(adv);
     draws ? PassOnDraw(draws, id, to) : Redescribe(id, to);
   };
-  Global::GetController<QBRaffleController>()->BuyTicket(mData.id, mData.cost, bought);
+  // A ticket whose reply failed may be on the books after all.
+  const auto failed = [id = mData.id, to = updated] {
+    Server::Ledger::Inst().WhenSettled([id, to] {
+      Redescribe(id, [to](const RaffleBetItemData& draw) {
+        to(draw);
+        // The page's cash figure is drawn as after a ticket that was answered.
+        if (!draw.no.empty()) Global::GetController<QBRaffleController>()->ShowCach(0);
+      });
+    });
+  };
+  Global::GetController<QBRaffleController>()->BuyTicket(mData.id, mData.cost, bought, failed);
 }
 
 }  // namespace Quobin::SDK

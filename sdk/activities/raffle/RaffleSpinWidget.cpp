@@ -10,6 +10,7 @@
 #include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/shared/ServerPicture.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/games/shared/RoundRules.h"
 
 namespace Quobin::SDK {
@@ -105,6 +106,13 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
 void RaffleSpinWidget::OnRefused() {
   ShowCach(std::exchange(m_debit, Money()).Amount());
   isRoll = false;
+  // A spin whose reply failed may be on the books after all: its plays and the page's cash are asked again.
+  Server::Ledger::Inst().WhenSettled(WhileAlive([this] {
+    if (isRoll) return;  // A spin tapped since then has been answered, and tells all itself.
+    QBRaffleController::SendBegin(eGameCode::spin, WhileAlive([this](const Adv& adv) { Show(adv, {}, mViewImp); }), {},
+                                  false);
+    ShowCach(0);
+  }));
 }
 
 void RaffleSpinWidget::rollAni(int now, int end, float delay) {

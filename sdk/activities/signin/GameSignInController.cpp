@@ -5,6 +5,7 @@
 #include "sdk/activities/signin/QBSignInView.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/server/Ledger.h"
 #include "sdk/framework/util/DayWatch.h"
 #include "sdk/games/shared/BoxGameController.h"
 #include "sdk/games/shared/BoxSettleController.h"
@@ -107,13 +108,15 @@ void GameSignInController::OpenBox(Callback<const Adv&> act, int today) {
     GameSignInModel::Inst().SignToday = true;
     GameSignInModel::SetSignDays(GameSignInModel::SignDays() + 1);
   };
-  SendEndGame(claimed, [today](const MsgAckRoot& reply) {
-    AppsFlyerEventTracker::Track(DayEvent(today, "request_failed"),
-                                 {"reason", fmt::format("{}: {}", reply.code, reply.msg)});
-    // A refusal says why (a day that the server has not begun yet); anything else is the network's.
-    if (reply.code > 0 && !reply.msg.empty()) return PhoneInfoWrapper::Toast(reply.msg, RoundRules::kToastSeconds);
-    ToastNetworkError();
-  });
+  SendEndGame(claimed, WhileAlive([this, today](const MsgAckRoot& reply) {
+                AppsFlyerEventTracker::Track(DayEvent(today, "request_failed"),
+                                             {"reason", fmt::format("{}: {}", reply.code, reply.msg)});
+                // A refusal says why (a day that the server has not begun yet); anything else is the network's.
+                if (reply.code > 0 && !reply.msg.empty())
+                  return PhoneInfoWrapper::Toast(reply.msg, RoundRules::kToastSeconds);
+                Server::Ledger::Inst().WhenSettled(WhileAlive(&GameSignInController::OnClaimInDoubt));
+                ToastNetworkError();
+              }));
 }
 
 void GameSignInController::SendEndGame(Callback<const ExcitationRewardData&> act,
@@ -168,6 +171,20 @@ void GameSignInController::OnCompletionAnswered(const ExcitationRewardRes& res) 
     mViewImp->OnFailed(ResultType::NetError);
   }
   SignInComplete(info && info->Finished());
+}
+
+void GameSignInController::OnClaimInDoubt() {
+  // The cached round would offer the day that the books may have paid.
+  GameSignInModel::Inst().beginData.reset();
+  ServerNet::Inst().BeginGame(GameCode(), WhileAlive([this](const ExcitationRewardRes& res) {
+                                const auto info =
+                                    res.Succeeded() ? GameSignInModel::Inst().Cache(res.data.adv) : std::nullopt;
+                                if (!info || !info->Claimed()) return;
+                                GameSignInModel::Inst().SignToday = true;
+                                GameSignInModel::SetSignDays(info->today);
+                                Redraw(res.data.adv);
+                                Todayfinish();
+                              }));
 }
 
 void GameSignInController::OnNewDay() {

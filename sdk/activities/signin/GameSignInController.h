@@ -41,6 +41,8 @@ class GameSignInController : public ViewController<GameSignInView> {
   void Redraw(const Adv& settled) const;
   void OnCompletionAnswered(const ExcitationRewardRes& res);
   void OnNewDay();
+  /// Asks again after a claim whose reply failed, which the books may show paid after all.
+  void OnClaimInDoubt();
 
   engine::Signal<bool> signincomplete;
   engine::Signal<> Todayfinish;

@@ -111,6 +111,11 @@ std::size_t Ledger::InDoubt() const {
   return m_unsettled.size() + m_parked.size() + (m_current && m_current->inDoubt ? 1 : 0);
 }
 
+void Ledger::WhenSettled(Action act) {
+  if (!Busy()) return act();
+  m_whenSettled.push_back(std::move(act));
+}
+
 void Ledger::Note(const WithdrawRecordData& history) {
   // A withdrawal in doubt may be among them.
   const auto withdrawal = [](const Entry& entry) { return entry.stake.history.has_value(); };
@@ -330,6 +335,9 @@ void Ledger::Park() {
 }
 
 void Ledger::Next() {
+  if (Busy()) return;
+  for (Action& act : std::exchange(m_whenSettled, {})) Guarded(act);
+  // One of them may have sent a payment.
   if (Busy()) return;
   // Those kept from an earlier run go first, once the login has given a token to ask with.
   if (!m_unsettled.empty() && m_loggedIn && !HttpProcess::token().empty()) {

@@ -60,6 +60,9 @@ class Ledger : public Singletion<Ledger> {
   void Note(const WithdrawRecordData& history);
   /// Payments whose outcome is unknown, this run's and those kept from an earlier one.
   [[nodiscard]] std::size_t InDoubt() const;
+  /// Runs `act` once no payment is in flight or in doubt, with the balances as the books then have them: a window told
+  /// that its payment failed asks again what it shows, since the books may show it booked after all.
+  void WhenSettled(engine::Action act);
 
   /// The file that keeps the payments in doubt, in the data folder.
   static constexpr const char* kFile = "ledger.json";
@@ -101,6 +104,7 @@ class Ledger : public Singletion<Ledger> {
   /// The goods of a booked payment; `late` when its caller was told that it failed.
   void HandOver(const Entry& entry, bool late);
   void Park();
+  /// The current payment is done with; those waiting for that hear of it, and the next one goes.
   void Next();
   void AfterLogin();
   [[nodiscard]] bool Booked(const Entry& entry, const WithdrawRecordData& history);
@@ -121,6 +125,7 @@ class Ledger : public Singletion<Ledger> {
   std::set<std::string> m_known;
   /// The date of the newest of them, in Unix seconds.
   std::int64_t m_newest = 0;
+  std::vector<engine::Action> m_whenSettled;
   bool m_loggedIn = false;
   bool m_checking = false;
 };
