@@ -178,12 +178,18 @@ class Sandbox::Impl {
   /// A booking that is due by the clock is on the books for every request after it, however slowly its own thread
   /// wakes to make it.
   void AwaitDueBookings(std::unique_lock<std::recursive_mutex>& lock) {
-    while (!m_closing && !m_dueLate.empty() && *m_dueLate.begin() <= Now().seconds) {
+    while (!m_serving && !m_closing && !m_dueLate.empty() && *m_dueLate.begin() <= Now().seconds) {
       m_dueBooked.wait_for(lock, kLatePoll);
     }
   }
 
   HttpReply ServeNow(const HttpRequest& request) {
+    // A hook that reads the books meanwhile is on this thread, under this lock, and must not wait for another.
+    struct Serving {
+      bool& flag;
+      explicit Serving(bool& serving) : flag(serving) { flag = true; }
+      ~Serving() { flag = false; }
+    } const serving(m_serving);
     Exchange exchange{.method = request.method, .path = request.path};
     try {
       m_books.Transact([&] {
@@ -287,6 +293,8 @@ class Sandbox::Impl {
   /// When the late requests now held are booked, and a wake-up for those that wait on them.
   std::multiset<std::int64_t> m_dueLate;
   std::condition_variable_any m_dueBooked;
+  /// A request is being answered, under the lock.
+  bool m_serving = false;
   static constexpr auto kLatePoll = std::chrono::milliseconds(5);
   std::atomic<bool> m_closing = false;
 
