@@ -111,10 +111,13 @@ void GameSignInController::OpenBox(Callback<const Adv&> act, int today) {
   SendEndGame(claimed, WhileAlive([this, today](const MsgAckRoot& reply) {
                 AppsFlyerEventTracker::Track(DayEvent(today, "request_failed"),
                                              {"reason", fmt::format("{}: {}", reply.code, reply.msg)});
-                // A refusal says why (a day that the server has not begun yet); anything else is the network's.
-                if (reply.code > 0 && !reply.msg.empty())
-                  return PhoneInfoWrapper::Toast(reply.msg, RoundRules::kToastSeconds);
-                Server::Ledger::Inst().WhenSettled(WhileAlive(&GameSignInController::OnClaimInDoubt));
+                // A refusal says why (the day taken on another device, or not begun yet); anything else is the
+                // network's. Either way Get stays only if the books still owe the day.
+                if (reply.code > 0 && !reply.msg.empty()) {
+                  PhoneInfoWrapper::Toast(reply.msg, RoundRules::kToastSeconds);
+                  return AskWhatTheBooksHold();
+                }
+                Server::Ledger::Inst().WhenSettled(WhileAlive(&GameSignInController::AskWhatTheBooksHold));
                 ToastNetworkError();
               }));
 }
@@ -173,7 +176,7 @@ void GameSignInController::OnCompletionAnswered(const ExcitationRewardRes& res) 
   SignInComplete(info && info->Finished());
 }
 
-void GameSignInController::OnClaimInDoubt() {
+void GameSignInController::AskWhatTheBooksHold() {
   // The cached round would offer the day that the books may have paid.
   GameSignInModel::Inst().beginData.reset();
   ServerNet::Inst().BeginGame(GameCode(), WhileAlive([this](const ExcitationRewardRes& res) {

@@ -41,8 +41,9 @@ class GameSignInController : public ViewController<GameSignInView> {
   void Redraw(const Adv& settled) const;
   void OnCompletionAnswered(const ExcitationRewardRes& res);
   void OnNewDay();
-  /// Asks again after a claim whose reply failed, which the books may show paid after all.
-  void OnClaimInDoubt();
+  /// Asks again after a claim that failed or was refused, which the books may show paid after all, here or on
+  /// another device, and shows the day done if so.
+  void AskWhatTheBooksHold();
 
   engine::Signal<bool> signincomplete;
   engine::Signal<> Todayfinish;

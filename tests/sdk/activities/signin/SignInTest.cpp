@@ -141,7 +141,7 @@ TEST_F(SignInTest, ARefusedClaimCanBeTriedAgainAndAHeldOneIsSentOnceAndOutlivesT
   EXPECT_TRUE(CanTap("btn_claim"));
 }
 
-TEST_F(SignInTest, AClaimThatTheServerRefusesSaysWhyAndBooksNothing) {
+TEST_F(SignInTest, AClaimRefusedForADayTakenElsewhereSaysWhyBooksNothingAndShowsTheDayDone) {
   LaunchDemo(kScenario);
   Open();
   // The day is claimed elsewhere while the window is open.
@@ -149,10 +149,15 @@ TEST_F(SignInTest, AClaimThatTheServerRefusesSaysWhyAndBooksNothing) {
   ServerNet::Inst().EndGame("checkin", [&](const ExcitationRewardRes& res) { claimed = res.Succeeded(); });
   Wait(.6);
   ASSERT_TRUE(claimed);
+  ASSERT_TRUE(CanTap("btnGet"));
   Press("btnGet");
   EXPECT_EQ(Toast(), "You have signed in today already.");
   EXPECT_EQ(Server().Books().coins, 1);
   EXPECT_EQ(LoginUserInfo::Coins(), 1);
+  EXPECT_FALSE(Sees("btnGet") || Sees("days/light")) << "the day that the books hold is not offered again";
+  EXPECT_TRUE(Sees("comeBack"));
+  EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 1);
+  EXPECT_EQ(Sent(kEnd).size(), 2u) << "the refusal alone, and the claim elsewhere";
 }
 
 TEST_F(SignInTest, ARoundWithoutADayOpensNothingAndAShortWeekHidesItsSpareCells) {
