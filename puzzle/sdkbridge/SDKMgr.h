@@ -84,7 +84,8 @@ class SDKMgr {
   static void FetchGameConfig(const std::string& bizCodes,
                               engine::Callback<bool, const std::vector<QBRemoteConfig>&> completeAction);
   /// Takes `value` from the balance of the currency with that name.
-  /// The prop bought is credited through the props listeners if the spend is booked only after `act` heard it failed.
+  /// The prop bought is credited through the props listeners if the spend is booked only after `act` heard it failed;
+  /// `act` then hears true.
   static void AccountPay(const std::string& eCurrencyType, float value, engine::Callback<bool> act, int propId = 0,
                          int propAmount = 0);
 

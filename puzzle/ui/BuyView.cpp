@@ -31,7 +31,8 @@ void BuyView::Show(const ShopItemData& data, Callback<const ShopItemData&, bool>
 void BuyView::Buy() {
   const auto price = PriceOf(m_Data);
   if (!price || std::exchange(m_isBuying, true)) return;
-  // The answer is about the offer that was paid for, whichever is on show by then.
+  // The answer is about the offer that was paid for, whichever is on show by then. A purchase booked after it was
+  // told that it failed is told again, with true.
   SDKMgr::AccountPay(m_Data.currencyType, static_cast<float>(*price), WhileAlive([this, offer = m_Data](bool ok) {
                        m_isBuying = false;
                        if (!ok) m_Toast->Show();

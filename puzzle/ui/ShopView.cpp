@@ -79,8 +79,9 @@ void ShopView::ShopItemOnClick(const ShopItemData& data) {
 }
 
 void ShopView::OnPaid(const ShopItemData& data, bool ok) {
-  // The props themselves come through the purchase listener, with the purchase's receipt.
-  if (!ok) return;
+  // The props themselves come through the purchase listener, with the purchase's receipt. A shop closed meanwhile
+  // would show the congratulation at its next opening.
+  if (!ok || !GetNode().IsActive()) return;
   m_ComgratulationsView->Show(data);
   m_BuyView->Close();
 }

@@ -291,6 +291,12 @@ TEST_P(BookedLateUntappedTest, AWindowToldThatItFailedShowsWhatTheBooksHoldOnceT
       EXPECT_FALSE(Sees("btnGet")) << "the day that the books paid is not offered again";
       EXPECT_EQ(QBSDK::SignIn::HasSignInDays(), 1);
       return;
+    case Payment::CashOut:
+    case Payment::CoinsOut:
+    case Payment::GiftCard: EXPECT_EQ(Toast(), kSuccess); [[fallthrough]];
+    case Payment::Shop:
+      // Where a success would have put it, with no button left that pays again.
+      return ExpectShown(payment);
     default: FAIL() << "no window of its own to follow the books";
   }
 }
@@ -326,8 +332,7 @@ TEST_F(RoughNetworkTest, WhileTheServerCannotBeAskedNoPaymentGoesOutAndTheFigure
   RoughNetwork().Disarm();
   EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 30));
   EXPECT_EQ(Booked(request), 1u);
-  EXPECT_EQ(Toast(), kSuccess) << "the window that was told it failed hears otherwise";
-  Press("backBtn");
+  EXPECT_EQ(Toast(), kSuccess) << "the window that was told it failed hears otherwise, and closes";
   ExpectShown(Payment::CashOut);
 }
 
@@ -574,11 +579,13 @@ std::vector<Trip> LateTrips() {
 INSTANTIATE_TEST_SUITE_P(, BookedLateTest, testing::ValuesIn(LateTrips()),
                          [](const auto& trip) { return NameOf(trip).substr(0, NameOf(trip).find("Lost")); });
 
-INSTANTIATE_TEST_SUITE_P(, BookedLateUntappedTest,
-                         testing::Values(Trip{Payment::Bet, Fault::None, false},
-                                         Trip{Payment::Spin, Fault::None, false},
-                                         Trip{Payment::SignIn, Fault::None, false}),
-                         [](const auto& trip) { return NameOf(trip).substr(0, NameOf(trip).find("Lost")); });
+INSTANTIATE_TEST_SUITE_P(
+    , BookedLateUntappedTest,
+    testing::Values(Trip{Payment::Bet, Fault::None, false}, Trip{Payment::Spin, Fault::None, false},
+                    Trip{Payment::SignIn, Fault::None, false}, Trip{Payment::Shop, Fault::None, false},
+                    Trip{Payment::CashOut, Fault::None, false}, Trip{Payment::CoinsOut, Fault::None, false},
+                    Trip{Payment::GiftCard, Fault::None, false}),
+    [](const auto& trip) { return NameOf(trip).substr(0, NameOf(trip).find("Lost")); });
 
 }  // namespace
 }  // namespace test

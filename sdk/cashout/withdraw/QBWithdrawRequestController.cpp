@@ -78,18 +78,22 @@ void QBWithdrawRequestController::Submit(const Order& order) {
   Tell(order, &RequestDelegate::OnBegin);
 
   const auto back = WhileAlive([this, order](const MsgAckRoot& reply) { OnReply(order, reply); });
+  // Told that it failed, the form would stay up with a live button that books the same withdrawal again.
+  const auto late = WhileAlive([order](const MsgAckRoot& reply) {
+    if (reply.Succeeded()) Accept(order);
+  });
   if (WithdrawInnerView::ForFix(order.withdrawType)) {
     ServerNet::Inst().WithdrawFixedApply({.shoukuanzhanghao = order.account,
                                           .tixianleixing = order.withdrawType,
                                           .total = order.option.total,
                                           .zhifufangshi = order.paymentType},
-                                         back);
+                                         back, late);
   } else {
     ServerNet::Inst().WithdrawApply({.zichanleixing = order.option.costType,
                                      .total = order.option.total,
                                      .zhifufangshi = order.paymentType,
                                      .shoukuanzhanghao = order.account},
-                                    back);
+                                    back, late);
   }
 }
 

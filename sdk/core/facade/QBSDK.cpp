@@ -176,7 +176,7 @@ void Withdraw::AccountPay(const std::string& currency, float value, Callback<boo
     }
     act(res.Succeeded());
   };
-  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back, propId, propAmount);
+  ServerNet::Inst().AccountPay({.currency = currency, .total = -std::abs(value)}, back, propId, propAmount, back);
 }
 
 void QelmNet::FetchMicroTXHistory(int type, QBFetchMicroTXHistoryComplete complete) {

@@ -205,7 +205,8 @@ namespace Withdraw {
 void Show(int type);
 void ShowMicro(int type, float amount = 1, ::Quobin::SDK::QBComplete complete = {});
 /// Takes `value`, whatever its sign, from the balance of the currency with that name. A prop that it buys (`propId`, 0
-/// for none) goes through the props listeners if the server books the spend only after `act` was told it failed.
+/// for none) goes through the props listeners if the server books the spend only after `act` was told it failed, and
+/// `act` is then told again, with true.
 void AccountPay(const std::string& currency, float value, engine::Callback<bool> act, int propId = 0,
                 int propAmount = 0);
 }  // namespace Withdraw

@@ -299,6 +299,8 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
       m_held.erase(twin);
       if (m_held.empty()) ShowLoading(false);
       Guarded([&] { held.back(answer); });
+    } else if (settled.stake.late) {
+      Guarded([&] { settled.stake.late(answer); });
     } else if (!settled.stake.bookedLate.empty()) {
       Guarded([&] { GameToastView::Show(settled.stake.bookedLate); });
     }

@@ -37,8 +37,11 @@ struct Stake {
   /// A prop bought, handed over by the props event when the books show the payment only after its window was told
   /// that it failed, in this run or the next. Zero for none.
   int propId = 0, propAmount = 0;
-  /// Shown when the books show the payment after its window was told that it failed.
+  /// Shown when the books show the payment after its window was told that it failed, unless `late` is there to hear.
   std::string bookedLate;
+  /// The window that was told that its payment failed, told its success when the books show it booked after all, so
+  /// that it goes where a success would have taken it. Bound to the window, and never kept past this run.
+  engine::Callback<const RawReply&> late;
 };
 
 /// The one road for the requests that move money. One is in flight or in doubt at a time; others wait under the

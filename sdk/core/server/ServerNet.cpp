@@ -241,14 +241,18 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
 }
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act, int propId,
-                           int propAmount) {
+                           int propAmount, Callback<const AccountPayResponse&> late) {
+  const auto read = [](Callback<const AccountPayResponse&> to) -> Callback<const RawReply&> {
+    if (!to) return {};
+    return [to = std::move(to)](const RawReply& raw) { to(Read<AccountPayResponse>(raw, Needs::Nothing)); };
+  };
   Stake stake{.spent = LoginUserInfo::FindCurrency(req.currency),
               .cost = -Money::OrZero(req.total),
               .propId = propId,
               .propAmount = propAmount};
   if (!stake.spent) stake = {};
-  PostMoney(pay, ToJsonValue(req), std::move(stake),
-            [act = std::move(act)](const RawReply& raw) { act(Read<AccountPayResponse>(raw, Needs::Nothing)); });
+  stake.late = read(std::move(late));
+  PostMoney(pay, ToJsonValue(req), std::move(stake), read(std::move(act)));
 }
 
 void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
@@ -279,21 +283,25 @@ void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const 
   HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, back, showLoading);
 }
 
-void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
-  const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
-                    .total = Money::OrZero(req.total),
-                    .method = req.zhifufangshi,
-                    .bookedLate = kWithdrawn};
-  PostMoney(withdrawapply, ToJsonValue(req), stake, std::move(act));
+void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act,
+                              Callback<const MsgAckRoot&> late) {
+  Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
+              .total = Money::OrZero(req.total),
+              .method = req.zhifufangshi,
+              .bookedLate = kWithdrawn};
+  if (late) stake.late = std::move(late);
+  PostMoney(withdrawapply, ToJsonValue(req), std::move(stake), std::move(act));
 }
 
-void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act) {
-  const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
-                                                     .tixianleixing = req.tixianleixing},
-                    .total = Money::OrZero(req.total),
-                    .method = req.zhifufangshi,
-                    .bookedLate = kWithdrawn};
-  PostMoney(withdrawfixed, ToJsonValue(req), stake, std::move(act));
+void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act,
+                                   Callback<const MsgAckRoot&> late) {
+  Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
+                                               .tixianleixing = req.tixianleixing},
+              .total = Money::OrZero(req.total),
+              .method = req.zhifufangshi,
+              .bookedLate = kWithdrawn};
+  if (late) stake.late = std::move(late);
+  PostMoney(withdrawfixed, ToJsonValue(req), std::move(stake), std::move(act));
 }
 
 WithdrawOptions ServerNet::SortPayment(const WithdrawOptions& oriList) {

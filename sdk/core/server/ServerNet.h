@@ -55,17 +55,20 @@ class ServerNet : public Singletion<ServerNet> {
   /// A box's counters, at whatever depth they lie in the JSON text of its round's `extensions`.
   [[nodiscard]] static BoxGameInfo StringToObject(std::string_view s);
 
-  /// None of these changes a balance.
+  /// None of these changes a balance. `late`, of a payment, hears its success if the books show it only after `act`
+  /// was told that it failed.
   /// A prop that it buys (`propId`, 0 for none) is handed over by the props event if the books show the spend only
   /// after its caller was told that it failed.
   void AccountPay(const AccountPayRequest& req, engine::Callback<const AccountPayResponse&> act, int propId = 0,
-                  int propAmount = 0);
+                  int propAmount = 0, engine::Callback<const AccountPayResponse&> late = {});
   void WithdrawLimit(int zichanleixing, engine::Callback<bool, const BalanceOptions&> act);
   void FetchAllWithdrawLimit(LimitsBack act, bool showLoading = false);
   void WithdrawRecord(const GetWithddrawRecordRes& req, engine::Callback<const WithdrawRecordResponse&> act,
                       bool showLoading = false);
-  void WithdrawApply(const WithdrawApplyRequest& req, engine::Callback<const MsgAckRoot&> act);
-  void WithdrawFixedApply(const sendDataWithdrawApply& req, engine::Callback<const MsgAckRoot&> act);
+  void WithdrawApply(const WithdrawApplyRequest& req, engine::Callback<const MsgAckRoot&> act,
+                     engine::Callback<const MsgAckRoot&> late = {});
+  void WithdrawFixedApply(const sendDataWithdrawApply& req, engine::Callback<const MsgAckRoot&> act,
+                          engine::Callback<const MsgAckRoot&> late = {});
   /// One option for each amount, with the methods of all options of that amount in `paymentTypes`.
   [[nodiscard]] static WithdrawOptions SortPayment(const WithdrawOptions& oriList);
   [[nodiscard]] static BalanceOptions SortPayment(const BalanceOptions& oriList);
