@@ -18,10 +18,13 @@ class BuyView : public OfferDisplay {
  private:
   void OnCreate() override;
   void Buy();
+  void ShowBuying(bool buying);
 
   engine::Ref<engine::Button> m_Buy, m_Close;
   engine::Ref<engine::Text> m_Amount;
   engine::Ref<Toast> m_Toast;
+  /// Turns on the Buy button while the purchase is on its way.
+  engine::Ref<engine::Node> m_Buying;
   engine::Callback<const ShopItemData&, bool> m_callback;
   bool m_isBuying = false;
 };

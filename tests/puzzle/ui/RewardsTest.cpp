@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/net/Http.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "platform/standin/MailStandIn.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
@@ -133,6 +135,36 @@ TEST_F(Rewards, TheShopListsSoundOffersAndChargesOnlyWhatItDelivers) {
   Press("m_Get");
   Press("m_BuyBtn[1]");
   EXPECT_FALSE(Sees("m_BuyView"));
+}
+
+TEST_F(Rewards, APurchaseOnItsWayHoldsItsButtonDownWithoutAnOverlayAndLandsOnce) {
+  options.scenario = R"({"player": {"rewardUser": false, "coins": 100}, "configs": {"shop": [
+    {"id": 3, "amount": 2, "currencyType": "GOLD", "price": "40"}]}})";
+  Play(2);
+  Press("m_Shop");
+  Press("m_BuyBtn");
+  const auto buttonAt = [&] { return Get("m_BuyView/m_Buy").WorldRect().Size().x; };
+  const auto resting = buttonAt();
+  Http::Inst().SetMode(NetMode::Hold);
+  Tap("m_Buy");
+  Wait(3);
+  EXPECT_TRUE(Sees("m_Buy/m_Buying")) << "the purchase is shown on its way";
+  EXPECT_TRUE(Get("m_Buy").Require<CanvasGroup>().grey);
+  EXPECT_LT(buttonAt(), resting) << "held down";
+  EXPECT_FALSE(Get("m_Buy").Require<Button>().interactable);
+  EXPECT_FALSE(Sees("GameLoadingUI"));
+  Tap("m_Buy");
+
+  Http::Inst().SetMode(NetMode::On);
+  Wait(1);
+  EXPECT_EQ(Sent(kPayPath).size(), 1u);
+  EXPECT_TRUE(Sees("m_ComgratulationsView"));
+  EXPECT_EQ(Save().boom, 5);
+  Press("m_Get");
+  Press("m_BuyBtn");
+  EXPECT_FALSE(Sees("m_Buy/m_Buying"));
+  EXPECT_FLOAT_EQ(buttonAt(), resting);
+  EXPECT_TRUE(Get("m_Buy").Require<Button>().interactable && !Get("m_Buy").Require<CanvasGroup>().grey);
 }
 
 TEST_F(Rewards, WithTheServerDownThePuzzleIsFullyPlayable) {
