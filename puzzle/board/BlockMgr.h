@@ -31,6 +31,7 @@ class BlockMgr : public engine::Object {
   void GameOver();
   /// Lost or won.
   [[nodiscard]] bool IsDecided() const { return m_GameOver || m_IsNextLVing; }
+  [[nodiscard]] bool IsWon() const { return m_IsNextLVing; }
 
   void BlockOnClick(Block* block);
 

@@ -88,6 +88,8 @@ bool GameMgr::IsPlayBlocked() const {
          UISys::IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling();
 }
 
+bool GameMgr::IsLevelWon() const { return m_BlockMgr && m_BlockMgr->IsWon(); }
+
 void GameMgr::SetPaused(bool paused) {
   MainView& hud = *GameRoot::Ins()->MainView;
   paused ? hud.PauseTime() : hud.ContinueTime();

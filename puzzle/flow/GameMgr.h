@@ -36,6 +36,8 @@ class GameMgr : public ZTBASE::GameSys {
   /// Whether the level is decided, or an ad, an SDK view that holds time, a pop-up, a guide or the unveiling of a
   /// game is up.
   [[nodiscard]] bool IsPlayBlocked() const;
+  /// The board is cleared, and waits for what lies between it and the next level.
+  [[nodiscard]] bool IsLevelWon() const;
 
   void ReFreshBoard();
   void BoomProp();

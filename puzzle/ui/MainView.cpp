@@ -1,5 +1,6 @@
 #include "puzzle/ui/MainView.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,7 +47,7 @@ void OpenWithdraw(SDKEntranceType gate, SDKEntranceType window) {
 
 void MainView::Bind(Fields& fields) {
   ENGINE_BIND(fields, m_LevelTime, m_LvTxt, m_GoldTxt, m_CashTxt, m_SettingBtn, m_DetailsBtn, m_GoldBtn, m_CashBtn);
-  ENGINE_BIND(fields, m_Slider, m_SliderPos);
+  ENGINE_BIND(fields, m_Slider, m_SliderPos, m_Won, m_Buttons);
   for (std::size_t i = 0; i < kPropButtons.size(); ++i) fields(kPropButtons[i], m_PropTools[i]);
 }
 
@@ -101,6 +102,17 @@ void MainView::Close() {
   m_LevelTime->Close();
   CircleGuideView::Remove();
   IView::Close();
+}
+
+// A won level may wait a while for its settle. The board says that it is won, and the HUD's buttons wait, so that
+// nothing that they open comes up under the pass pop-up.
+void MainView::Update() {
+  const GameMgr* game = GameMgr::Current();
+  const bool waiting = game && game->IsLevelWon();
+  m_Won->SetActive(waiting && !UISys::Ins().IsOpen(UIConfig::PassView));
+  for (Node* hud : {&GetNode(), &GameRoot::Ins()->SDKView->GetNode()}) hud->Require<CanvasGroup>().touchable = !waiting;
+  m_Buttons->Require<CanvasGroup>().grey = waiting;
+  GameRoot::Ins()->SDKView->GetNode().Require<CanvasGroup>().grey = waiting;
 }
 
 void MainView::StartLevel() {

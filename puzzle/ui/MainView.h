@@ -42,6 +42,7 @@ class MainView : public ZTBASE::IView {
 
  private:
   void OnCreate() override;
+  void Update() override;
   void ConnectButtons();
   void Subscribe();
 
@@ -60,6 +61,8 @@ class MainView : public ZTBASE::IView {
   engine::Ref<engine::Button> m_SettingBtn, m_DetailsBtn;
   engine::Ref<engine::Node> m_GoldBtn, m_CashBtn, m_SliderPos;
   engine::Ref<ScoreSlider> m_Slider;
+  /// Over a cleared board while its prize is settled.
+  engine::Ref<engine::Node> m_Won, m_Buttons;
 
   bool needShowWithdrawGuide = false;
 };

@@ -90,6 +90,30 @@ TEST_F(LevelEndTest, ASlowSettlementLeavesTheBoardInView) {
   EXPECT_FALSE(Sees("GameLoadingUI"));
 }
 
+TEST_F(LevelEndTest, WhileItsSettleIsHeldTheBoardShowsItIsWonAndTheHudsButtonsWait) {
+  WinSecondLevel(AdEnding::fail);
+  ASSERT_TRUE(CanTap("m_Shop") && !Sees("m_Won"));
+  Http::Inst().SetMode(NetMode::Hold);
+  Wait(2.5);
+  EXPECT_TRUE(Sees("m_Won/Settling")) << "the board says that it is won";
+  for (const char* button : {"m_Shop", "m_SettingBtn", "m_Prompt", "m_GoldBtn"}) {
+    EXPECT_FALSE(CanTap(button)) << button;
+    Touch(PixelOf(Get(button)));
+  }
+  Wait(.5);
+  Http::Inst().SetMode(NetMode::On);
+  ASSERT_TRUE(WaitUntil([this] { return CanTap("PassView/m_Close"); }));
+  EXPECT_FALSE(Sees("m_Won")) << "under the pop-up, the board is still";
+  Wait(1);
+  EXPECT_THAT(ActiveViews(), testing::Not(testing::Contains(testing::AnyOf("ShopView", "SettingView"))));
+  EXPECT_TRUE(Sent("/game/config").empty()) << "the shop was not asked for";
+
+  Tap("PassView/m_Close");
+  Wait(.5);
+  EXPECT_FALSE(Sees("m_Won"));
+  EXPECT_TRUE(CanTap("m_Shop") && CanTap("m_SettingBtn"));
+}
+
 TEST_F(LevelEndTest, AKillUnderThePassPopUpKeepsTheWinAndItsPrizePaidOnce) {
   LaunchPuzzle(SaveAtLevel(2),
                R"({"player": {"coins": 0, "earlierDays": 3}, "entrances": {"Bubble": false, "Float": false,
