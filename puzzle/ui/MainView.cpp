@@ -110,9 +110,8 @@ void MainView::Update() {
   const GameMgr* game = GameMgr::Current();
   const bool waiting = game && game->IsLevelWon();
   m_Won->SetActive(waiting && !UISys::Ins().IsOpen(UIConfig::PassView));
-  for (Node* hud : {&GetNode(), &GameRoot::Ins()->SDKView->GetNode()}) hud->Require<CanvasGroup>().touchable = !waiting;
+  GetNode().Require<CanvasGroup>().touchable = !waiting;
   m_Buttons->Require<CanvasGroup>().grey = waiting;
-  GameRoot::Ins()->SDKView->GetNode().Require<CanvasGroup>().grey = waiting;
 }
 
 void MainView::StartLevel() {

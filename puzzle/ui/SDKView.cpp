@@ -1,8 +1,10 @@
 #include "puzzle/ui/SDKView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Canvas.h"
 #include "puzzle/flow/GameConfig.h"
 #include "puzzle/flow/GameDataMgr.h"
+#include "puzzle/flow/GameMgr.h"
 #include "puzzle/ui/LevelTime.h"
 #include "puzzle/ui/NewFunctionView.h"
 #include "puzzle/ui/RedDot.h"
@@ -47,6 +49,15 @@ void SDKView::OnCreate() {
   SDKMgr::AddNoviceDoneListener(WhileAlive([this] { m_Novice->SetActive(false); }));
   SDKMgr::AddNoviceStateListener(WhileAlive([this](bool open) { m_Novice->SetActive(open); }));
   SDKMgr::AddThreeDayDoneListener(WhileAlive([this] { m_ThreeDayGift->SetActive(false); }));
+}
+
+// Its icons wait with the HUD's buttons while a won level is settled.
+void SDKView::Update() {
+  const GameMgr* game = GameMgr::Current();
+  const bool waiting = game && game->IsLevelWon();
+  auto& group = GetNode().Require<CanvasGroup>();
+  group.touchable = !waiting;
+  group.grey = waiting;
 }
 
 void SDKView::ConnectIcons() {

@@ -33,6 +33,7 @@ class SDKView : public engine::Component {
 
  private:
   void OnCreate() override;
+  void Update() override;
   void ConnectIcons();
   void OnSignInView(eSDKViewDelegateType type, const SDKViewDelegate& target);
   /// Shows the icon on the next free marker, or hides it; the new-user task of that name follows it.
