@@ -40,7 +40,7 @@ struct Stake {
   /// Shown when the books show the payment after its window was told that it failed, unless `late` is there to hear.
   std::string bookedLate;
   /// The window that was told that its payment failed, told its success when the books show it booked after all, so
-  /// that it goes where a success would have taken it. Bound to the window, and never kept past this run.
+  /// that it goes where a success would have taken it. Its giver binds it to the window; never kept past this run.
   engine::Callback<const RawReply&> late;
 };
 

@@ -242,8 +242,7 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act, int propId,
                            int propAmount, Callback<const AccountPayResponse&> late) {
-  const auto read = [](Callback<const AccountPayResponse&> to) -> Callback<const RawReply&> {
-    if (!to) return {};
+  const auto read = [](Callback<const AccountPayResponse&> to) {
     return [to = std::move(to)](const RawReply& raw) { to(Read<AccountPayResponse>(raw, Needs::Nothing)); };
   };
   Stake stake{.spent = LoginUserInfo::FindCurrency(req.currency),
@@ -251,7 +250,7 @@ void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountP
               .propId = propId,
               .propAmount = propAmount};
   if (!stake.spent) stake = {};
-  stake.late = read(std::move(late));
+  if (late) stake.late = read(std::move(late));
   PostMoney(pay, ToJsonValue(req), std::move(stake), read(std::move(act)));
 }
 
