@@ -87,7 +87,11 @@ void Losing(Tour& t) {
 
 void Winning(Tour& t) {
   t.Play(2, {}, R"({"rounds": {"achievement": {"points": [9000, 9001, 9002, 9003]}}, "player": {"earlierDays": 3}})");
+  // The prize's settle held on its way, so that the board shows that it is won.
+  Http::Inst().SetMode(NetMode::Hold);
   ClearLevel();
+  t.Stop("level-won", "m_Won/Settling", 1);
+  Http::Inst().SetMode(NetMode::On);
   t.Stop("pass", "PassView", kOfferSeconds);
   t.Press("m_Double");
   t.Stop("ad", "TestAd", 0);
