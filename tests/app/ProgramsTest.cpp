@@ -66,5 +66,13 @@ TEST_F(Programs, TheDriverPlaysTheGameALineAtATime) {
   EXPECT_EQ(Picture::Decode(Files::Read(application.dataFolder + "/s.png").value()).value().height, 1334);
 }
 
+TEST_F(Programs, ARelativeXdgDataHomeIsIgnored) {
+  const auto [status, output] =
+      Run("mkdir -p cwd && cd cwd && echo quit | HOME=\"$PWD/../home\" XDG_DATA_HOME=rel twoturn-drive 2>/dev/null");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_TRUE(Files::Exists(application.dataFolder + "/home/.local/share/twoturn/preferences.json"));
+  EXPECT_FALSE(Files::Exists(application.dataFolder + "/cwd/rel"));
+}
+
 }  // namespace
 }  // namespace test
