@@ -13,14 +13,18 @@
 #include "sdk/core/SaveKey.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/facade/DataSource.h"
+#include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/server/Ledger.h"
+#include "sdk/core/server/ServerNet.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 #include "sdk/core/tracking/AppsFlyerTrackerCallbacks.h"
 #include "sdk/framework/Framework.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/DayWatch.h"
+#include "sdk/framework/util/ServerClock.h"
 #include "sdk/games/entry/QBScratchView.h"
 #include "sdk/games/entry/QBSlotView.h"
 #include "sdk/games/entry/QBWheelView.h"
@@ -36,6 +40,9 @@ constexpr int kOpenEventId = 4, kFrontEventId = 8, kExitEventId = 9;
 constexpr int kMinuteStep = 5;
 /// Some thirty years: a bound that keeps a damaged count within an int.
 constexpr double kLongestPlayTime = 1e9;
+/// The server's summer time begins or ends an hour at a time, never within the last hours of its day: asked this long
+/// before its midnight, its reply tells whether that midnight comes sooner or later than carried on from the login.
+constexpr double kAskBeforeMidnight = 90 * 60;
 /// In 2001. Any number of seconds below it is a duration.
 constexpr std::int64_t kEarliestMoment = 1'000'000'000;
 
@@ -143,7 +150,18 @@ void QuobinSDK::OnMessageReceived(const platform::PushMessage& message) {
 void QuobinSDK::Update() {
   playTime = std::min(playTime + Clock::Inst().DeltaTime(), kLongestPlayTime);
   StatisticsOnLineTime();
+  AskTheServersDayAhead();
   DayWatch::Inst().Check();
+}
+
+void QuobinSDK::AskTheServersDayAhead() {
+  const ServerClock& server = ServerClock::Inst();
+  const auto left = server.SecondsToMidnight();
+  if (!left || *left > kAskBeforeMidnight || LoginUserInfo::SDKState() != SDKState::Success) return;
+  if (std::exchange(m_dayAskedAhead, server.Today()) == server.Today()) return;
+  // Any round's reply tells the rest of the server's day, which the server's clock learns from.
+  Server::ServerNet::Inst().BeginGame(
+      EnumName(eGameCode::checkin), [](const auto&) {}, false);
 }
 
 void QuobinSDK::StatisticsOnLineTime() {

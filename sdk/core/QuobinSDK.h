@@ -46,6 +46,7 @@ class QuobinSDK : public engine::Component {
   void StatisticsOnLineTime();
   void startOnline();
   void startOffline();
+  void AskTheServersDayAhead();
 
   std::string entry_time;
   /// Seconds over all runs. A float would stop counting frames after some days of play.
@@ -55,6 +56,8 @@ class QuobinSDK : public engine::Component {
   /// Since the app last went away in this run; empty before. A time away that began in an earlier run can only be told
   /// from the stored moment.
   std::optional<Stopwatch> m_away;
+  /// The server's day before whose end its clock was last asked for, lest summer time has begun there meanwhile.
+  std::optional<std::int64_t> m_dayAskedAhead;
   /// A host may have installed no push service, and then there is nothing to leave at the end.
   bool pushListening = false;
 };
