@@ -16,18 +16,21 @@ namespace {
 
 using namespace Quobin::SDK;
 
-std::unique_ptr<sandbox::Sandbox> StartSandbox(const std::string& scenario, const SDKConfigSetting& settings) {
+std::unique_ptr<sandbox::Sandbox> StartSandbox(const Options& options, const SDKConfigSetting& settings) {
   const auto& application = engine::Application::Inst();
   const engine::Clock& clock = engine::Clock::Inst();
   return std::make_unique<sandbox::Sandbox>(sandbox::Options{
       .dataDir = application.dataFolder,
       .resourceDir = application.resourceFolder + "/Sandbox",
-      .scenario = scenario,
+      .scenario = options.scenario,
       .appKey = settings.appKey,
       .appSecret = settings.appSecret,
       .seed = application.seed.value_or(std::random_device()()),
       .clock = [&clock] { return clock.WorldUtcNowMs() / 1000; },
-      .utcOffset = [&clock] { return clock.UtcOffsetSeconds(); },
+      .utcOffset =
+          [&clock, zone = options.sandboxUtcOffset] {
+            return zone ? zone(clock.WorldUtcNowMs() / 1000) : clock.UtcOffsetSeconds();
+          },
       // Where nothing can be kept, the player still meets the account that the books hold.
       .readOnly = application.keepsNothing,
       .warn = [](const std::string& text) { engine::Log::Warning("{}", text); },
@@ -43,7 +46,7 @@ App::App(const Options& options, const std::function<void(App&)>& beforeStart) :
   SDKConfigSetting& settings = SDKConfigSetting::Instance();
   if (!options.config.empty()) settings.Overlay(options.config, "--config");
   if (settings.serverUrl.empty()) {
-    m_sandbox = StartSandbox(options.scenario, settings);
+    m_sandbox = StartSandbox(options, settings);
     settings.serverUrl = m_sandbox->Url();
   }
   if (beforeStart) beforeStart(*this);

@@ -12,7 +12,11 @@ namespace app {
 namespace {
 
 std::string DefaultDataFolder() {
-  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder) return fmt::format("{}/twoturn", folder);
+  // The base directory rules ask for an absolute path, and to ignore any other: a relative one would follow the
+  // working folder from run to run.
+  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') {
+    return fmt::format("{}/twoturn", folder);
+  }
   if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/twoturn", home);
   throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set: give a --data-dir");
 }

@@ -13,6 +13,9 @@ struct Options {
   /// JSON laid over the SDK's settings, and over what the sandbox offers; either may be empty.
   std::string config, scenario;
   bool demo = false;
+  /// How far ahead of UTC the in-process sandbox keeps its days at a moment (Unix seconds), as a server in another
+  /// zone does; by default the device's zone.
+  std::function<int(std::int64_t)> sandboxUtcOffset;
 };
 
 /// Fills in what is the same in every run: the app's name, version and identifier.

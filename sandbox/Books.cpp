@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "sandbox.db";
+/// SQLite opens a file by its whole path, its side files too, and gives up on one of 512 bytes or more.
+constexpr std::size_t kLongestPath = 511 - std::string_view("-journal").size();
 constexpr int kBusyTimeoutMs = 2000;
 constexpr std::int64_t kFirstUserId = 100'000;
 constexpr std::size_t kDrawDigits = 15;  // Sixty bits: they fit a signed integer and leave no bias worth the name.
@@ -277,6 +279,14 @@ Books::Books(const std::string& dataDir, const Warn& warn, Access access) {
     return;
   }
   const auto path = fs::path(dataDir) / kFileName;
+  // Books that could not be opened would be a new account at every start, where the rest of the game is kept.
+  if (const std::size_t length = fs::absolute(path).string().size(); length > kLongestPath) {
+    const std::size_t tail = std::string_view(kFileName).size() + 1;
+    throw std::runtime_error(fmt::format(
+        "The data folder '{}' has a path too long to keep the books in: {} bytes, where {} at most can be opened. "
+        "Choose a folder with a shorter path",
+        dataDir, length - tail, kLongestPath - tail));
+  }
   std::string unwritable = "the folder cannot be written to";
   try {
     if (access == Access::ReadWrite) {

@@ -89,7 +89,8 @@ class Books {
   /// Opens or creates the file in `dataDir`, or keeps the books in memory when `dataDir` is empty. A damaged file is
   /// set aside and the books start afresh; a side file of SQLite's that is no regular file is set aside alone. Books
   /// that can be read but not written, on a full or read-only disk or by `access`, are read into memory and never
-  /// written back. Each is told to `warn`, which may be empty.
+  /// written back. Each is told to `warn`, which may be empty. Throws `std::runtime_error` for a folder whose path is
+  /// too long for the file to be opened, since books lost at every start would be a silent new account.
   Books(const std::string& dataDir, const Warn& warn, Access access = Access::ReadWrite);
   ~Books();
 

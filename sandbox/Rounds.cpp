@@ -43,6 +43,11 @@ void PlayGame(Round& round) {
             "The next box is not ready yet.");
   }
   round.player.Set(playedAt, round.call.now.seconds);
+  if (round.code == kOfflineGift) {
+    Require(round.player.Count(counts::kAwayLongEnough) > 0, Code::TooSoon,
+            "The player has not been away long enough for the gift.");
+    round.player.Set(counts::kAwayLongEnough, 0);
+  }
 }
 
 void DescribeGame(Round& round) {

@@ -49,6 +49,17 @@ std::optional<std::string_view> Match(std::string_view pattern, std::string_view
   return path.substr(head.size(), path.size() - head.size() - tail.size());
 }
 
+/// The offline gift pays for world time away from the server, which no clock of the device can fake: a gap that long
+/// between two of the player's requests earns the next gift.
+void NoteRequest(const Call& call, Player& player) {
+  const auto gift = call.scenario.rounds.find(kOfflineGift);
+  const std::int64_t last = player.Count(counts::kLastRequestAt);
+  if (gift != call.scenario.rounds.end() && last > 0 && call.now.seconds - last >= gift->second.playCountdown) {
+    player.Set(counts::kAwayLongEnough, 1);
+  }
+  player.Set(counts::kLastRequestAt, call.now.seconds);
+}
+
 }  // namespace
 
 Json Dispatch(Call& call, const Exchange& request, const std::string& token) {
@@ -58,6 +69,7 @@ Json Dispatch(Call& call, const Exchange& request, const std::string& token) {
 
     call.player = call.books.PlayerOfToken(token, call.now);
     Require(call.player || route.token == Token::Optional, Code::Unauthorized, "the access token is missing or stale");
+    if (call.player) NoteRequest(call, *call.player);
     Require(name->size() <= kMaxNameLength, Code::BadRequest, "the name in the path is too long");
     call.name = *name;
     call.body = request.method == "GET" ? ParseQuery(request.body) : ParseBody(request.body);

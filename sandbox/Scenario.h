@@ -18,8 +18,14 @@ inline constexpr const char* kActiveDays = "activeDays";
 inline constexpr const char* kVideos = "videos";
 inline constexpr const char* kGiftCards = "giftCards";
 inline constexpr const char* kThreeDayGift = "threeDayGift";
+/// When the player's latest request came, and whether a time away long enough for the offline gift came before it.
+inline constexpr const char* kLastRequestAt = "lastRequestAt";
+inline constexpr const char* kAwayLongEnough = "awayLongEnough";
 [[nodiscard]] inline std::string Task(const std::string& id) { return "task/" + id; }
 }  // namespace counts
+
+/// The round that pays for time away.
+inline constexpr const char* kOfflineGift = "daverevi__offlinegift";
 
 /// What a gift card from the paid spin is worth; the client claims no other amount.
 inline constexpr std::int64_t kGiftCardCents = 100;

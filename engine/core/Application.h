@@ -37,6 +37,9 @@ struct Application {
   /// the machine's.
   std::optional<std::int64_t> wallClockMs;
   std::optional<int> utcOffsetSeconds;
+  /// Which boot of the machine this run is in, and how long ago it began, in seconds. By default the machine's.
+  std::string bootId;
+  std::optional<double> bootSeconds;
   /// How to spend memory and time against the GL driver.
   DriverTuning driver = kBuildDriver;
 };

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -114,6 +115,7 @@ Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleSto
     }
     // Also makes, on this thread, the list of what waits for room, which a write from any thread may then use.
     Files::WriteWaiting();
+    Files::HoldDataFolder(m_folderHold);
     SetSingle(std::make_shared<Clock>(facts));
     SetSingle(std::make_shared<Random>(facts.seed ? *facts.seed : std::random_device{}()));
     Screen::Inst().Resize(facts.width, facts.height);
@@ -172,6 +174,7 @@ void Runtime::Step(double seconds) {
   scene.StartComponents();
   scene.LateUpdate();
   Preferences::Inst().Save();
+  TellOfTheFolderGone();
   if (clock.RealTime() >= m_nextWaitingWrite) {
     m_nextWaitingWrite = clock.RealTime() + kWaitingRetrySeconds;
     Files::WriteWaiting();
@@ -198,6 +201,16 @@ void Runtime::Run() {
     Draw();
     window.Present();
   }
+}
+
+// The log has said it already; a player sees no log.
+void Runtime::TellOfTheFolderGone() {
+  if (!Files::TakeNewsOfTheFolderGone() || !Application::Inst().interactive) return;
+  const std::string text = fmt::format(
+      "The data folder {} has been moved away or deleted. You can play on, but what you win from now on is lost when "
+      "the game ends.",
+      Application::Inst().dataFolder);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, Application::Inst().productName.c_str(), text.c_str(), nullptr);
 }
 
 void Runtime::SetPaused(bool paused) {

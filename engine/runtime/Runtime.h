@@ -42,6 +42,7 @@ class Runtime {
  private:
   friend class SingleStore;
   void Shutdown();
+  void TellOfTheFolderGone();
 
   std::unique_ptr<SingleStore> m_singles;
   bool m_running = true;

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
+#include <span>
 #include <system_error>
 
 #include "engine/core/Application.h"
@@ -44,6 +46,9 @@ struct Unwritten {
   std::mutex mutex;
   std::map<std::string, Content, std::less<>> files;
   std::set<std::string, std::less<>> clearedFolders;
+  /// The data folder, as the run holds it; -1 when it holds none.
+  int folder = -1;
+  bool gone = false, told = false;
 };
 
 /// Calls `use` under the lock; not at all without a `Runtime`, where the tools write with nothing kept for later.
@@ -82,15 +87,53 @@ bool IsInDataFolder(const std::string& path) {
   return path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/';
 }
 
+int HeldFolder() {
+  int folder = -1;
+  WithWaiting([&](const Unwritten& waiting) { folder = waiting.folder; });
+  return folder;
+}
+
+/// Where a path is opened from: a file in the held data folder by its name below it, anything else as it is.
+struct Place {
+  explicit Place(const std::string& path) : name(path.c_str()) {
+    if (!IsInDataFolder(path)) return;
+    const int held = HeldFolder();
+    if (held < 0) return;
+    folder = held;
+    name += Facts()->dataFolder.size() + 1;
+  }
+
+  int folder = AT_FDCWD;
+  const char* name;
+};
+
+/// A held folder that has been deleted has no links left, and nothing can be made in it any longer.
+bool FolderIsGone(int folder) {
+  struct stat facts {};
+  return folder >= 0 && fstat(folder, &facts) == 0 && facts.st_nlink == 0;
+}
+
+/// Said once, when a write or a read first finds the folder gone.
+void NoteIfGone(const Place& place) {
+  if (place.folder == AT_FDCWD || !FolderIsGone(place.folder)) return;
+  bool first = false;
+  WithWaiting([&](Unwritten& waiting) { first = !std::exchange(waiting.gone, true); });
+  if (first) {
+    Log::Error("The data folder {} is gone: what this run holds is kept in memory only, and is lost when it ends",
+               Facts()->dataFolder);
+  }
+}
+
 /// Opens a file to read it whole. A pipe, a device or a folder in its place would hang the reader or fail it at every
 /// read: one in the data folder is set aside, so that it is logged once and the next write puts a file there.
 int OpenRegular(const std::string& path) {
+  const Place place(path);
   struct stat facts {};
-  if (stat(path.c_str(), &facts) != 0) return -1;
+  if (fstatat(place.folder, place.name, &facts, 0) != 0) return -1;
   // Opening a device may by itself do something, so only what looks like a file is opened; and that without waiting
   // for a writer, should a pipe take its place in between.
   if (S_ISREG(facts.st_mode)) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int file = openat(place.folder, place.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0 || (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode))) return file;
     close(file);
   }
@@ -111,9 +154,25 @@ bool ReadAll(int file, std::string& content) {
 
 std::string InDataFolder(std::string_view name) { return fmt::format("{}/{}", Application::Inst().dataFolder, name); }
 
+void HoldDataFolder(int descriptor) {
+  WithWaiting([&](Unwritten& waiting) { waiting.folder = descriptor; });
+}
+
+bool DataFolderGone() {
+  bool gone = false;
+  WithWaiting([&](const Unwritten& waiting) { gone = waiting.gone; });
+  return gone;
+}
+
+bool TakeNewsOfTheFolderGone() {
+  bool news = false;
+  WithWaiting([&](Unwritten& waiting) { news = waiting.gone && !std::exchange(waiting.told, true); });
+  return news;
+}
+
 bool Exists(const std::string& path) {
   bool waits = false;
-  if (access(path.c_str(), F_OK) == 0) return true;
+  if (const Place place(path); faccessat(place.folder, place.name, F_OK, 0) == 0) return true;
   WithWaiting([&](const Unwritten& waiting) { waits = waiting.files.contains(path); });
   return waits;
 }
@@ -172,25 +231,62 @@ void ClearLeftovers(const std::filesystem::path& folder) {
   }
 }
 
+/// Makes the folders between the held data folder and a file in it; never the data folder itself.
+bool MakeFoldersBelow(const Place& place) {
+  const std::string_view name(place.name);
+  for (std::size_t slash = name.find('/'); slash != name.npos; slash = name.find('/', slash + 1)) {
+    const std::string folder(name.substr(0, slash));
+    if (mkdirat(place.folder, folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+/// A name that no draft in the folder has yet, in the same form as those that `ClearLeftovers` knows.
+std::string DraftName(std::string_view name) {
+  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::string draft = std::string(name) + std::string(kDraftTail);
+  for (char& letter : std::span(draft).last(6)) letter = kLetters[random() % kLetters.size()];
+  return draft;
+}
+
 /// Writes a fresh draft beside the file and renames it; errno tells why when it fails. The draft's name is new, and
 /// it is made exclusively and without waiting, so that nothing that stands in the folder can hold or break the write.
 bool WriteBesideAndRename(const std::string& path, std::string_view content, bool flush) {
+  const Place place(path);
   const auto folder = std::filesystem::path(path).parent_path();
-  std::error_code reportedByOpen;
-  std::filesystem::create_directories(folder, reportedByOpen);
+  if (place.folder == AT_FDCWD) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(folder, reportedByOpen);
+  } else if (!MakeFoldersBelow(place)) {
+    return false;
+  }
   if (IsInDataFolder(path)) ClearLeftovers(folder);
 
-  std::string draft = path + std::string(kDraftTail);
-  const Descriptor file(mkostemp(draft.data(), O_CLOEXEC | O_NONBLOCK));
+  std::string draft;
+  int opened = -1;
+  for (int attempt = 0; attempt < 100 && opened < 0; ++attempt) {
+    draft = DraftName(place.name);
+    opened = openat(place.folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (opened < 0 && errno != EEXIST) break;
+  }
+  const Descriptor file(opened);
   if (file.id < 0) return false;
-  if (!WriteAll(file.id, content) || (flush && fsync(file.id) != 0) || std::rename(draft.c_str(), path.c_str()) != 0) {
+  if (!WriteAll(file.id, content) || (flush && fsync(file.id) != 0) ||
+      renameat(place.folder, draft.c_str(), place.folder, place.name) != 0) {
     const int reason = errno;
-    unlink(draft.c_str());
+    unlinkat(place.folder, draft.c_str(), 0);
     errno = reason;
     return false;
   }
   // The new name is part of the folder, and lasts only once that is on the disk too.
-  if (flush) fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).id);
+  if (flush) {
+    const std::string_view name(place.name);
+    const std::string parent(name.substr(0, std::min(name.rfind('/'), name.size())));
+    fsync(Descriptor(openat(place.folder, name.find('/') == name.npos ? "." : parent.c_str(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+              .id);
+  }
   return true;
 }
 
@@ -201,15 +297,19 @@ bool Replace(const std::string& path, std::string_view content, bool flush) {
   if (Facts() && Facts()->keepsNothing && IsInDataFolder(path)) return false;
   const bool written = WriteBesideAndRename(path, content, flush);
   const int reason = errno;
+  if (!written) NoteIfGone(Place(path));
+  const bool gone = DataFolderGone() && IsInDataFolder(path);
   bool known = false;
   WithWaiting([&](Unwritten& waiting) {
     known = waiting.files.contains(path);
     if (written) {
       waiting.files.erase(path);
-    } else if (IsWantOfSpace(reason)) {
+    } else if (IsWantOfSpace(reason) || gone) {
       waiting.files.insert_or_assign(path, Unwritten::Content{std::string(content), flush});
     }
   });
+  // Said once for the folder.
+  if (gone) return false;
   if (written) {
     // A write that finds room makes room likely for what waits.
     WriteWaiting();
@@ -229,7 +329,9 @@ bool WriteWaiting() {
   WithWaiting([&](Unwritten& waiting) { files.swap(waiting.files); });
   std::map<std::string, Unwritten::Content, std::less<>> still;
   for (auto& [path, content] : files) {
-    if (WriteBesideAndRename(path, content.bytes, content.flush)) {
+    if (DataFolderGone() && IsInDataFolder(path)) {
+      still.emplace(path, std::move(content));
+    } else if (WriteBesideAndRename(path, content.bytes, content.flush)) {
       Log::Info("{} is written now that there is room", path);
     } else if (IsWantOfSpace(errno)) {
       still.emplace(path, std::move(content));
@@ -250,14 +352,16 @@ bool WriteWaiting() {
 bool SetAside(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) return Fail("set aside", path);
+  const Place from(path), to(aside);
+  if (renameat(from.folder, from.name, to.folder, to.name) != 0) return Fail("set aside", path);
   Log::Warning("{} is damaged and is kept as {}", path, aside);
   return true;
 }
 
 bool Remove(const std::string& path) {
   WithWaiting([&](Unwritten& waiting) { waiting.files.erase(path); });
-  return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
+  const Place place(path);
+  return unlinkat(place.folder, place.name, 0) == 0 || errno == ENOENT || Fail("remove", path);
 }
 
 }  // namespace engine::Files

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Singles.h"
@@ -25,12 +26,22 @@ double MachineBootSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+/// The kernel's name for this boot, new at each.
+std::string MachineBootId() {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(file, id);
+  return id;
+}
+
 }  // namespace
 
 Clock::Clock(const Application& application)
     : m_application(application),
       m_wallStartMs(application.wallClockMs.value_or(MachineNowMs())),
-      m_bootStart(MachineBootSeconds()) {}
+      m_bootStart(MachineBootSeconds()),
+      m_sinceBootAtStart(application.bootSeconds.value_or(m_bootStart)),
+      m_bootId(application.bootId.empty() ? MachineBootId() : application.bootId) {}
 
 Clock& Clock::Inst() { return *FindSingle<Clock>(); }
 

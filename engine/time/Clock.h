@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class Clock {
   /// Seconds on the boot clock since this run began. What lasts between two moments of a run is measured on it: the
   /// player can set the wall clock, and a sleeping phone stops the real one. Any thread may ask.
   [[nodiscard]] double BootTime() const;
+  /// Seconds on the boot clock since the machine booted, and which boot that was: between two runs of one boot, the
+  /// difference of the first tells the time between them. Empty when the boot cannot be told. Any thread may ask.
+  [[nodiscard]] double SinceBoot() const { return m_sinceBootAtStart + BootTime(); }
+  [[nodiscard]] const std::string& BootId() const { return m_bootId; }
 
   /// Milliseconds since 1970-01-01 00:00 UTC, as the device's clock tells it. Any thread may ask.
   [[nodiscard]] std::int64_t UtcNowMs() const { return WorldUtcNowMs() + m_deviceAheadMs; }
@@ -56,6 +61,8 @@ class Clock {
   std::atomic<bool> m_zoneSet = false;
   /// The machine's boot clock when this run began.
   double m_bootStart;
+  double m_sinceBootAtStart;
+  std::string m_bootId;
   double m_time = 0;
   std::atomic<double> m_realTime = 0, m_bootTime = 0;
   float m_deltaTime = 0, m_realDeltaTime = 0;

@@ -13,14 +13,18 @@
 #include "sdk/core/SaveKey.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/facade/DataSource.h"
+#include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/server/Ledger.h"
+#include "sdk/core/server/ServerNet.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
 #include "sdk/core/tracking/AppsFlyerEventTracker.h"
 #include "sdk/core/tracking/AppsFlyerTrackerCallbacks.h"
 #include "sdk/framework/Framework.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/DayWatch.h"
+#include "sdk/framework/util/ServerClock.h"
 #include "sdk/games/entry/QBScratchView.h"
 #include "sdk/games/entry/QBSlotView.h"
 #include "sdk/games/entry/QBWheelView.h"
@@ -36,22 +40,30 @@ constexpr int kOpenEventId = 4, kFrontEventId = 8, kExitEventId = 9;
 constexpr int kMinuteStep = 5;
 /// Some thirty years: a bound that keeps a damaged count within an int.
 constexpr double kLongestPlayTime = 1e9;
-/// In 2001. Any number of seconds below it is a duration.
-constexpr std::int64_t kEarliestMoment = 1'000'000'000;
+/// The server's summer time begins or ends an hour at a time, never within the last hours of its day: asked this long
+/// before its midnight, its reply tells whether that midnight comes sooner or later than carried on from the login.
+constexpr double kAskBeforeMidnight = 90 * 60;
 
 struct event_info {
   std::string departure_time, entry_time;
   ENGINE_RECORD(departure_time, entry_time)
 };
 
-std::int64_t LocalSeconds() { return GameUtils::ToSeconds(DateTime::Now()); }
-
 std::string UtcMilliseconds() { return std::to_string(GameUtils::ToMilliseconds(DateTime::UtcNow())); }
 
-/// After a run that was killed in front, the key still holds a duration: read as a moment, it would mean decades away.
-std::int64_t SecondsAway(const std::string& stored, std::int64_t now) {
-  const auto left = FromJson<std::int64_t>(stored).value_or(0);
-  return left < kEarliestMoment ? 0 : std::max<std::int64_t>(now - left, 0);
+/// Where the clocks that the player cannot set stood as the app went away. Within one boot its boot clock tells the
+/// time away to the next run; after a new boot, only the server's clock can.
+struct Departure {
+  std::string boot;
+  double sinceBoot = 0;
+  /// The server's time then; 0 before any login.
+  std::int64_t serverMs = 0;
+  ENGINE_RECORD(boot, sinceBoot, serverMs)
+};
+
+Departure DepartingNow() {
+  const Clock& clock = Clock::Inst();
+  return {clock.BootId(), clock.SinceBoot(), ServerClock::Inst().Now().value_or(DateTime{}).ms};
 }
 
 void TrackArrival(eventGameTrack event, int id) {
@@ -91,6 +103,7 @@ std::vector<Vec2> QuobinSDK::MovePath() const {
 void QuobinSDK::OnCreate() {
   Instance<QuobinSDK>() = this;
   platform::PhoneInfoWrapper::Inst().uniqueIdBack.Add(WhileAlive(&QuobinSDK::UniqueIdBack));
+  SDKBus::Listen<SDKBus::ServerTime>(WhileAlive(&QuobinSDK::OnServerTime));
   InitController();
   // Before the login, which settles the payments that an earlier run left in doubt.
   Server::Ledger::Inst();
@@ -143,7 +156,18 @@ void QuobinSDK::OnMessageReceived(const platform::PushMessage& message) {
 void QuobinSDK::Update() {
   playTime = std::min(playTime + Clock::Inst().DeltaTime(), kLongestPlayTime);
   StatisticsOnLineTime();
+  AskTheServersDayAhead();
   DayWatch::Inst().Check();
+}
+
+void QuobinSDK::AskTheServersDayAhead() {
+  const ServerClock& server = ServerClock::Inst();
+  const auto left = server.SecondsToMidnight();
+  if (!left || *left > kAskBeforeMidnight || LoginUserInfo::SDKState() != SDKState::Success) return;
+  if (std::exchange(m_dayAskedAhead, server.Today()) == server.Today()) return;
+  // Any round's reply tells the rest of the server's day, which the server's clock learns from.
+  Server::ServerNet::Inst().BeginGame(
+      EnumName(eGameCode::checkin), [](const auto&) {}, false);
 }
 
 void QuobinSDK::StatisticsOnLineTime() {
@@ -179,7 +203,8 @@ void QuobinSDK::startOffline() {
   preferences.SetFloat(SaveKey::GamePlayTime, static_cast<float>(playTime));
   if (!std::exchange(isOnline, false)) return;
 
-  preferences.SetString(SaveKey::OFFLINE_TIME, std::to_string(LocalSeconds()));
+  preferences.DeleteKey(SaveKey::OFFLINE_TIME);
+  preferences.SetString(SaveKey::OFFLINE_DEPARTURE, ToJson(DepartingNow()));
   preferences.Save();
   m_away.emplace();
   AppsFlyerEventTracker::TrackEvent(
@@ -193,20 +218,42 @@ void QuobinSDK::startOnline() {
   entry_time = UtcMilliseconds();
   TrackArrival(eventGameTrack::app_front, kFrontEventId);
 
+  // Taken, so that a run killed in front leaves no departure for the next to count from.
   Preferences& preferences = Preferences::Inst();
-  const std::int64_t now = LocalSeconds();
-  const std::int64_t gap = m_away ? static_cast<std::int64_t>(m_away->Seconds() + kTimeSlack)
-                                  : SecondsAway(preferences.GetString(SaveKey::OFFLINE_TIME), now);
-  if (AdAdapter::CheckBackFromAndroidActivity()) {
-    preferences.DeleteKey(SaveKey::OFFLINE_TIME);
-    playTime += static_cast<double>(gap);
-  } else {
-    preferences.SetString(SaveKey::OFFLINE_TIME, std::to_string(gap));
+  const auto left = FromJson<Departure>(preferences.GetString(SaveKey::OFFLINE_DEPARTURE));
+  preferences.DeleteKey(SaveKey::OFFLINE_DEPARTURE);
+  std::int64_t gap = 0;
+  if (m_away) {
+    gap = static_cast<std::int64_t>(m_away->Seconds() + kTimeSlack);
+  } else if (left && !left->boot.empty() && left->boot == Clock::Inst().BootId()) {
+    gap = static_cast<std::int64_t>(std::max(Clock::Inst().SinceBoot() - left->sinceBoot, 0.) + kTimeSlack);
+  } else if (left && left->serverMs > 0) {
+    m_leftAtServerMs = left->serverMs;
   }
-  WMDebug::LogFormat("Away for {} s, back at {}", gap, now);
+  BookTimeAway(gap);
   // A new day is told first, so that stale answers are dropped before the return offers anything.
   DayWatch::Inst().Check();
   SDKBus::Send(SDKBus::ApplicationFront{});
+}
+
+void QuobinSDK::BookTimeAway(std::int64_t seconds) {
+  Preferences& preferences = Preferences::Inst();
+  if (AdAdapter::CheckBackFromAndroidActivity()) {
+    preferences.DeleteKey(SaveKey::OFFLINE_TIME);
+    playTime += static_cast<double>(seconds);
+  } else {
+    preferences.SetString(SaveKey::OFFLINE_TIME, std::to_string(seconds));
+  }
+  WMDebug::LogFormat("Away for {} s", seconds);
+}
+
+// After a new boot the time away is known once the login has told the server's time.
+void QuobinSDK::OnServerTime() {
+  const auto left = std::exchange(m_leftAtServerMs, std::nullopt);
+  const auto now = ServerClock::Inst().Now();
+  if (!left || !now) return;
+  Preferences::Inst().SetString(SaveKey::OFFLINE_TIME,
+                                std::to_string(std::max<std::int64_t>(now->ms - *left, 0) / 1000));
 }
 
 }  // namespace Quobin::SDK

@@ -46,6 +46,9 @@ class QuobinSDK : public engine::Component {
   void StatisticsOnLineTime();
   void startOnline();
   void startOffline();
+  void AskTheServersDayAhead();
+  void OnServerTime();
+  void BookTimeAway(std::int64_t seconds);
 
   std::string entry_time;
   /// Seconds over all runs. A float would stop counting frames after some days of play.
@@ -53,8 +56,12 @@ class QuobinSDK : public engine::Component {
   int uploadMinute = 0, minute = 0;
   bool isOnline = false;
   /// Since the app last went away in this run; empty before. A time away that began in an earlier run can only be told
-  /// from the stored moment.
+  /// from the stored departure.
   std::optional<Stopwatch> m_away;
+  /// The server's time when an earlier run of another boot went away, until the login tells the server's time now.
+  std::optional<std::int64_t> m_leftAtServerMs;
+  /// The server's day before whose end its clock was last asked for, lest summer time has begun there meanwhile.
+  std::optional<std::int64_t> m_dayAskedAhead;
   /// A host may have installed no push service, and then there is nothing to leave at the end.
   bool pushListening = false;
 };

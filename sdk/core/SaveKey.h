@@ -6,8 +6,10 @@
 namespace Quobin::SDK::SaveKey {
 
 inline constexpr std::string_view COMMENT = "comment";
-/// Seconds, as text: in the background the local time of leaving; in front, how long the player was away.
+/// Seconds, as text: in front, how long the player was away.
 inline constexpr std::string_view OFFLINE_TIME = "offlinetime";
+/// Where the clocks that the player cannot set stood when the app last went away, as JSON.
+inline constexpr std::string_view OFFLINE_DEPARTURE = "offlinedeparture";
 inline constexpr std::string_view SCRATCH_PLAY_FIRST = "GameScratchPlayFirst";
 inline constexpr std::string_view MULTIPLE_INS = "MultipleIns";
 inline constexpr std::string_view HAS_SIGN_DAYS = "HAS_SIGN_DAYS";

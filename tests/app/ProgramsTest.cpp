@@ -32,6 +32,12 @@ class Programs : public RuntimeTest {
 };
 
 TEST_F(Programs, BadInputGivesOneMessageThatNamesIt) {
+  // 170 characters of three bytes each, in folders that each fit a name.
+  std::string longFolder = "far";
+  for (int part = 0; part < 3; ++part) {
+    longFolder += "/";
+    for (int character = 0; character < 57; ++character) longFolder += "\u904a";
+  }
   Files::Replace(application.dataFolder + "/broken.json", "{");
   Files::Replace(application.dataFolder + "/typo.json", R"({"playr": {}})");
   const std::pair<const char*, const char*> cases[] = {
@@ -41,11 +47,13 @@ TEST_F(Programs, BadInputGivesOneMessageThatNamesIt) {
       {"twoturn-drive --data-dir d --config broken.json", "broken.json"},
       {"twoturn-drive --data-dir d --scenario typo.json", "playr"},
       {"twoturn-drive --data-dir broken.json/d", "broken.json/d"},
+      {"twoturn-drive --data-dir '{}'", "path too long"},
       {"twoturn-sandbox --data-dir d --scenario broken.json", "scenario"},
       {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 twoturn --data-dir d", "No display"},
   };
   for (const auto& [command, named] : cases) {
-    const auto [status, output] = Run(fmt::format("{} 2>&1 </dev/null", command));
+    const auto [status, output] =
+        Run(fmt::format("{} 2>&1 </dev/null", fmt::format(fmt::runtime(command), longFolder)));
     EXPECT_THAT(status, AllOf(testing::Gt(0), testing::Lt(126))) << command;
     EXPECT_THAT(output, HasSubstr(named)) << command;
     EXPECT_LE(std::ranges::count(output, '\n'), 2) << output;
@@ -64,6 +72,14 @@ TEST_F(Programs, TheDriverPlaysTheGameALineAtATime) {
   EXPECT_THAT(output, AllOf(Not(HasSubstr(R"("ok":false)")), HasSubstr(R"("MainView")"), HasSubstr(R"("level":1,)"),
                             HasSubstr(R"("name":"app_front")"), HasSubstr(R"("draw_calls")")));
   EXPECT_EQ(Picture::Decode(Files::Read(application.dataFolder + "/s.png").value()).value().height, 1334);
+}
+
+TEST_F(Programs, ARelativeXdgDataHomeIsIgnored) {
+  const auto [status, output] =
+      Run("mkdir -p cwd && cd cwd && echo quit | HOME=\"$PWD/../home\" XDG_DATA_HOME=rel twoturn-drive 2>/dev/null");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_TRUE(Files::Exists(application.dataFolder + "/home/.local/share/twoturn/preferences.json"));
+  EXPECT_FALSE(Files::Exists(application.dataFolder + "/cwd/rel"));
 }
 
 }  // namespace

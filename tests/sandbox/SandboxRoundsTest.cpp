@@ -54,6 +54,25 @@ TEST_F(SandboxRounds, ABoxWaitsOutItsCountdownOnTheSandboxsClockAndADayStartsAfr
   EXPECT_EQ(server->Books().cents, 15);
 }
 
+// Whatever the device's clock says, the gift pays only for world time between two of the player's requests.
+TEST_F(SandboxRounds, TheOfflineGiftPaysOnlyAfterItsCountdownAwayFromTheServer) {
+  Start(R"({"rounds": {"daverevi__offlinegift": {"video": false, "perDay": 5, "playCountdown": 1800,
+                                                 "prizes": [{"coins": 300}]}}})");
+  Begin("daverevi__offlinegift");
+  const Json early = TryEnd("daverevi__offlinegift");
+  EXPECT_EQ(CodeOf(early), Code::TooSoon);
+  EXPECT_THAT(early.at("msg").get<std::string>(), testing::HasSubstr("away"));
+  now += 1799;
+  EXPECT_EQ(CodeOf(TryEnd("daverevi__offlinegift")), Code::TooSoon);
+  EXPECT_EQ(server->Books().coins, 0);
+
+  now += 1800;
+  Begin("daverevi__offlinegift");
+  End("daverevi__offlinegift");
+  EXPECT_EQ(CodeOf(TryEnd("daverevi__offlinegift")), Code::TooSoon) << "one gift for one time away";
+  EXPECT_EQ(server->Books().coins, 300);
+}
+
 TEST_F(SandboxRounds, WhatIsShownBeforehandIsWhatIsWon) {
   Start(R"({"everyRound": {"perDay": 40, "playCountdown": 0}})");
   Json card = Begin("scratch");

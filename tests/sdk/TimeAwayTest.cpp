@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/drive/Console.h"
 #include "engine/time/Clock.h"
 #include "sdk/activities/signin/GameSignInModel.h"
@@ -72,6 +74,13 @@ class TimeAwayTest : public TasksTest {
     int hours = 0, minutes = 0, seconds = 0;
     std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
     return hours * 3600 + minutes * 60 + seconds;
+  }
+
+  /// Brings the app, in front, across the next whole hour of the world's time.
+  void AcrossTheNextHour() {
+    const double second = static_cast<double>(engine::Clock::Inst().WorldUtcNowMs()) / 1000;
+    Background(std::ceil(second / kHour) * kHour - second - 2);
+    Wait(4);
   }
 
   /// Opens what a player would open on the return, and holds it against the sandbox.
@@ -188,15 +197,7 @@ struct Shift {
   std::function<void(TimeAwayTest&)> change;
 };
 
-class DayShift : public TimeAwayTest, public testing::WithParamInterface<Shift> {
- public:
-  /// Brings the app, in front, across the next whole hour of the world's time.
-  void AcrossTheNextHour() {
-    const double second = static_cast<double>(engine::Clock::Inst().WorldUtcNowMs()) / 1000;
-    Background(std::ceil(second / kHour) * kHour - second - 2);
-    Wait(4);
-  }
-};
+class DayShift : public TimeAwayTest, public testing::WithParamInterface<Shift> {};
 
 // The sandbox's day is the one that counts; the device's date may turn an hour before it, or after it, or not at all.
 TEST_P(DayShift, TheSignInShowsWhatTheSandboxSaysOfEachHour) {
@@ -235,6 +236,79 @@ INSTANTIATE_TEST_SUITE_P(Shifts, DayShift,
                                          Shift{"ClockAnHourAheadBeforeMidnight", 23 * kHour + 1800,
                                                [](TimeAwayTest&) { engine::Clock::Inst().SetDeviceClock(kHour); }}),
                          [](const testing::TestParamInfo<Shift>& info) { return std::string(info.param.name); });
+
+/// A server whose zone goes into or out of summer time on the next night, as in 2024, and a player in another zone.
+struct ServerZone {
+  const char* name;
+  /// Noon at the server the day before, in Unix seconds.
+  std::int64_t start;
+  int offsetBefore;
+  std::int64_t change;
+  int offsetAfter;
+  int deviceOffset;
+
+  [[nodiscard]] int OffsetAt(std::int64_t unixSeconds) const {
+    return unixSeconds < change ? offsetBefore : offsetAfter;
+  }
+};
+
+class ServerSummerTime : public TimeAwayTest, public testing::WithParamInterface<ServerZone> {
+ public:
+  [[nodiscard]] static std::int64_t ServerDay() {
+    const std::int64_t now = engine::Clock::Inst().WorldUtcNowMs() / 1000;
+    return (now + GetParam().OffsetAt(now)) / 86400;
+  }
+  void Claim() {
+    Reach("btnGet");
+    Settle();
+    m_claimed.insert(ServerDay());
+  }
+
+  std::set<std::int64_t> m_claimed;
+};
+
+// Running on through the server's change of clocks, with no new login: the game's day turns at the server's midnight,
+// neither an hour before nor after it.
+TEST_P(ServerSummerTime, TheSignInTurnsAtTheServersMidnight) {
+  application.wallClockMs = GetParam().start * 1000;
+  application.utcOffsetSeconds = GetParam().deviceOffset;
+  options.sandboxUtcOffset = [zone = GetParam()](std::int64_t now) { return zone.OffsetAt(now); };
+  LaunchDemo(Only({"SignIn"}));
+  Reach("QBSignInView/mBtn");
+  Claim();
+  Reach("btnClose");
+
+  for (int hour = 0; hour < 48; ++hour) {
+    SCOPED_TRACE(testing::Message() << GetParam().name << ", world time " << engine::Clock::Inst().WorldUtcNowMs());
+    const bool newDay = !m_claimed.contains(ServerDay());
+    ASSERT_EQ(Sees("QBSignInView/mPoint"), newDay) << hour;
+    Reach("QBSignInView/mBtn");
+    ASSERT_EQ(Sees("btnGet"), newDay) << hour;
+    if (newDay) Claim();
+    Reach("btnClose");
+    AcrossTheNextHour();
+  }
+  EXPECT_EQ(m_claimed.size(), 3);
+  const auto ends = Server().Journal("/game/event/end");
+  EXPECT_EQ(std::ranges::count_if(ends, [](const auto& end) { return end.body.find("checkin") != end.body.npos; }), 3);
+}
+
+constexpr int kTokyo = 9 * 3600;
+constexpr std::int64_t kNewYorkFalls = 1'730'613'600, kNewYorkSprings = 1'710'054'000;
+constexpr std::int64_t kSydneyFalls = 1'712'419'200, kSydneySprings = 1'728'144'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ServerSummerTime,
+    testing::Values(
+        ServerZone{"NewYorkFallsBackPlayerInUtc", 1'730'563'200, -4 * 3600, kNewYorkFalls, -5 * 3600, 0},
+        ServerZone{"NewYorkFallsBackPlayerInTokyo", 1'730'563'200, -4 * 3600, kNewYorkFalls, -5 * 3600, kTokyo},
+        ServerZone{"NewYorkSpringsAheadPlayerInUtc", 1'710'003'600, -5 * 3600, kNewYorkSprings, -4 * 3600, 0},
+        ServerZone{"NewYorkSpringsAheadPlayerInTokyo", 1'710'003'600, -5 * 3600, kNewYorkSprings, -4 * 3600, kTokyo},
+        ServerZone{"SydneyFallsBackPlayerInUtc", 1'712'365'200, 11 * 3600, kSydneyFalls, 10 * 3600, 0},
+        ServerZone{"SydneyFallsBackPlayerInTokyo", 1'712'365'200, 11 * 3600, kSydneyFalls, 10 * 3600, kTokyo},
+        ServerZone{"SydneySpringsAheadPlayerInUtc", 1'728'093'600, 10 * 3600, kSydneySprings, 11 * 3600, 0},
+        ServerZone{"SydneySpringsAheadPlayerInTokyo", 1'728'093'600, 10 * 3600, kSydneySprings, 11 * 3600, kTokyo}),
+    [](const testing::TestParamInfo<ServerZone>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

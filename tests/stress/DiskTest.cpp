@@ -464,5 +464,58 @@ TEST_F(DiskTest, ASecondGameOnTheDataFolderSaysSoAndLosesNothing) {
   EXPECT_EQ(ReadBoard().level, 6);
 }
 
+// The run writes into the folder that it locked, wherever that has gone, and never makes another in its place.
+TEST_F(DiskTest, AFolderMovedDeletedOrReplacedDuringPlayIsNeverMadeAgainAndPlayGoesOn) {
+  namespace fs = std::filesystem;
+  const std::string folder = application.dataFolder, moved = folder + "-moved";
+  const std::pair<const char*, std::function<void()>> changes[] = {{"moved", [&] { fs::rename(folder, moved); }},
+                                                                   {"deleted", [&] { fs::remove_all(folder); }},
+                                                                   {"replaced by a file", [&] {
+                                                                      fs::remove_all(folder);
+                                                                      std::ofstream(folder) << "not a folder";
+                                                                    }}};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    application.dataFolder = folder;
+    fs::create_directories(folder);
+    LaunchPuzzle(SaveAtLevel(4), kSteadyPlay);
+    FinishALevel();
+    log.clear();
+    change();
+    FinishALevel();
+    FinishALevel();
+    Background(5);
+    Wait(1);
+
+    EXPECT_EQ(ReadBoard().level, 7);
+    EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins);
+    const bool isMoved = std::string_view(name) == "moved";
+    EXPECT_EQ(fs::is_directory(folder), false) << "made again without its lock";
+    EXPECT_EQ(Logged("is gone"), isMoved ? 0 : 1) << "said once";
+    if (isMoved) {
+      EXPECT_THAT(Files::Read(moved + "/GameData.json").value(), testing::HasSubstr(R"("level":7)"));
+      const std::string second =
+          fmt::format("echo 'wait 5' | {}/twoturn-drive --data-dir '{}' 2>&1 >/dev/null", TWOTURN_BIN, moved);
+      std::FILE* pipe = popen(second.c_str(), "r");
+      std::string said;
+      for (std::array<char, 4096> chunk; std::fgets(chunk.data(), chunk.size(), pipe);) said += chunk.data();
+      pclose(pipe);
+      EXPECT_THAT(said, testing::HasSubstr("is in use by another run"));
+      // The player finds everything in the folder where it went.
+      application.dataFolder = moved;
+      Launch();
+      AwaitBoard();
+      AwaitLogin();
+      EXPECT_EQ(ReadBoard().level, 7);
+      EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins);
+    }
+    Quit();
+    EXPECT_FALSE(fs::is_directory(folder)) << "made again at quit";
+    fs::remove_all(moved);
+    fs::remove_all(folder);
+  }
+  application.dataFolder = folder;
+}
+
 }  // namespace
 }  // namespace test

@@ -23,6 +23,7 @@ std::string WithoutTaskActivities(const std::string& scenario) {
 void AppTest::Launch(double secondsLater) {
   Quit();
   *application.wallClockMs += static_cast<std::int64_t>(secondsLater * 1000);
+  *application.bootSeconds += secondsLater;
   options.application = application;
   app::Options run = options;
   if (!run.demo) run.scenario = WithoutTaskActivities(run.scenario);
@@ -36,6 +37,7 @@ void AppTest::Quit() {
   if (!app) return;
   // A restart puts the device's clock right again.
   application.wallClockMs = Clock::Inst().WorldUtcNowMs();
+  application.bootSeconds = Clock::Inst().SinceBoot();
   // A new run does not repeat the luck, or the identifiers, of the last.
   ++*application.seed;
   app.reset();

@@ -19,6 +19,8 @@ RuntimeTest::RuntimeTest() {
   application.seed = 1;
   application.wallClockMs = 1'772'452'800'000;
   application.utcOffsetSeconds = 0;
+  application.bootId = "the test's boot";
+  application.bootSeconds = 1000;
 }
 
 RuntimeTest::~RuntimeTest() {

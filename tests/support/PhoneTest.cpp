@@ -11,7 +11,10 @@ namespace test {
 using namespace Quobin::SDK;
 
 void PhoneTest::Start(Platform device, double secondsLater) {
-  if (runtime) application.wallClockMs = Clock::Inst().UtcNowMs() + static_cast<std::int64_t>(secondsLater * 1000);
+  if (runtime) {
+    application.wallClockMs = Clock::Inst().UtcNowMs() + static_cast<std::int64_t>(secondsLater * 1000);
+    application.bootSeconds = Clock::Inst().SinceBoot() + secondsLater;
+  }
   runtime.reset();
   application.platform = device;
   runtime = std::make_unique<Runtime>(application);

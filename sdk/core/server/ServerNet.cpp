@@ -6,10 +6,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/Ledger.h"
 #include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/ServerClock.h"
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Server {
@@ -101,6 +103,17 @@ std::string PathSegment(std::string_view text) {
 
 /// The multiple that the server last offered for each game's doubling, kept for a settle whose reply is lost, in this
 /// run or a later one.
+/// A round's `ttl` is what is left of the server's day, which the server's summer time moves. Only a prompt reply
+/// tells it: one that waited through a sleep or the background is as old as that.
+constexpr double kPromptReply = 60;
+
+void LearnDayEnd(const Adv& round, double askedAt) {
+  if (engine::Clock::Inst().BootTime() - askedAt > kPromptReply || round.ttl <= 0) return;
+  if (ServerClock::Inst().LearnDayEnd(round.ttl)) {
+    WMDebug::Log("ServerNet->the server's zone has moved its clock to " + ServerClock::Inst().Now()->ToString());
+  }
+}
+
 std::string DoubledKey(const std::string& game) { return "LastDoubled_" + game; }
 float LastDoubled(const std::string& game) { return Preferences::Inst().GetFloat(DoubledKey(game)); }
 void NoteDoubled(const std::string& game, float doubled) {
@@ -165,8 +178,10 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(std::string_view gameCode, 
 }
 
 void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloading) {
-  const auto back = [act = std::move(act), game = std::string(gameCode)](const ExcitationRewardRes& res) {
+  const auto back = [act = std::move(act), game = std::string(gameCode),
+                     asked = engine::Clock::Inst().BootTime()](const ExcitationRewardRes& res) {
     if (res.Succeeded()) NoteDoubled(game, res.data.adv.doubled);
+    if (res.Succeeded()) LearnDayEnd(res.data.adv, asked);
     act(res);
   };
   HttpProcess::Post(begingame, CreateGameRequestBean(gameCode), &ReadAs<ExcitationRewardRes, Needs::Round>, back,
@@ -191,11 +206,12 @@ void ServerNet::DoSettle(const ExcitationRewardReq& req, RoundBack act, bool sho
 
 void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
   const std::string game = req["game"].Text();
-  const auto back = [act = std::move(act), game](const RawReply& raw) {
+  const auto back = [act = std::move(act), game, asked = engine::Clock::Inst().BootTime()](const RawReply& raw) {
     const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
     if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
     if (res.Succeeded()) LastPrizes()[game] = res.data.adv.FirstReward();
+    if (res.Succeeded()) LearnDayEnd(res.data.adv, asked);
     act(res);
   };
   const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {

@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/games/offline/OfflineGameController.h"
@@ -76,6 +77,55 @@ TEST_F(OfflineGameTest, ItGreetsALaterStartAndARefusalKeepsTheGift) {
   Wait(kAdSeconds);
   EXPECT_FALSE(Sees(kView) || ReadBoard().paused);
   EXPECT_EQ(ReturnAfter(600), "");
+}
+
+// Neither the device's clock, set ahead or back before a restart, nor a restart itself, makes time away: only the boot
+// clock within one boot, and the server's clock across a new one.
+TEST_F(OfflineGameTest, ARestartOffersTheGiftOnlyForTimeReallySpentAway) {
+  const std::string scenario = R"({"player": {"rewardUser": false}, "entrances": {"Offline": true},
+      "rounds": {"daverevi__offlinegift": {"playCountdown": 1800, "perDay": 20, "freePerDay": 0,
+                                           "prizes": [{"coins": 300}]}}})";
+  struct Case {
+    const char* name;
+    double deviceAhead, secondsLater;
+    bool newBoot, gift;
+  };
+  const Case cases[] = {
+      {"at once, the clock an hour ahead", 3600, 5, false, false},
+      {"at once, the clock a day ahead", 24 * 3600, 5, false, false},
+      {"at once, the clock three days ahead", 72 * 3600, 5, false, false},
+      {"at once, the clock put right", 0, 5, false, false},
+      {"at once, the clock three days back", -72 * 3600, 5, false, false},
+      {"at once after a new boot", 0, 5, true, false},
+      {"half an hour later", 0, 1800, false, true},
+      {"half an hour later, after a new boot", 0, 1800, true, true},
+  };
+  LaunchPuzzle(SaveAtLevel(3), scenario);
+  std::int64_t coins = 0;
+  for (const Case& later : cases) {
+    SCOPED_TRACE(later.name);
+    beforeSdk = [ahead = later.deviceAhead] { engine::Clock::Inst().SetDeviceClock(ahead); };
+    if (later.newBoot) {
+      application.bootId = application.bootId + "'";
+      application.bootSeconds = 20 - later.secondsLater;
+    }
+    TakeEvents();
+    Launch(later.secondsLater);
+    AwaitBoard();
+    Wait(2);
+    ASSERT_EQ(Sees(kView), later.gift);
+    if (later.gift) {
+      Tap("BtnBox_0");
+      ASSERT_TRUE(WaitUntil([&] { return CanTap("btn_close2"); }));
+      Tap("btn_close2");
+      coins += 300;
+    } else {
+      EXPECT_THAT(Tracked("offline_touchoff"), ElementsAre(StringMap{{"result", "0"}, {"reason", "时间未到"}}));
+    }
+    Wait(1);
+    EXPECT_EQ(Server().Books().coins, coins);
+    EXPECT_EQ(LoginUserInfo::Coins(), coins);
+  }
 }
 
 TEST_F(OfflineGameTest, AMissingOrUnreadableRoundOffersNothing) {
