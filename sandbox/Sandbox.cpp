@@ -67,7 +67,17 @@ class Sandbox::Impl {
     const std::scoped_lock lock(m_mutex);
     m_books.Transact([&] {
       auto player = m_books.LatestPlayer(Now());
-      if (player) player->Credit({Asset::Coins, coins});
+      if (player && coins >= 0) player->Credit({Asset::Coins, coins});
+      if (player && coins < 0) player->Debit({Asset::Coins, -coins});
+      return player.has_value();
+    });
+  }
+
+  void BookWithdrawals(Withdrawal each, int count) {
+    const std::scoped_lock lock(m_mutex);
+    m_books.Transact([&] {
+      auto player = m_books.LatestPlayer(Now());
+      for (int made = 0; player && made < count; ++made, ++each.time) player->Book(each);
       return player.has_value();
     });
   }
@@ -317,6 +327,8 @@ void Sandbox::SetReplyHook(ReplyHook hook) { m_impl->SetReplyHook(std::move(hook
 void Sandbox::SetPictureHook(PictureHook hook) { m_impl->SetPictureHook(std::move(hook)); }
 
 void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
+
+void Sandbox::BookWithdrawals(const Withdrawal& each, int count) { m_impl->BookWithdrawals(each, count); }
 
 void Sandbox::BookLate(std::string path, int seconds, std::string bodyPart, int times) {
   m_impl->BookLate(std::move(path), seconds, std::move(bodyPart), times);

@@ -214,14 +214,14 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
   const auto doubled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
     return ToJsonValue(DoubledAwardInfo{rewards, balances});
   };
-  Stake stake{.success = doubled};
   // The extra that it pays is known, so a balance that the server moves by itself is not taken for it.
+  Stake::Doubling doubling;
   const auto prize = LastPrizes().find(std::string(gameCode));
   const float multiple = LastDoubled(std::string(gameCode));
   if (prize != LastPrizes().end() && multiple > 0) {
-    stake.gained = LoginUserInfo::FindCurrency(prize->second.currency);
-    stake.gain = Money::OrZero(prize->second.Amount() * multiple);
+    doubling = {LoginUserInfo::FindCurrency(prize->second.currency), Money::OrZero(prize->second.Amount() * multiple)};
   }
+  Stake stake{.kind = doubling, .success = doubled};
   PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
             std::move(stake), back, showloading);
 }
@@ -242,11 +242,12 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act, int propId,
                            int propAmount) {
-  Stake stake{.spent = LoginUserInfo::FindCurrency(req.currency),
-              .cost = -Money::OrZero(req.total),
-              .propId = propId,
-              .propAmount = propAmount};
-  if (!stake.spent) stake = {};
+  Stake stake{.propId = propId, .propAmount = propAmount};
+  if (const auto currency = LoginUserInfo::FindCurrency(req.currency)) {
+    stake.kind = Stake::Spend{*currency, -Money::OrZero(req.total)};
+  } else {
+    stake = {};
+  }
   PostMoney(pay, ToJsonValue(req), std::move(stake),
             [act = std::move(act)](const RawReply& raw) { act(Read<AccountPayResponse>(raw, Needs::Nothing)); });
 }
@@ -272,26 +273,24 @@ void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                                bool showLoading) {
-  const auto back = [act = std::move(act)](const WithdrawRecordResponse& res) {
-    if (res.Succeeded()) Ledger::Inst().Note(res.data);
+  const auto back = [act = std::move(act), req](const WithdrawRecordResponse& res) {
+    if (res.Succeeded()) Ledger::Inst().Note(req, res.data);
     act(res);
   };
   HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, back, showLoading);
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act) {
-  const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
-                    .total = Money::OrZero(req.total),
-                    .method = req.zhifufangshi,
+  const Stake stake{.kind = Stake::Withdrawal{GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
+                                              Money::OrZero(req.total), req.zhifufangshi},
                     .bookedLate = kWithdrawn};
   PostMoney(withdrawapply, ToJsonValue(req), stake, std::move(act));
 }
 
 void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act) {
-  const Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
-                                                     .tixianleixing = req.tixianleixing},
-                    .total = Money::OrZero(req.total),
-                    .method = req.zhifufangshi,
+  const GetWithddrawRecordRes history{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
+                                      .tixianleixing = req.tixianleixing};
+  const Stake stake{.kind = Stake::Withdrawal{history, Money::OrZero(req.total), req.zhifufangshi},
                     .bookedLate = kWithdrawn};
   PostMoney(withdrawfixed, ToJsonValue(req), stake, std::move(act));
 }
