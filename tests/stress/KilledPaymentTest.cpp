@@ -81,6 +81,18 @@ TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnce
   EXPECT_EQ(Hints(), hints + kHints) << "not twice";
 }
 
+TEST_F(KilledPaymentTest, AHandWrittenLedgerHandsOverNoMorePropsThanAShopSellsNorTakesAnyAway) {
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
+  const int hints = Hints();
+  Quit();
+  // Rounds in doubt from before the balances were known, so that the books show each of them booked.
+  ASSERT_TRUE(Files::Replace(application.dataFolder + "/" + Ledger::kFile, R"({"payments": [
+      {"id": "a", "identity": "a", "kind": "round", "propId": 4, "propAmount": 100000},
+      {"id": "b", "identity": "b", "kind": "round", "propId": 4, "propAmount": -5}]})"));
+  ExpectSettledAsTheBooksSay(hints);
+  EXPECT_EQ(Hints(), hints);
+}
+
 TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoubleTheGoods) {
   LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
   const int hints = Hints();
