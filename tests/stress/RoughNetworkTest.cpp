@@ -478,6 +478,28 @@ TEST_F(SecondCashOutTest, IsToldFailedOnAnAccountWithSixThousandEarlierRecords) 
   CashOutTwiceTheSecondKeptFromTheServer(6000);
 }
 
+TEST_F(RoughNetworkTest, ACashOutInDoubtIsToldByAHistoryLongerThanTheClientReads) {
+  LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+  constexpr int kEarlier = 100'000;
+  Server().BookWithdrawals({.kind = 0,
+                            .asset = 8,
+                            .cents = 30,
+                            .method = "Paypal",
+                            .time = Clock::Inst().WorldUtcNowMs() / 1000 - 2 * kEarlier},
+                           kEarlier);
+  RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+  Press("m_CashBtn");
+  Press("CashCard");
+  Fill(kMail, kMail);
+  Tap("withdrawBtn");
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 10));
+  EXPECT_EQ(Toast(), kSuccess);
+  EXPECT_FALSE(Sees(kForm));
+  EXPECT_EQ(Ledger::Inst().InDoubt(), 0u) << "nothing is left to hold later payments or the next run";
+  EXPECT_EQ(Server().Books().withdrawals.size(), kEarlier + 1u);
+  EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
+}
+
 TEST_F(RoughNetworkTest, ACashOutFoundBookedAfterARestartSaysSo) {
   ASSERT_NO_FATAL_FAILURE(Reach(Payment::CashOut));
   // The books cannot be asked before the app ends.

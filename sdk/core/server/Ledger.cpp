@@ -348,8 +348,9 @@ void Ledger::Check() {
   }
   m_checking = true;
   const Stake::Withdrawal* withdrawal = WithdrawalOf(m_current->stake);
-  HttpProcess::Get<RawReply>(kHistory, withdrawal ? withdrawal->history : kBalancesQuery,
-                             WhileAlive(&Ledger::OnChecked));
+  // A history longer than the client reads still tells: its head holds the newest records.
+  HttpProcess::GetHead<RawReply>(kHistory, withdrawal ? withdrawal->history : kBalancesQuery,
+                                 WhileAlive(&Ledger::OnChecked));
 }
 
 void Ledger::OnChecked(const RawReply& raw) {
