@@ -11,6 +11,7 @@
 #include "sdk/core/server/Ledger.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 #include "tests/stress/Stress.h"
+#include "tests/support/DiskFault.h"
 
 namespace test {
 namespace {
@@ -79,6 +80,60 @@ TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnce
   Quit();
   ExpectSettledAsTheBooksSay(hints);
   EXPECT_EQ(Hints(), hints + kHints) << "not twice";
+}
+
+TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepIsNotSentAndGoesOnceItCan) {
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
+  const std::string ledger = application.dataFolder + "/" + Ledger::kFile;
+  for (const auto way : {DiskFault::Way::Folder, DiskFault::Way::Full}) {
+    SCOPED_TRACE(way == DiskFault::Way::Folder ? "a folder in its place" : "a full disk");
+    const std::int64_t coins = Server().Books().coins;
+    const int hints = Hints();
+    {
+      const DiskFault fault(ledger, way);
+      Buy();
+      Wait(.5);
+      EXPECT_THAT(Toast(), testing::HasSubstr("cannot save on this device")) << "the window says why, plainly";
+      EXPECT_TRUE(Server().Journal(kPay).empty()) << "nothing goes out that could not be kept";
+      EXPECT_FALSE(Ledger::Inst().Busy());
+    }
+    EXPECT_EQ(Server().Books().coins, coins);
+    EXPECT_EQ(Hints(), hints);
+    // Once the disk takes the file, the same tap pays.
+    Wait(3);
+    Tap("m_Buy");
+    Wait(.5);
+    EXPECT_EQ(Server().Books().coins, coins - kPrice);
+    EXPECT_EQ(Hints(), hints + kHints);
+    Server().ClearJournal();
+    if (Sees("m_Get")) Press("m_Get");
+    while (Sees("m_CloseBtn")) Press("m_CloseBtn");
+  }
+}
+
+TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepAndThenAKillDebitNothingWithoutItsGoods) {
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
+  const std::string ledger = application.dataFolder + "/" + Ledger::kFile;
+  const int hintsAtStart = Hints();
+  for (const auto way : {DiskFault::Way::Folder, DiskFault::Way::Full}) {
+    SCOPED_TRACE(way == DiskFault::Way::Folder ? "a folder in its place, then a kill" : "a full disk, then a kill");
+    InAChild([&] {
+      Launch();
+      AwaitBoard();
+      AwaitLogin();
+      // A reply that comes when the client has given up, so that the kill meets the payment on its way.
+      Server().BookLate(kPay, 12);
+      {
+        const DiskFault fault(ledger, way);
+        Buy();
+        Wait(.5);
+      }
+      const std::int64_t coins = Server().Books().coins;
+      for (int frame = 0; frame < 15 * 60 && Server().Books().coins == coins; ++frame) Wait(kFrameSeconds);
+      kill(getpid(), SIGKILL);
+    });
+    ASSERT_NO_FATAL_FAILURE(ExpectSettledAsTheBooksSay(hintsAtStart));
+  }
 }
 
 TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoubleTheGoods) {

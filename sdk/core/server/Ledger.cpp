@@ -31,6 +31,8 @@ constexpr int kOverlaySeconds = 10;
 /// A record dated this much before the newest one on the books when the payment went out is not its record. The
 /// books' own dates, since the device's clock is the player's to set.
 constexpr std::int64_t kRecordSlackSeconds = 60;
+constexpr const char* kCannotSave = "The game cannot save on this device just now, so nothing was paid";
+constexpr float kCannotSaveSeconds = 3;
 /// The ids kept of the books' withdrawals: enough to tell any recent history.
 constexpr std::size_t kKnownIds = 5000;
 constexpr eCurrency kHeld[] = {eCurrency::GOLD, eCurrency::USD, eCurrency::GOLD_CASH, eCurrency::CNY,
@@ -158,9 +160,23 @@ void Ledger::Start(Held held) {
   const bool bookable = !HttpProcess::token().empty();
   const std::string id = entry.id;
   m_current = std::move(entry);
-  // On the disk before it goes out, so that a kill in flight leaves it to be settled.
-  if (bookable) Store();
+  // On the disk before it goes out, so that a kill in flight leaves it to be settled; what cannot be kept is not sent.
+  if (bookable && !Store()) return Unsent();
   held.post(WhileAlive([this, id, bookable](const RawReply& reply) { OnReply(id, reply, bookable); }));
+}
+
+void Ledger::Unsent() {
+  Log::Warning("A payment is not sent, since {} cannot be written", Path());
+  Entry unsent = std::move(*std::exchange(m_current, std::nullopt));
+  // What waits for room on the disk must not hold a payment that never went out.
+  Store(/*flush=*/false);
+  // Not within the caller's own call, as for a reply; the plain words after the window's own word on the failure,
+  // which would cover them.
+  AfterRealTime(0, WhileAlive([back = std::move(unsent.back)] {
+                  Guarded([&] { back(Failure(MsgAckRoot::kNotKept, kCannotSave)); });
+                  Guarded([] { GameToastView::Show(kCannotSave, kCannotSaveSeconds, GameToastView::kMiddle); });
+                }));
+  Next();
 }
 
 void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable) {
@@ -394,7 +410,7 @@ void Ledger::Load() {
   if (!m_unsettled.empty()) Log::Info("{} payments from an earlier run are in doubt", m_unsettled.size());
 }
 
-void Ledger::Store(bool flush) const {
+bool Ledger::Store(bool flush) const {
   KeptLedger kept{.payments = {}, .known = {m_known.begin(), m_known.end()}, .newest = m_newest};
   const auto keep = [&](const Entry& entry) {
     Kept payment{.id = entry.id,
@@ -419,11 +435,8 @@ void Ledger::Store(bool flush) const {
   if (m_current) keep(*m_current);
   std::ranges::for_each(m_unsettled, keep);
   std::ranges::for_each(m_parked, keep);
-  if (kept.payments.empty() && kept.known.empty()) {
-    Files::Remove(Path());
-    return;
-  }
-  Files::Replace(Path(), ToJson(kept), flush);
+  if (kept.payments.empty() && kept.known.empty()) return Files::Remove(Path());
+  return Files::Replace(Path(), ToJson(kept), flush);
 }
 
 }  // namespace Quobin::SDK::Server

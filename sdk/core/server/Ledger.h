@@ -97,6 +97,8 @@ class Ledger : public Singletion<Ledger> {
   };
 
   void Start(Held held);
+  /// The current payment could not be kept on the disk, so it was not sent: its caller hears so, and nothing is owed.
+  void Unsent();
   void OnReply(const std::string& id, const RawReply& reply, bool bookable);
   void Check();
   void OnChecked(const RawReply& raw);
@@ -112,8 +114,8 @@ class Ledger : public Singletion<Ledger> {
   void Know(const WithdrawRecordItemData& record);
 
   void Load();
-  /// Without `flush` the file is whole after a kill, though not after a power cut.
-  void Store(bool flush = true) const;
+  /// Without `flush` the file is whole after a kill, though not after a power cut. False when it is not on the disk.
+  bool Store(bool flush = true) const;
 
   std::optional<Entry> m_current;
   std::deque<Held> m_held;
