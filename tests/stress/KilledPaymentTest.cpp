@@ -54,7 +54,6 @@ class KilledPaymentTest : public WithdrawTest {
   };
   static const Path kPaths[];
 
-  void WinLevel() { ClearLevel(); }
   void Bet() { Tapped("m_Raffle") && Tapped("betbtn"); }
   /// Taps the target if it is there, and lets what it opens come up.
   bool Tapped(const char* target) {
@@ -78,7 +77,6 @@ class KilledPaymentTest : public WithdrawTest {
 };
 
 const KilledPaymentTest::Path KilledPaymentTest::kPaths[] = {{kPay, &KilledPaymentTest::Buy},
-                                                             {"/game/event/end", &KilledPaymentTest::WinLevel},
                                                              {"/game/event/end", &KilledPaymentTest::Bet}};
 
 TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnceAfterTheKill) {
@@ -160,9 +158,9 @@ TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepAndThenAKillDebitNothing
 }
 
 TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoubleTheGoods) {
-  // Coins move only by the shop, so that the books tell its purchases; the level's prize and the raffle's ticket move
-  // cash. The raffle's spins pay coins, and are left to the rough network's own trips.
-  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 5000, R"("rounds": {"sxtcpqrg__jlyd": {"prizes": [{"cents": 3}]}})"));
+  // Coins move only by the shop, so that the books tell its purchases; the raffle's ticket costs cash. A level's win
+  // and the raffle's spins pay coins besides their prize, and are left to the rough network's own trips.
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 5000));
   const int hints = Hints();
   Random random{static_cast<std::uint64_t>(Knob("TWOTURN_SEED", 1))};
   int level = ReadBoard().level;
@@ -206,7 +204,7 @@ TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoub
     if (HasFailure()) return;
   }
   const sandbox::Statement books = Server().Books();
-  fmt::print("{} purchases booked, {} cents paid out and taken in all, level {}\n", (kCoins - books.coins) / kPrice,
+  fmt::print("{} purchases booked, {} cents paid for tickets, level {}\n", (kCoins - books.coins) / kPrice,
              5000 - books.cents, level);
 }
 
