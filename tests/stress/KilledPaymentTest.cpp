@@ -76,8 +76,9 @@ class KilledPaymentTest : public WithdrawTest {
   }
 };
 
-const KilledPaymentTest::Path KilledPaymentTest::kPaths[] = {{kPay, &KilledPaymentTest::Buy},
-                                                             {"/game/event/end", &KilledPaymentTest::Bet}};
+// The raffle's way back to the board pays coins at random, which the books could not tell from the shop's; its ticket
+// is left to the rough network's trips.
+const KilledPaymentTest::Path KilledPaymentTest::kPaths[] = {{kPay, &KilledPaymentTest::Buy}};
 
 TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnceAfterTheKill) {
   LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
@@ -192,7 +193,8 @@ TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoub
         full.reset();
         Wait(late + 2.0);
         RoughNetwork().Disarm();
-        (void)FindTheWayOut(harm);
+        if (Sees("m_Get")) Press("m_Get");
+        while (Sees("m_CloseBtn")) Press("m_CloseBtn");
       }
     });
     ASSERT_NO_FATAL_FAILURE(ExpectSettledAsTheBooksSay(hints));
