@@ -28,6 +28,8 @@ constexpr double kBookingSeconds = 60;
 constexpr double kMuteSeconds = 30;
 /// The loading overlay's own countdown; the player gets the window back when it ends.
 constexpr int kOverlaySeconds = 10;
+/// How long a check may take, once the overlay's time is over, before the window is the player's again.
+constexpr double kQuickCheckSeconds = .5;
 /// A record dated this much before the newest one on the books when the payment went out is not its record. The
 /// books' own dates, since the device's clock is the player's to set.
 constexpr std::int64_t kRecordSlackSeconds = 60;
@@ -140,8 +142,10 @@ void Ledger::Send(std::string identity, Stake stake, Post post, Callback<const R
   Held held{std::move(identity), std::move(stake), std::move(post), std::move(back)};
   if (Busy()) {
     Log::Info("A payment waits for the one before it");
-    ShowLoading(true, kOverlaySeconds);
+    held.since = Clock::Inst().RealTime();
     m_held.push_back(std::move(held));
+    ShowOverlay();
+    AfterRealTime(kOverlaySeconds, WhileAlive(&Ledger::ReleaseHeld));
     return;
   }
   Start(std::move(held));
@@ -193,14 +197,60 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
   Log::Warning("The reply to a payment was lost; asking the server what it booked");
   m_current->inDoubt = true;
   m_current->failure = reply;
+  // A reply that timed out has used the overlay's time: a server that answers the check at once still tells the
+  // window, and a silent one leaves it the player's again.
+  const bool overlayOver = Clock::Inst().RealTime() - m_current->sentReal >= kOverlaySeconds - kRetrySeconds;
   Check();
+  if (overlayOver) AfterRealTime(kQuickCheckSeconds, WhileAlive([this, id] { GiveBack(id); }));
+}
+
+double Ledger::OverlayLeft() const {
+  const double now = Clock::Inst().RealTime();
+  double left = 0;
+  if (m_current && m_current->back) left = kOverlaySeconds - (now - m_current->sentReal);
+  for (const Held& held : m_held) left = std::max(left, kOverlaySeconds - (now - held.since));
+  return left;
+}
+
+void Ledger::ShowOverlay() const {
+  const bool waiting = (m_current && m_current->back) || !m_held.empty();
+  ShowLoading(waiting, std::max(1, static_cast<int>(std::ceil(OverlayLeft()))));
+}
+
+void Ledger::GiveBack(const std::string& id) {
+  if (!m_current || m_current->id != id || !m_current->back) return;
+  Log::Info("The server has not answered within the overlay's time; the window is the player's while it is asked");
+  const auto back = std::exchange(m_current->back, {});
+  const RawReply failure = m_current->failure;
+  ShowOverlay();
+  Guarded([&] { back(failure); });
+}
+
+void Ledger::ReleaseHeld() {
+  // The timer and the frames' clock may part by a frame.
+  constexpr double kSlack = .05;
+  const double now = Clock::Inst().RealTime();
+  std::vector<Held> released;
+  for (auto held = m_held.begin(); held != m_held.end();) {
+    if (now - held->since < kOverlaySeconds - kSlack) {
+      ++held;
+      continue;
+    }
+    released.push_back(std::move(*held));
+    held = m_held.erase(held);
+  }
+  if (released.empty()) return;
+  Log::Info("A payment waited out its overlay behind one that is not settled, and was not sent");
+  ShowOverlay();
+  for (Held& held : released) {
+    Guarded([&] { held.back(Failure(MsgAckRoot::kNoReply, "An earlier payment is not settled yet")); });
+  }
 }
 
 void Ledger::Check() {
   if (!m_current || m_checking) return;
   // Every reply to a query takes the overlay down, so each check puts it up again for the time that is left.
-  const double left = kOverlaySeconds - (Clock::Inst().RealTime() - m_current->sentReal);
-  if (m_current->back || !m_held.empty()) ShowLoading(true, std::max(1, static_cast<int>(std::ceil(left))));
+  if (m_current->back || !m_held.empty()) ShowOverlay();
   m_checking = true;
   const GetWithddrawRecordRes history = m_current->stake.history.value_or(kAnyHistory);
   HttpProcess::Get<RawReply>(kHistory, history, WhileAlive(&Ledger::OnChecked));
@@ -232,8 +282,9 @@ void Ledger::OnChecked(const RawReply& raw) {
     if (entry.mute && now - *entry.mute >= kMuteSeconds - kRetrySeconds) return Park();
   }
   if (entry.back && waited >= kOverlaySeconds - kRetrySeconds) {
-    ShowLoading(!m_held.empty(), kOverlaySeconds);
-    Guarded([&] { std::exchange(entry.back, {})(entry.failure); });
+    const auto back = std::exchange(entry.back, {});
+    ShowOverlay();
+    Guarded([&] { back(entry.failure); });
   }
   // The payments held behind it get their window back if the server cannot be reached at all.
   if (!tells && !m_held.empty() && waited >= kOverlaySeconds && raw.code == MsgAckRoot::kNoReply) {
