@@ -375,6 +375,21 @@ TEST_F(RoughNetworkTest, APaymentHeldBehindOneInDoubtHasAnOverlayOfItsOwnAndIsAn
   EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins);
 }
 
+TEST_F(RoughNetworkTest, ABetOrSpinThatTheServerRefusedIsNotLookedForAfterwards) {
+  for (const Payment payment : {Payment::Bet, Payment::Spin}) {
+    SCOPED_TRACE(ButtonOf(payment));
+    Reach(payment);
+    const Request request = RequestOf(payment);
+    SetReplyHook(Sandbox::Refusing(request.path, request.part, 1001, "You have played many times today"));
+    const std::size_t begun = Server().Journal("/game/event/begin").size();
+    Tap(ButtonOf(payment));
+    Wait(3);
+    EXPECT_EQ(Server().Journal("/game/event/begin").size(), begun) << "the second look is for lost replies only";
+    EXPECT_EQ(TextOf("MyCash/num"), "$ " + Cents(Server().Books().cents)) << "the cost is given back on the page";
+    SetReplyHook({});
+  }
+}
+
 /// Each paying path against a slow server, which books the payment when the client has given up on it.
 class BookedLateTest : public RoughNetworkTest {};
 
