@@ -82,6 +82,11 @@ class Sandbox::Impl {
     });
   }
 
+  void ShareAccount() {
+    const std::scoped_lock lock(m_mutex);
+    m_sharing = true;
+  }
+
   void BookLate(std::string path, int seconds, std::string bodyPart, int times) {
     const std::scoped_lock lock(m_mutex);
     m_late.push_back({std::move(path), std::move(bodyPart), seconds, times});
@@ -257,7 +262,8 @@ class Sandbox::Impl {
   void Answer(const HttpRequest& request, Exchange& exchange) {
     try {
       exchange.body = Open(request);
-      Call call{.scenario = m_scenario, .books = m_books, .now = Now(), .seed = m_options.seed};
+      Call call{
+          .scenario = m_scenario, .books = m_books, .now = Now(), .seed = m_options.seed, .shareAccount = m_sharing};
       exchange.reply = SuccessEnvelope(Dispatch(call, exchange, request.token));
     } catch (const Refusal& refusal) {
       exchange.code = static_cast<int>(refusal.code);
@@ -305,6 +311,7 @@ class Sandbox::Impl {
   std::condition_variable_any m_dueBooked;
   /// A request is being answered, under the lock.
   bool m_serving = false;
+  bool m_sharing = false;
   static constexpr auto kLatePoll = std::chrono::milliseconds(5);
   std::atomic<bool> m_closing = false;
 
@@ -329,6 +336,7 @@ void Sandbox::SetPictureHook(PictureHook hook) { m_impl->SetPictureHook(std::mov
 void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
 
 void Sandbox::BookWithdrawals(const Withdrawal& each, int count) { m_impl->BookWithdrawals(each, count); }
+void Sandbox::ShareAccount() { m_impl->ShareAccount(); }
 
 void Sandbox::BookLate(std::string path, int seconds, std::string bodyPart, int times) {
   m_impl->BookLate(std::move(path), seconds, std::move(bodyPart), times);

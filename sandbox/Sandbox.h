@@ -107,6 +107,10 @@ class Sandbox {
   /// with a long history.
   void BookWithdrawals(const Withdrawal& each, int count);
 
+  /// From now on, a device that the books do not know logs in to the account of the player who logged in last, as the
+  /// same player's second phone would. Each device keeps a session of its own.
+  void ShareAccount();
+
   /// From now on, the next `times` POSTs to `path` whose body contains `bodyPart` are booked and answered only
   /// `seconds` after they arrived, on the sandbox's clock, as by a slow server. Other requests go on meanwhile.
   void BookLate(std::string path, int seconds, std::string bodyPart = {}, int times = 1);

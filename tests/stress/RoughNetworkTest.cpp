@@ -331,6 +331,65 @@ TEST_F(RoughNetworkTest, WhileTheServerCannotBeAskedNoPaymentGoesOutAndTheFigure
   ExpectShown(Payment::CashOut);
 }
 
+TEST_F(RoughNetworkTest, AServerThatNeverAnswersFailsThePaymentWhenTheOverlayEnds) {
+  for (const Payment payment : {Payment::Bet, Payment::CashOut}) {
+    SCOPED_TRACE(ButtonOf(payment));
+    Reach(payment);
+    const sandbox::Statement before = Server().Books();
+    for (const char* method : {"POST", "GET"}) RoughNetwork().Arm(Fault::Withhold, "/", method, 1000);
+    Tap(ButtonOf(payment));
+    Wait(1);
+    if (payment == Payment::Bet) {
+      EXPECT_THAT(TextOf("GameLoadingUI"), testing::StartsWith("Loading...")) << "the overlay is up";
+    }
+    // At the timeout, not after a check that is as silent.
+    EXPECT_TRUE(WaitUntil([&] { return payment == Payment::Bet ? !Sees("GameLoadingUI") : Toast() == kFailure; },
+                          kTimeout - .4));
+    EXPECT_TRUE(Sees(ButtonOf(payment))) << "the window is the player's again";
+    RoughNetwork().Disarm();
+    EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+    EXPECT_EQ(Server().Books().cents, before.cents) << "nothing reached the books";
+    EXPECT_THAT(Server().Books().withdrawals, IsEmpty());
+  }
+}
+
+TEST_F(RoughNetworkTest, APaymentHeldBehindOneInDoubtHasAnOverlayOfItsOwnAndIsAnsweredWhenItEnds) {
+  LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
+  Press("m_Raffle");
+  // The bet stays in doubt for half a minute; the spin is tapped five seconds after it.
+  Server().BookLate(kEnd, 30, R"("game":"raffle")");
+  Tap("betbtn");
+  Wait(5);
+  Get("spinbtn").Require<Button>().onClick();
+  Wait(6);
+  EXPECT_EQ(TextOf("GameLoadingUI"), "Loading...[4]") << "the spin's own seconds, past the bet's failure";
+  Wait(4.5);
+  EXPECT_FALSE(Sees("GameLoadingUI")) << "the spin is answered when its overlay ends, not a minute later";
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 0u) << "and was never sent";
+  EXPECT_TRUE(Ledger::Inst().Busy()) << "the bet is still in doubt";
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 40));
+  Get("spinbtn").Require<Button>().onClick();
+  Wait(1);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 1u) << "the spin goes once it is tapped again";
+  EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins);
+}
+
+TEST_F(RoughNetworkTest, ABetOrSpinThatTheServerRefusedIsNotLookedForAfterwards) {
+  for (const Payment payment : {Payment::Bet, Payment::Spin}) {
+    SCOPED_TRACE(ButtonOf(payment));
+    Reach(payment);
+    const Request request = RequestOf(payment);
+    SetReplyHook(Sandbox::Refusing(request.path, request.part, 1001, "You have played many times today"));
+    const std::size_t begun = Server().Journal("/game/event/begin").size();
+    Tap(ButtonOf(payment));
+    Wait(3);
+    EXPECT_EQ(Server().Journal("/game/event/begin").size(), begun) << "the second look is for lost replies only";
+    EXPECT_EQ(TextOf("MyCash/num"), "$ " + Cents(Server().Books().cents)) << "the cost is given back on the page";
+    SetReplyHook({});
+  }
+}
+
 /// Each paying path against a slow server, which books the payment when the client has given up on it.
 class BookedLateTest : public RoughNetworkTest {};
 

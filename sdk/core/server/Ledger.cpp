@@ -28,6 +28,10 @@ constexpr double kMuteSeconds = 30;
 /// The loading overlay's own countdown; the player gets the window back when it ends.
 constexpr int kOverlaySeconds = 10;
 /// The withdrawal records kept: enough to tell any recent history, the newest first.
+/// How long a check may take, once the overlay's time is over, before the window is the player's again.
+constexpr double kQuickCheckSeconds = .5;
+constexpr const char* kCannotSave = "The game cannot save on this device just now, so nothing was paid";
+constexpr float kCannotSaveSeconds = 3;
 constexpr std::size_t kKnownIds = 5000;
 /// Earlier withdrawals still looking for their records, and payments kept in doubt. A file that holds more was not
 /// written by this game.
@@ -267,8 +271,10 @@ void Ledger::Send(std::string identity, Stake stake, Post post, Callback<const R
   Held held{std::move(identity), std::move(stake), std::move(post), std::move(back)};
   if (Busy()) {
     Log::Info("A payment waits for the one before it");
-    ShowLoading(true, kOverlaySeconds);
+    held.since = Clock::Inst().RealTime();
     m_held.push_back(std::move(held));
+    ShowOverlay();
+    AfterRealTime(kOverlaySeconds, WhileAlive(&Ledger::ReleaseHeld));
     return;
   }
   Start(std::move(held));
@@ -298,7 +304,7 @@ void Ledger::Start(Held held) {
           }
         }
         // Every reply to a query takes the overlay down.
-        if (!m_held.empty()) ShowLoading(true, kOverlaySeconds);
+        if (!m_held.empty()) ShowOverlay();
         Go(post, true);
       }));
 }
@@ -309,9 +315,23 @@ void Ledger::Go(Post post, bool bookable) {
   entry.sentReal = Clock::Inst().RealTime();
   entry.learnedBefore = ++m_learned;
   const std::string id = entry.id;
-  // On the disk before it goes out, so that a kill in flight leaves it to be settled.
-  if (bookable) Store();
+  // On the disk before it goes out, so that a kill in flight leaves it to be settled; what cannot be kept is not sent.
+  if (bookable && !Store()) return Unsent();
   post(WhileAlive([this, id, bookable](const RawReply& reply) { OnReply(id, reply, bookable); }));
+}
+
+void Ledger::Unsent() {
+  Log::Warning("A payment is not sent, since {} cannot be written", Path());
+  Entry unsent = std::move(*std::exchange(m_current, std::nullopt));
+  // What waits for room on the disk must not hold a payment that never went out.
+  Store(/*flush=*/false);
+  // Not within the caller's own call, as for a reply; the plain words after the window's own word on the failure,
+  // which would cover them.
+  AfterRealTime(0, WhileAlive([back = std::move(unsent.back)] {
+                  Guarded([&] { back(Failure(MsgAckRoot::kNotKept, kCannotSave)); });
+                  Guarded([] { GameToastView::Show(kCannotSave, kCannotSaveSeconds, GameToastView::kMiddle); });
+                }));
+  Next();
 }
 
 void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable) {
@@ -336,16 +356,61 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
   Log::Warning("The reply to a payment was lost; asking the server what it booked");
   m_current->phase = Phase::InDoubt;
   m_current->failure = reply;
+  // A reply that timed out has used the overlay's time: a server that answers the check at once still tells the
+  // window, and a silent one leaves it the player's again.
+  const bool overlayOver = Clock::Inst().RealTime() - m_current->sentReal >= kOverlaySeconds - kRetrySeconds;
   Check();
+  if (overlayOver) AfterRealTime(kQuickCheckSeconds, WhileAlive([this, id] { GiveBack(id); }));
+}
+
+double Ledger::OverlayLeft() const {
+  const double now = Clock::Inst().RealTime();
+  double left = 0;
+  if (m_current && m_current->back) left = kOverlaySeconds - (now - m_current->sentReal);
+  for (const Held& held : m_held) left = std::max(left, kOverlaySeconds - (now - held.since));
+  return left;
+}
+
+void Ledger::ShowOverlay() const {
+  const bool waiting = (m_current && m_current->back) || !m_held.empty();
+  ShowLoading(waiting, std::max(1, static_cast<int>(std::ceil(OverlayLeft()))));
+}
+
+void Ledger::GiveBack(const std::string& id) {
+  if (!m_current || m_current->id != id || !m_current->back) return;
+  Log::Info("The server has not answered within the overlay's time; the window is the player's while it is asked");
+  const auto back = std::exchange(m_current->back, {});
+  m_current->phase = Phase::Answered;
+  const RawReply failure = m_current->failure;
+  ShowOverlay();
+  Guarded([&] { back(failure); });
+}
+
+void Ledger::ReleaseHeld() {
+  // The timer and the frames' clock may part by a frame.
+  constexpr double kSlack = .05;
+  const double now = Clock::Inst().RealTime();
+  std::vector<Held> released;
+  for (auto held = m_held.begin(); held != m_held.end();) {
+    if (now - held->since < kOverlaySeconds - kSlack) {
+      ++held;
+      continue;
+    }
+    released.push_back(std::move(*held));
+    held = m_held.erase(held);
+  }
+  if (released.empty()) return;
+  Log::Info("A payment waited out its overlay behind one that is not settled, and was not sent");
+  ShowOverlay();
+  for (Held& held : released) {
+    Guarded([&] { held.back(Failure(MsgAckRoot::kNoReply, "An earlier payment is not settled yet")); });
+  }
 }
 
 void Ledger::Check() {
   if (!m_current || m_checking) return;
   // Every reply to a query takes the overlay down, so each check puts it up again for the time that is left.
-  const double left = kOverlaySeconds - (Clock::Inst().RealTime() - m_current->sentReal);
-  if (m_current->phase == Phase::InDoubt || !m_held.empty()) {
-    ShowLoading(true, std::max(1, static_cast<int>(std::ceil(left))));
-  }
+  if (m_current->back || !m_held.empty()) ShowOverlay();
   m_checking = true;
   const Stake::Withdrawal* withdrawal = WithdrawalOf(m_current->stake);
   // A history longer than the client reads still tells: its head holds the newest records.
@@ -381,10 +446,11 @@ void Ledger::OnChecked(const RawReply& raw) {
     if (HttpProcess::NetAvailable() && !entry.mute) entry.mute = now;
     if (entry.mute && now - *entry.mute >= kMuteSeconds - kRetrySeconds) return Park();
   }
-  if (entry.phase == Phase::InDoubt && waited >= kOverlaySeconds - kRetrySeconds) {
-    ShowLoading(!m_held.empty(), kOverlaySeconds);
+  if (entry.back && waited >= kOverlaySeconds - kRetrySeconds) {
+    const auto back = std::exchange(entry.back, {});
     entry.phase = Phase::Answered;
-    Guarded([&] { std::exchange(entry.back, {})(entry.failure); });
+    ShowOverlay();
+    Guarded([&] { back(entry.failure); });
   }
   // The payments held behind it get their window back if the server cannot be reached at all.
   if (!tells && !m_held.empty() && waited >= kOverlaySeconds && raw.code == MsgAckRoot::kNoReply) {
@@ -595,7 +661,7 @@ void Ledger::Load() {
   if (!m_unsettled.empty()) Log::Info("{} payments from an earlier run are in doubt", m_unsettled.size());
 }
 
-void Ledger::Store(bool flush) const {
+bool Ledger::Store(bool flush) const {
   KeptLedger kept{.learned = static_cast<std::int64_t>(m_learned)};
   if (m_current) kept.payments.push_back(KeptOf(*m_current));
   for (const Entry& entry : m_unsettled) kept.payments.push_back(KeptOf(entry));
@@ -611,11 +677,8 @@ void Ledger::Store(bool flush) const {
                            .answeredAt = claim.answeredAt,
                            .learnedBefore = static_cast<std::int64_t>(claim.learnedBefore)});
   }
-  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty()) {
-    Files::Remove(Path());
-    return;
-  }
-  Files::Replace(Path(), ToJson(kept), flush);
+  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty()) return Files::Remove(Path());
+  return Files::Replace(Path(), ToJson(kept), flush);
 }
 
 }  // namespace Quobin::SDK::Server

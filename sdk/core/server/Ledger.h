@@ -147,6 +147,8 @@ class Ledger : public Singletion<Ledger> {
     Stake stake;
     Post post;
     engine::Callback<const RawReply&> back;
+    /// When its caller was put under the overlay, on this run's real clock.
+    double since = 0;
   };
   /// A withdrawal record that the books hold: when it was asked for, and in which order the client learned of it.
   struct Known {
@@ -166,7 +168,18 @@ class Ledger : public Singletion<Ledger> {
   void Start(Held held);
   /// Sends the current payment, now that the balances that it is judged against are in place.
   void Go(Post post, bool bookable);
+  /// The current payment could not be kept on the disk, so it was not sent: its caller hears so, and nothing is owed.
+  void Unsent();
   void OnReply(const std::string& id, const RawReply& reply, bool bookable);
+  /// The seconds left of the overlay over a caller still waiting for its answer: the current payment's, or a held
+  /// one's, whichever is longer. Zero when no caller waits.
+  [[nodiscard]] double OverlayLeft() const;
+  /// The overlay for those still waiting; down if none is.
+  void ShowOverlay() const;
+  /// Answers the current payment's caller with its failure, where it still waits; the check goes on.
+  void GiveBack(const std::string& id);
+  /// Answers the held payments whose overlay has run out: they never went out, and the player has the window again.
+  void ReleaseHeld();
   void Check();
   void OnChecked(const RawReply& raw);
   void Settle(bool booked, const WithdrawRecordData& history);
@@ -187,8 +200,8 @@ class Ledger : public Singletion<Ledger> {
   /// Nothing for one that this game did not write.
   [[nodiscard]] static std::optional<Entry> EntryOf(const KeptPayment& kept);
   void Load();
-  /// Without `flush` the file is whole after a kill, though not after a power cut.
-  void Store(bool flush = true) const;
+  /// Without `flush` the file is whole after a kill, though not after a power cut. False when it is not on the disk.
+  bool Store(bool flush = true) const;
 
   std::optional<Entry> m_current;
   std::deque<Held> m_held;

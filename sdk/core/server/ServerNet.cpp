@@ -55,6 +55,7 @@ JsonValue Shortened(const JsonValue& value, std::size_t most, const std::string&
 template <class Res>
 Res Read(const RawReply& raw, Needs needs = Needs::Data) {
   Res res{{raw.code, raw.msg}, {}};
+  res.unanswered = raw.unanswered;
   if (!res.Succeeded()) return res;
   std::string error = "no record";
   if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) {
@@ -64,7 +65,10 @@ Res Read(const RawReply& raw, Needs needs = Needs::Data) {
     return res;
   }
   Log::Warning("JSON解析异常:{}", error);
-  return {{MsgAckRoot::kUnreadable, "解析失败"}, {}};
+  // The server took it, so its books show what the reply could not say.
+  Res unreadable{{MsgAckRoot::kUnreadable, "解析失败"}, {}};
+  unreadable.unanswered = true;
+  return unreadable;
 }
 
 /// For `HttpProcess`, which reads a reply where the frame does not wait.
