@@ -501,7 +501,7 @@ TEST_F(MovedMeanwhileTest, ADoublingBookedWhileTheServerMovesCoinsIsShownAndNotO
 /// has never opened.
 class SecondCashOutTest : public RoughNetworkTest {
  protected:
-  void CashOutTwiceTheSecondKeptFromTheServer(int earlier) {
+  void CashOutTwiceTheSecondKeptFromTheServer(int earlier, Fault kept = Fault::Drop) {
     LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
     if (earlier > 0) {
       Server().BookWithdrawals({.kind = 0,
@@ -511,6 +511,7 @@ class SecondCashOutTest : public RoughNetworkTest {
                                 .time = Clock::Inst().WorldUtcNowMs() / 1000 - earlier - 60},
                                earlier);
     }
+    const std::size_t before = Server().Books().withdrawals.size();
     Press("m_CashBtn");
     Press("CashCard");
     Fill(kMail, kMail);
@@ -518,20 +519,26 @@ class SecondCashOutTest : public RoughNetworkTest {
     ASSERT_EQ(Toast(), kSuccess);
     Wait(1);
 
-    RoughNetwork().Arm(Fault::Drop, ServerNet::withdrawapply);
+    RoughNetwork().Arm(kept, ServerNet::withdrawapply);
     Press("CashCard");
     Fill(kMail, kMail);
     Tap("withdrawBtn");
     EXPECT_TRUE(WaitUntil([&] { return Toast() == kFailure; }, 15)) << "told that it failed";
     EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70)) << "settled within about a minute";
     EXPECT_NE(Toast(), kSuccess);
-    EXPECT_EQ(Server().Books().withdrawals.size(), static_cast<std::size_t>(earlier) + 1);
+    EXPECT_EQ(Server().Books().withdrawals.size(), before + 1);
     EXPECT_TRUE(Sees(kForm)) << "the form stays for another try";
     EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
   }
 };
 
-TEST_F(SecondCashOutTest, IsToldFailedNotTakenForTheFirst) { CashOutTwiceTheSecondKeptFromTheServer(0); }
+TEST_F(SecondCashOutTest, IsToldFailedNotTakenForTheFirst) {
+  for (const Fault kept : {Fault::Drop, Fault::Withhold}) {
+    SCOPED_TRACE(kept == Fault::Drop ? "dropped" : "withheld");
+    ASSERT_NO_FATAL_FAILURE(CashOutTwiceTheSecondKeptFromTheServer(0, kept));
+    Quit();
+  }
+}
 
 TEST_F(SecondCashOutTest, IsToldFailedOnAnAccountWithSixThousandEarlierRecords) {
   CashOutTwiceTheSecondKeptFromTheServer(6000);
