@@ -121,6 +121,22 @@ std::string Path() { return Files::InDataFolder(Ledger::kFile); }
 
 }  // namespace
 
+namespace {
+
+/// A record of its own: none that was on the books before it went out, nor one dated before it.
+Verdict JudgeWithdrawal(const Stake::Withdrawal& withdrawal, const Before& before,
+                        const std::vector<WithdrawRecordItemData>& records) {
+  if (!before.sentAt) return Verdict::Unseen;
+  const bool found = std::ranges::any_of(records, [&](const WithdrawRecordItemData& record) {
+    const auto date = RecordSeconds(record.tixianshijian);
+    return OfWithdrawal(record, withdrawal.total, withdrawal.method) && !before.known(record.id) && date &&
+           *date >= *before.sentAt - kRecordSlackSeconds;
+  });
+  return found ? Verdict::Booked : Verdict::Unseen;
+}
+
+}  // namespace
+
 Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecordData& books) {
   const std::map<eCurrency, Money> after = BalancesOf(books.zhanghuyue);
   const auto was = [&](eCurrency currency) {
@@ -128,36 +144,26 @@ Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecor
     return found == before.balances.end() ? Money() : found->second;
   };
   const auto anyMoved = [&] {
-    return std::ranges::any_of(after, [&](const auto& pair) { return pair.second != was(pair.first); })
-               ? Verdict::Booked
-               : Verdict::Unseen;
+    const bool moved = std::ranges::any_of(after, [&](const auto& pair) { return pair.second != was(pair.first); });
+    return moved ? Verdict::Booked : Verdict::Unseen;
   };
-  // By exactly `change` if it was booked; by nothing if not; by anything else if something else moved it.
-  const auto moved = [&](eCurrency currency, Money change) {
+  // By exactly `expected` if it was booked; by nothing if not; by anything else if something else moved it.
+  const auto movedBy = [&](eCurrency currency, Money expected) {
     const auto found = after.find(currency);
     if (found == after.end()) return Verdict::Unseen;
-    const Money moved = found->second - was(currency);
-    return moved == change ? Verdict::Booked : moved == Money() ? Verdict::Unseen : Verdict::Unclear;
+    const Money change = found->second - was(currency);
+    return change == expected ? Verdict::Booked : change == Money() ? Verdict::Unseen : Verdict::Unclear;
   };
-  return std::visit(Overloaded{
-                        [&](const Stake::Withdrawal& withdrawal) {
-                          // A record of its own: none that was on the books before it went out, nor one dated before
-                          // it.
-                          if (!before.sentAt) return Verdict::Unseen;
-                          const bool found = std::ranges::any_of(books.list, [&](const WithdrawRecordItemData& record) {
-                            const auto date = RecordSeconds(record.tixianshijian);
-                            return OfWithdrawal(record, withdrawal.total, withdrawal.method) &&
-                                   !before.known(record.id) && date && *date >= *before.sentAt - kRecordSlackSeconds;
-                          });
-                          return found ? Verdict::Booked : Verdict::Unseen;
-                        },
-                        [&](const Stake::Spend& spend) { return moved(spend.currency, -spend.cost); },
-                        [&](const Stake::Doubling& doubling) {
-                          return doubling.currency ? moved(*doubling.currency, doubling.gain) : anyMoved();
-                        },
-                        [&](const Stake::Round&) { return anyMoved(); },
-                    },
-                    kind);
+  return std::visit(
+      Overloaded{
+          [&](const Stake::Withdrawal& withdrawal) { return JudgeWithdrawal(withdrawal, before, books.list); },
+          [&](const Stake::Spend& spend) { return movedBy(spend.currency, -spend.cost); },
+          [&](const Stake::Doubling& doubling) {
+            return doubling.currency ? movedBy(*doubling.currency, doubling.gain) : anyMoved();
+          },
+          [&](const Stake::Round&) { return anyMoved(); },
+      },
+      kind);
 }
 
 /// A payment in doubt as the disk keeps it: what its evidence needs, and never its receiving account.
