@@ -47,6 +47,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS tickets (
     player INTEGER, raffle INTEGER, ends_at INTEGER, cents INTEGER NOT NULL, number INTEGER NOT NULL,
     lucky_number INTEGER NOT NULL, PRIMARY KEY (player, raffle, ends_at)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS sessions (
+    device TEXT PRIMARY KEY, player INTEGER NOT NULL, token_digest TEXT NOT NULL UNIQUE) WITHOUT ROWID;
   COMMIT;
 )";
 
@@ -194,11 +196,13 @@ std::vector<Player> Player::Invited() const {
   return invited;
 }
 
-void Player::LogIn(const std::string& token) {
+void Player::LogIn(const std::string& token, const std::string& device) {
+  // A token kept from books that held one a player is given up at that player's next login.
   Query(*m_database,
-        "UPDATE players SET token_digest = ?, login_order = (SELECT max(login_order) + 1 FROM players) WHERE id = ?",
-        Sha256(token), m_id)
+        "UPDATE players SET token_digest = NULL, login_order = (SELECT max(login_order) + 1 FROM players) WHERE id = ?",
+        m_id)
       .exec();
+  Query(*m_database, "REPLACE INTO sessions VALUES (?, ?, ?)", device, m_id, Sha256(token)).exec();
 }
 
 namespace {
@@ -356,12 +360,22 @@ void Books::Transact(const std::function<bool()>& work) {
 }
 
 std::optional<Player> Books::PlayerOfDevice(const std::string& device, Moment now) {
-  return PlayerIfAny(*m_database, Scalar(*m_database, "SELECT id FROM players WHERE device = ?", device), now);
+  return PlayerIfAny(*m_database,
+                     Scalar(*m_database,
+                            "SELECT id FROM players WHERE device = ?1 UNION ALL SELECT player FROM sessions WHERE "
+                            "device = ?1 LIMIT 1",
+                            device),
+                     now);
 }
 
 std::optional<Player> Books::PlayerOfToken(const std::string& token, Moment now) {
-  return PlayerIfAny(*m_database, Scalar(*m_database, "SELECT id FROM players WHERE token_digest = ?", Sha256(token)),
-                     now);
+  return PlayerIfAny(
+      *m_database,
+      Scalar(*m_database,
+             "SELECT player FROM sessions WHERE token_digest = ?1 UNION ALL SELECT id FROM players WHERE "
+             "token_digest = ?1 LIMIT 1",
+             Sha256(token)),
+      now);
 }
 
 std::optional<Player> Books::LatestPlayer(Moment now) {

@@ -72,8 +72,9 @@ class Player {
   void SetInviterCode(const std::string& code);
   [[nodiscard]] std::vector<Player> Invited() const;
 
-  /// Makes `token` the one that stands for this player. Only its digest is kept.
-  void LogIn(const std::string& token);
+  /// Makes `token` the one that stands for this player on `device`; the player's other devices keep theirs. Only its
+  /// digest is kept.
+  void LogIn(const std::string& token, const std::string& device);
 
  private:
   SQLite::Database* m_database;

@@ -16,9 +16,11 @@ std::string DeviceOf(const Json& login) {
   return {};
 }
 
-Player FindOrRegister(Call& call) {
-  const std::string device = DeviceOf(call.body);
+Player FindOrRegister(Call& call, const std::string& device) {
   if (const auto known = call.books.PlayerOfDevice(device, call.now)) return *known;
+  if (call.shareAccount) {
+    if (auto latest = call.books.LatestPlayer(call.now)) return *latest;
+  }
 
   const Scenario& scenario = call.scenario;
   Player player =
@@ -70,9 +72,10 @@ Json Accounts(const Player& player) {
 }
 
 Json LogIn(Call& call) {
-  Player player = FindOrRegister(call);
+  const std::string device = DeviceOf(call.body);
+  Player player = FindOrRegister(call, device);
   const std::string token = NewToken();
-  player.LogIn(token);
+  player.LogIn(token, device);
   if (player.CountToday(counts::kActiveDays) == 0) player.Add(counts::kActiveDays);
 
   const Moment registered = player.Registered();

@@ -13,6 +13,8 @@ struct Call {
   Books& books;
   Moment now;
   std::uint64_t seed = 0;
+  /// A device that the books do not know joins the player who logged in last.
+  bool shareAccount = false;
 
   Json body;
   std::string name;              ///< The game code or task id in the path, where there is one.

@@ -67,9 +67,24 @@ class Sandbox::Impl {
     const std::scoped_lock lock(m_mutex);
     m_books.Transact([&] {
       auto player = m_books.LatestPlayer(Now());
-      if (player) player->Credit({Asset::Coins, coins});
+      if (player && coins >= 0) player->Credit({Asset::Coins, coins});
+      if (player && coins < 0) player->Debit({Asset::Coins, -coins});
       return player.has_value();
     });
+  }
+
+  void BookWithdrawals(Withdrawal each, int count) {
+    const std::scoped_lock lock(m_mutex);
+    m_books.Transact([&] {
+      auto player = m_books.LatestPlayer(Now());
+      for (int made = 0; player && made < count; ++made, ++each.time) player->Book(each);
+      return player.has_value();
+    });
+  }
+
+  void ShareAccount() {
+    const std::scoped_lock lock(m_mutex);
+    m_sharing = true;
   }
 
   void BookLate(std::string path, int seconds, std::string bodyPart, int times) {
@@ -247,7 +262,8 @@ class Sandbox::Impl {
   void Answer(const HttpRequest& request, Exchange& exchange) {
     try {
       exchange.body = Open(request);
-      Call call{.scenario = m_scenario, .books = m_books, .now = Now(), .seed = m_options.seed};
+      Call call{
+          .scenario = m_scenario, .books = m_books, .now = Now(), .seed = m_options.seed, .shareAccount = m_sharing};
       exchange.reply = SuccessEnvelope(Dispatch(call, exchange, request.token));
     } catch (const Refusal& refusal) {
       exchange.code = static_cast<int>(refusal.code);
@@ -295,6 +311,7 @@ class Sandbox::Impl {
   std::condition_variable_any m_dueBooked;
   /// A request is being answered, under the lock.
   bool m_serving = false;
+  bool m_sharing = false;
   static constexpr auto kLatePoll = std::chrono::milliseconds(5);
   std::atomic<bool> m_closing = false;
 
@@ -317,6 +334,9 @@ void Sandbox::SetReplyHook(ReplyHook hook) { m_impl->SetReplyHook(std::move(hook
 void Sandbox::SetPictureHook(PictureHook hook) { m_impl->SetPictureHook(std::move(hook)); }
 
 void Sandbox::GrantCoins(std::int64_t coins) { m_impl->GrantCoins(coins); }
+
+void Sandbox::BookWithdrawals(const Withdrawal& each, int count) { m_impl->BookWithdrawals(each, count); }
+void Sandbox::ShareAccount() { m_impl->ShareAccount(); }
 
 void Sandbox::BookLate(std::string path, int seconds, std::string bodyPart, int times) {
   m_impl->BookLate(std::move(path), seconds, std::move(bodyPart), times);

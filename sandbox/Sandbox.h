@@ -100,8 +100,16 @@ class Sandbox {
   /// The same for pictures.
   void SetPictureHook(PictureHook hook);
 
-  /// Credits the latest player's coins by the server's own hand, as a refund or another device would.
+  /// Credits the latest player's coins by the server's own hand, as a refund or another device would; a negative amount
+  /// is spent so.
   void GrantCoins(std::int64_t coins);
+  /// Books `count` withdrawals like `each` for the latest player, dated `each.time` on, a second apart; for an account
+  /// with a long history.
+  void BookWithdrawals(const Withdrawal& each, int count);
+
+  /// From now on, a device that the books do not know logs in to the account of the player who logged in last, as the
+  /// same player's second phone would. Each device keeps a session of its own.
+  void ShareAccount();
 
   /// From now on, the next `times` POSTs to `path` whose body contains `bodyPart` are booked and answered only
   /// `seconds` after they arrived, on the sandbox's clock, as by a slow server. Other requests go on meanwhile.

@@ -137,7 +137,7 @@ struct Transfer {
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    if (result == CURLE_OK) return;
+    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && response.cut)) return;
     Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result),
          MayHaveArrived(result, RequestBytes()));
   }
@@ -209,7 +209,12 @@ struct Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
     auto& self = *static_cast<Transfer*>(context);
-    if (self.response.body.size() + count > self.request.maxBytes) return 0;
+    if (self.response.body.size() + count > self.request.maxBytes) {
+      if (!self.request.keepsHead) return 0;
+      self.response.body.append(bytes, self.request.maxBytes - self.response.body.size());
+      self.response.cut = true;
+      return 0;
+    }
     if (self.budget && self.budget->left < kReceivedPerFrame && self.budget->left < count) {
       self.paused = true;
       return CURL_WRITEFUNC_PAUSE;

@@ -18,11 +18,12 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   double timeoutSeconds = 10;
-  /// A longer reply fails the transfer.
+  /// A longer reply fails the transfer, or with `keepsHead` ends it there, its first `maxBytes` kept.
   std::size_t maxBytes = 32 << 20;
   /// Whether the server takes it twice without harm. Only such a request rides a kept connection, since a transport
   /// sends a request again on its own when a kept connection dies under it.
   bool resendable = false;
+  bool keepsHead = false;
 };
 
 struct HttpResponse {
@@ -36,6 +37,8 @@ struct HttpResponse {
   std::string body;
   /// The request was not fit to be sent, so that sending it again cannot help.
   bool rejected = false;
+  /// The body is the head of a longer reply.
+  bool cut = false;
   /// No reply came, but the request may have reached the server, which may have done what it asked.
   bool mayHaveArrived = false;
 };

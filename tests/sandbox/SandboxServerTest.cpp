@@ -120,6 +120,24 @@ TEST_F(SandboxServer, KeepsEachDevicesPlayerAcrossRestartsAndCountsDaysInItsZone
   EXPECT_EQ(LogIn()["now"], "2026-03-04 01:00:00");
 }
 
+TEST_F(SandboxServer, ASecondDeviceOnASharedAccountHasASessionOfItsOwn) {
+  const Json first = Start(R"({"player": {"coins": 70}})");
+  EXPECT_NE(LogIn("device-2")["uk"], first["uk"]) << "a new device is a new player unless the account is shared";
+  LogIn();
+  const std::string firstToken = token;
+  server->ShareAccount();
+  const Json second = LogIn("device-3");
+  EXPECT_EQ(second["uk"], first["uk"]);
+  EXPECT_EQ(second["zhanghuyue"], first["zhanghuyue"]);
+  const std::string secondToken = token;
+  // A device's next login replaces its own session only.
+  LogIn("device-3");
+  for (const auto& [each, standing] : {std::pair{firstToken, true}, {secondToken, false}}) {
+    token = each;
+    EXPECT_EQ(CodeOf(TryBegin("slot")) != Code::Unauthorized, standing);
+  }
+}
+
 TEST_F(SandboxServer, ServesSwitchesAndTakesAnalyticsWithoutAToken) {
   Start(R"({"player": {"rewardUser": false}, "entrances": {"Slot": true, "Scratcher": true, "Bubble": false}})");
   token.clear();

@@ -11,6 +11,7 @@
 #include "sdk/core/server/Ledger.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
 #include "tests/stress/Stress.h"
+#include "tests/support/DiskFault.h"
 
 namespace test {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 constexpr const char* kPay = "/zhanghu/jiaoyi";
 /// The first offer of the shop: three hints for 400 coins.
 constexpr int kHint = 4, kHints = 3, kPrice = 400, kCoins = 10'000'000;
+
+using Fault = FaultyNetwork::Fault;
+constexpr Fault kFaults[] = {Fault::LoseReply, Fault::Hold, Fault::Withhold};
 
 /// A purchase meets a kill while its outcome is unknown, and the next run settles it.
 class KilledPaymentTest : public WithdrawTest {
@@ -43,6 +47,21 @@ class KilledPaymentTest : public WithdrawTest {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   }
 
+  /// A paying path: the request that moves the money, and the taps that send it once from the board.
+  struct Path {
+    const char* request;
+    void (KilledPaymentTest::*pay)();
+  };
+  static const Path kPaths[];
+
+  void Bet() { Tapped("m_Raffle") && Tapped("betbtn"); }
+  /// Taps the target if it is there, and lets what it opens come up.
+  bool Tapped(const char* target) {
+    if (!Sees(target)) return false;
+    Press(target);
+    return true;
+  }
+
   /// After the login, once every payment in doubt is settled: the goods and the HUD agree with the books.
   void ExpectSettledAsTheBooksSay(int hintsAtStart) {
     Launch();
@@ -56,6 +75,10 @@ class KilledPaymentTest : public WithdrawTest {
     EXPECT_EQ(Hints() - hintsAtStart, (kCoins - books.coins) / kPrice * kHints) << "every purchase booked, once";
   }
 };
+
+// The raffle's way back to the board pays coins at random, which the books could not tell from the shop's; its ticket
+// is left to the rough network's trips.
+const KilledPaymentTest::Path KilledPaymentTest::kPaths[] = {{kPay, &KilledPaymentTest::Buy}};
 
 TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnceAfterTheKill) {
   LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
@@ -81,30 +104,122 @@ TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnce
   EXPECT_EQ(Hints(), hints + kHints) << "not twice";
 }
 
-TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoubleTheGoods) {
+TEST_F(KilledPaymentTest, AHandWrittenLedgerHandsOverNoMorePropsThanAShopSellsNorTakesAnyAway) {
   LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
   const int hints = Hints();
+  Quit();
+  // Rounds in doubt from before the balances were known, so that the books show each of them booked.
+  ASSERT_TRUE(Files::Replace(application.dataFolder + "/" + Ledger::kFile, R"({"payments": [
+      {"id": "a", "identity": "a", "kind": "round", "propId": 4, "propAmount": 100000},
+      {"id": "b", "identity": "b", "kind": "round", "propId": 4, "propAmount": -5}]})"));
+  ExpectSettledAsTheBooksSay(hints);
+  EXPECT_EQ(Hints(), hints);
+}
+
+TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepIsNotSentAndGoesOnceItCan) {
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
+  const std::string ledger = application.dataFolder + "/" + Ledger::kFile;
+  for (const auto way : {DiskFault::Way::Folder, DiskFault::Way::Full}) {
+    SCOPED_TRACE(way == DiskFault::Way::Folder ? "a folder in its place" : "a full disk");
+    const std::int64_t coins = Server().Books().coins;
+    const int hints = Hints();
+    {
+      const DiskFault fault(ledger, way);
+      Buy();
+      Wait(.5);
+      EXPECT_THAT(Toast(), testing::HasSubstr("cannot save on this device")) << "the window says why, plainly";
+      EXPECT_TRUE(Server().Journal(kPay).empty()) << "nothing goes out that could not be kept";
+      EXPECT_FALSE(Ledger::Inst().Busy());
+    }
+    EXPECT_EQ(Server().Books().coins, coins);
+    EXPECT_EQ(Hints(), hints);
+    // Once the disk takes the file, the same tap pays.
+    Wait(3);
+    Tap("m_Buy");
+    Wait(.5);
+    EXPECT_EQ(Server().Books().coins, coins - kPrice);
+    EXPECT_EQ(Hints(), hints + kHints);
+    Server().ClearJournal();
+    if (Sees("m_Get")) Press("m_Get");
+    while (Sees("m_CloseBtn")) Press("m_CloseBtn");
+  }
+}
+
+TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepAndThenAKillDebitNothingWithoutItsGoods) {
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
+  const std::string ledger = application.dataFolder + "/" + Ledger::kFile;
+  const int hintsAtStart = Hints();
+  for (const auto way : {DiskFault::Way::Folder, DiskFault::Way::Full}) {
+    SCOPED_TRACE(way == DiskFault::Way::Folder ? "a folder in its place, then a kill" : "a full disk, then a kill");
+    InAChild([&] {
+      Launch();
+      AwaitBoard();
+      AwaitLogin();
+      // A reply that comes when the client has given up, so that the kill meets the payment on its way.
+      Server().BookLate(kPay, 12);
+      {
+        const DiskFault fault(ledger, way);
+        Buy();
+        Wait(.5);
+      }
+      const std::int64_t coins = Server().Books().coins;
+      for (int frame = 0; frame < 15 * 60 && Server().Books().coins == coins; ++frame) Wait(kFrameSeconds);
+      kill(getpid(), SIGKILL);
+    });
+    ASSERT_NO_FATAL_FAILURE(ExpectSettledAsTheBooksSay(hintsAtStart));
+  }
+}
+
+TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoubleTheGoods) {
+  // Coins move only by the shop, so that the books tell its purchases; the raffle's ticket costs cash. A level's win
+  // and the raffle's spins pay coins besides their prize, and are left to the rough network's own trips.
+  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 5000));
+  const int hints = Hints();
   Random random{static_cast<std::uint64_t>(Knob("TWOTURN_SEED", 1))};
+  int level = ReadBoard().level;
   for (int kills = Knob("TWOTURN_PAYMENT_KILLS", 4); kills > 0; --kills) {
     const long microseconds = random.Range(1, 600'000);
     const int late = random.Range(0, 3) == 0 ? static_cast<int>(random.Range(1, 14)) : 0;
+    const Path path = OneOf(kPaths, random);
+    const std::uint64_t luck = random.Next();
     InAChild([&] {
+      // A network of this process's own, whose threads a fork would not carry.
+      RoughNetwork();
       Launch();
       AwaitBoard();
       KillAfter(microseconds);
       AwaitLogin();
-      if (late > 0) Server().BookLate(kPay, late, {}, 1000);
+      Random harm{luck};
+      if (late > 0) Server().BookLate(path.request, late, {}, 1000);
       for (;;) {
-        Buy();
+        // Lost, held or kept from the server; or the disk is full as the payment is kept.
+        const int fault = harm.Range(0, 4);
+        if (fault < 3) RoughNetwork().Arm(kFaults[fault], path.request);
+        std::optional<DiskFault> full;
+        if (fault == 3) full.emplace(application.dataFolder + "/" + Ledger::kFile, DiskFault::Way::Full);
+        try {
+          (this->*path.pay)();
+        } catch (const DriveError&) {
+          // What a kill or a fault left on the screen may cover a button; the way out below clears it.
+        }
+        full.reset();
         Wait(late + 2.0);
+        RoughNetwork().Disarm();
         if (Sees("m_Get")) Press("m_Get");
         while (Sees("m_CloseBtn")) Press("m_CloseBtn");
       }
     });
     ASSERT_NO_FATAL_FAILURE(ExpectSettledAsTheBooksSay(hints));
+    const sandbox::Statement books = Server().Books();
+    EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents);
+    EXPECT_EQ(TextOf("MainView/m_CashTxt"), fmt::format("{}.{:02}", books.cents / 100, books.cents % 100));
+    EXPECT_GE(ReadBoard().level, level) << "no level lost";
+    level = ReadBoard().level;
     if (HasFailure()) return;
   }
-  fmt::print("{} purchases booked\n", (kCoins - Server().Books().coins) / kPrice);
+  const sandbox::Statement books = Server().Books();
+  fmt::print("{} purchases booked, {} cents paid for tickets, level {}\n", (kCoins - books.coins) / kPrice,
+             5000 - books.cents, level);
 }
 
 }  // namespace

@@ -336,6 +336,65 @@ TEST_F(RoughNetworkTest, WhileTheServerCannotBeAskedNoPaymentGoesOutAndTheFigure
   ExpectShown(Payment::CashOut);
 }
 
+TEST_F(RoughNetworkTest, AServerThatNeverAnswersFailsThePaymentWhenTheOverlayEnds) {
+  for (const Payment payment : {Payment::Bet, Payment::CashOut}) {
+    SCOPED_TRACE(ButtonOf(payment));
+    Reach(payment);
+    const sandbox::Statement before = Server().Books();
+    for (const char* method : {"POST", "GET"}) RoughNetwork().Arm(Fault::Withhold, "/", method, 1000);
+    Tap(ButtonOf(payment));
+    Wait(1);
+    if (payment == Payment::Bet) {
+      EXPECT_THAT(TextOf("GameLoadingUI"), testing::StartsWith("Loading...")) << "the overlay is up";
+    }
+    // At the timeout, not after a check that is as silent.
+    EXPECT_TRUE(WaitUntil([&] { return payment == Payment::Bet ? !Sees("GameLoadingUI") : Toast() == kFailure; },
+                          kTimeout - .4));
+    EXPECT_TRUE(Sees(ButtonOf(payment))) << "the window is the player's again";
+    RoughNetwork().Disarm();
+    EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+    EXPECT_EQ(Server().Books().cents, before.cents) << "nothing reached the books";
+    EXPECT_THAT(Server().Books().withdrawals, IsEmpty());
+  }
+}
+
+TEST_F(RoughNetworkTest, APaymentHeldBehindOneInDoubtHasAnOverlayOfItsOwnAndIsAnsweredWhenItEnds) {
+  LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
+  Press("m_Raffle");
+  // The bet stays in doubt for half a minute; the spin is tapped five seconds after it.
+  Server().BookLate(kEnd, 30, R"("game":"raffle")");
+  Tap("betbtn");
+  Wait(5);
+  Get("spinbtn").Require<Button>().onClick();
+  Wait(6);
+  EXPECT_EQ(TextOf("GameLoadingUI"), "Loading...[4]") << "the spin's own seconds, past the bet's failure";
+  Wait(4.5);
+  EXPECT_FALSE(Sees("GameLoadingUI")) << "the spin is answered when its overlay ends, not a minute later";
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 0u) << "and was never sent";
+  EXPECT_TRUE(Ledger::Inst().Busy()) << "the bet is still in doubt";
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 40));
+  Get("spinbtn").Require<Button>().onClick();
+  Wait(1);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 1u) << "the spin goes once it is tapped again";
+  EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins);
+}
+
+TEST_F(RoughNetworkTest, ABetOrSpinThatTheServerRefusedIsNotLookedForAfterwards) {
+  for (const Payment payment : {Payment::Bet, Payment::Spin}) {
+    SCOPED_TRACE(ButtonOf(payment));
+    Reach(payment);
+    const Request request = RequestOf(payment);
+    SetReplyHook(Sandbox::Refusing(request.path, request.part, 1001, "You have played many times today"));
+    const std::size_t begun = Server().Journal("/game/event/begin").size();
+    Tap(ButtonOf(payment));
+    Wait(3);
+    EXPECT_EQ(Server().Journal("/game/event/begin").size(), begun) << "the second look is for lost replies only";
+    EXPECT_EQ(TextOf("MyCash/num"), "$ " + Cents(Server().Books().cents)) << "the cost is given back on the page";
+    SetReplyHook({});
+  }
+}
+
 /// Each paying path against a slow server, which books the payment when the client has given up on it.
 class BookedLateTest : public RoughNetworkTest {};
 
@@ -393,20 +452,140 @@ TEST_F(RoughNetworkTest, ALevelPrizeBookedAfterALostReplyOffersTheMultipleThatTh
   EXPECT_EQ(TextOf("PassView/m_DoubleText"), "x2");
 }
 
-TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServerMovesCoinsItself) {
+TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServerMovedCoinsBeforeItWentOut) {
   ASSERT_NO_FATAL_FAILURE(Reach(Payment::Shop));
+  // Another device spends as much, unheard of by this one.
+  Server().GrantCoins(-400);
   RoughNetwork().Arm(Fault::Drop, RequestOf(Payment::Shop).path);
   Tap("m_Buy");
   Wait(1);
   EXPECT_TRUE(Ledger::Inst().Busy()) << "a request that went out unanswered may have arrived";
-  Server().GrantCoins(500);
 
   EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
   EXPECT_EQ(Booked(RequestOf(Payment::Shop)), 0u);
-  EXPECT_EQ(Server().Books().coins, 1620);
+  EXPECT_EQ(Server().Books().coins, 720);
   EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints) << "nothing is handed over for nothing";
   EXPECT_FALSE(Sees("m_Get"));
-  EXPECT_EQ(LoginUserInfo::Coins(), 1620);
+  EXPECT_EQ(LoginUserInfo::Coins(), 720);
+}
+
+/// A payment booked with its reply held, while the server moves the same currency by its own hand.
+class MovedMeanwhileTest : public RoughNetworkTest {
+ protected:
+  void PayWhileTheServerMoves(Payment payment, std::int64_t coins) {
+    const Request request = RequestOf(payment);
+    RoughNetwork().Arm(Fault::Hold, request.path);
+    Tap(ButtonOf(payment));
+    ASSERT_TRUE(WaitUntil([&] { return Booked(request) == 1; }, 40));
+    Server().GrantCoins(coins);
+    EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+    EXPECT_EQ(LoginUserInfo::Coins(), Server().Books().coins) << "the HUD follows the books";
+  }
+  void BuyWhileTheServerMoves(std::int64_t coins) {
+    ASSERT_NO_FATAL_FAILURE(Reach(Payment::Shop));
+    ASSERT_NO_FATAL_FAILURE(PayWhileTheServerMoves(Payment::Shop, coins));
+    EXPECT_EQ(Server().Books().coins, 720 + coins);
+    EXPECT_TRUE(Sees("m_Get")) << "the purchase is shown";
+    EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints + 3) << "the player who paid gets the goods";
+  }
+};
+
+TEST_F(MovedMeanwhileTest, APurchaseBookedWhileAnotherDeviceEarnsHandsOverItsGoods) { BuyWhileTheServerMoves(500); }
+
+TEST_F(MovedMeanwhileTest, APurchaseBookedWhileAnotherDeviceSpendsHandsOverItsGoods) { BuyWhileTheServerMoves(-100); }
+
+TEST_F(MovedMeanwhileTest, ADoublingBookedWhileTheServerMovesCoinsIsShownAndNotOfferedAgain) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::Doubling));
+  ASSERT_NO_FATAL_FAILURE(PayWhileTheServerMoves(Payment::Doubling, 500));
+  EXPECT_EQ(Server().Books().coins, 1740);
+  EXPECT_EQ(TextOf("PassView/m_Num"), "+240") << "what the doubling paid, not what the server moved";
+  EXPECT_FALSE(Sees("m_Double")) << "no second doubling is offered";
+}
+
+/// A second withdrawal of the same amount and method never reaches the server, on an account whose history the client
+/// has never opened.
+class SecondCashOutTest : public RoughNetworkTest {
+ protected:
+  void CashOutTwiceTheSecondKeptFromTheServer(int earlier, Fault kept = Fault::Drop) {
+    LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+    if (earlier > 0) {
+      Server().BookWithdrawals({.kind = 0,
+                                .asset = 8,
+                                .cents = 30,
+                                .method = "Paypal",
+                                .time = Clock::Inst().WorldUtcNowMs() / 1000 - earlier - 60},
+                               earlier);
+    }
+    const std::size_t before = Server().Books().withdrawals.size();
+    Press("m_CashBtn");
+    Press("CashCard");
+    Fill(kMail, kMail);
+    Press("withdrawBtn");
+    ASSERT_EQ(Toast(), kSuccess);
+    Wait(1);
+
+    RoughNetwork().Arm(kept, ServerNet::withdrawapply);
+    Press("CashCard");
+    Fill(kMail, kMail);
+    Tap("withdrawBtn");
+    EXPECT_TRUE(WaitUntil([&] { return Toast() == kFailure; }, 15)) << "told that it failed";
+    EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70)) << "settled within about a minute";
+    EXPECT_NE(Toast(), kSuccess);
+    EXPECT_EQ(Server().Books().withdrawals.size(), before + 1);
+    EXPECT_TRUE(Sees(kForm)) << "the form stays for another try";
+    EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
+  }
+};
+
+TEST_F(SecondCashOutTest, IsToldFailedNotTakenForTheFirst) {
+  for (const Fault kept : {Fault::Drop, Fault::Withhold}) {
+    SCOPED_TRACE(kept == Fault::Drop ? "dropped" : "withheld");
+    ASSERT_NO_FATAL_FAILURE(CashOutTwiceTheSecondKeptFromTheServer(0, kept));
+    Quit();
+  }
+}
+
+TEST_F(SecondCashOutTest, IsToldFailedOnAnAccountWithSixThousandEarlierRecords) {
+  CashOutTwiceTheSecondKeptFromTheServer(6000);
+}
+
+TEST_F(RoughNetworkTest, ACashOutInDoubtIsToldByAHistoryLongerThanTheClientReads) {
+  LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+  constexpr int kEarlier = 100'000;
+  Server().BookWithdrawals({.kind = 0,
+                            .asset = 8,
+                            .cents = 30,
+                            .method = "Paypal",
+                            .time = Clock::Inst().WorldUtcNowMs() / 1000 - 2 * kEarlier},
+                           kEarlier);
+  RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+  Press("m_CashBtn");
+  Press("CashCard");
+  Fill(kMail, kMail);
+  Tap("withdrawBtn");
+  // Told at once, or late where building so long a reply outlasts the overlay.
+  EXPECT_TRUE(WaitUntil([&] { return Toast() == kSuccess; }, 70));
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 10));
+  EXPECT_EQ(Ledger::Inst().InDoubt(), 0u) << "nothing is left to hold later payments or the next run";
+  EXPECT_EQ(Server().Books().withdrawals.size(), kEarlier + 1u);
+  EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
+}
+
+TEST_F(RoughNetworkTest, ACashOutFoundBookedAfterARestartSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::CashOut));
+  // The books cannot be asked before the app ends.
+  SetReplyHook(Sandbox::CappedHistory(0, 7));
+  RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+  Tap("withdrawBtn");
+  Wait(1);
+  ASSERT_EQ(Ledger::Inst().InDoubt(), 1u);
+  Quit();
+
+  SetReplyHook({});
+  Launch();
+  EXPECT_TRUE(WaitUntil([&] { return Toast() == kSuccess; }, 15)) << "the late text of the booked cash-out";
+  EXPECT_EQ(Ledger::Inst().InDoubt(), 0u);
+  EXPECT_EQ(Server().Books().withdrawals.size(), 1u);
 }
 
 TEST_F(RoughNetworkTest, ADoublingThatNeverArrivedIsNotTakenForBookedWhenTheServerMovesCoinsItself) {

@@ -266,6 +266,7 @@ struct FaultyNetwork::Impl {
         upstream = target;
       }
       if (passage.fault == Fault::CloseKept || passage.fault == Fault::Drop) return;
+      if (passage.fault == Fault::Withhold) return reader.AwaitClose();
       if (passage.fault == Fault::Redirect) {
         const Message moved{
             .start = "HTTP/1.1 307 Temporary Redirect",

@@ -23,6 +23,9 @@ class FaultyNetwork {
     Redirect,
     /// The request is read, and its connection closed without a word: the server never sees it.
     Drop,
+    /// The request is read and never passed on, and its connection stays open and silent until the client gives up:
+    /// kept from the server for good, as by a server that accepts and never answers.
+    Withhold,
   };
   /// A request as it arrived.
   struct Passage {

@@ -91,9 +91,14 @@ void QBRaffleController::SendBegin(eGameCode gameCode, Callback<const Adv&> act,
   ServerNet::Inst().BeginGame(GameUtils::s(gameCode), Either(answered, std::move(failed)), showLoading);
 }
 
-void QBRaffleController::SendEnd(eGameCode gameCode, const std::string& id, Callback<const Adv&> act, Action failed) {
-  ServerNet::Inst().EndGame(GameUtils::s(gameCode), Exts{.raffleId = id}, Either(std::move(act), std::move(failed)),
-                            /*showloading=*/true);
+void QBRaffleController::SendEnd(eGameCode gameCode, const std::string& id, Callback<const Adv&> act,
+                                 Callback<bool> failed) {
+  ServerNet::Inst().EndGame(
+      GameUtils::s(gameCode), Exts{.raffleId = id},
+      [act = std::move(act), failed = std::move(failed)](const ExcitationRewardRes& res) {
+        res.Succeeded() ? act(res.data.adv) : failed(res.unanswered);
+      },
+      /*showloading=*/true);
 }
 
 void QBRaffleController::SendGetRecord(Callback<const std::vector<RecordData>&> act) {
@@ -108,7 +113,7 @@ void QBRaffleController::SendDouble(eGameCode gameCode, Callback<const DoubledAw
                                  [act, failed](const DoubledRes& res) { res.Succeeded() ? act(res.data) : failed(); });
 }
 
-void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act, Action failed) {
+void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act, Callback<bool> failed) {
   if (m_ticketsUnderWay.contains(id) || !CheckCash(cost)) return;
   m_ticketsUnderWay.insert(id);
   const auto bought = WhileAlive([this, id, act](const Adv& adv) {
@@ -117,10 +122,10 @@ void QBRaffleController::BuyTicket(int id, float cost, Callback<const Adv&> act,
     ShowCach(0);
     TrackBet(id, true);
   });
-  const auto refused = WhileAlive([this, id, failed] {
+  const auto refused = WhileAlive([this, id, failed](bool inDoubt) {
     m_ticketsUnderWay.erase(id);
     TrackBet(id, false);
-    if (failed) failed();
+    if (failed) failed(inDoubt);
   });
   SendEnd(eGameCode::raffle, std::to_string(id), bought, refused);
 }

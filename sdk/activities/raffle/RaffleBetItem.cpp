@@ -98,8 +98,9 @@ void RaffleBetItem::OnGetBetBtn_Click() {
     const auto draws = ReadRaffleExtension<RaffleBetData>(adv);
     draws ? PassOnDraw(draws, id, to) : Redescribe(id, to);
   };
-  // A ticket whose reply failed may be on the books after all.
-  const auto failed = [id = mData.id, to = updated] {
+  // A ticket whose reply was lost may be on the books after all; one that the server refused is not.
+  const auto failed = [id = mData.id, to = updated](bool inDoubt) {
+    if (!inDoubt) return;
     Server::Ledger::Inst().WhenSettled([id, to] {
       Redescribe(id, [to](const RaffleBetItemData& draw) {
         to(draw);

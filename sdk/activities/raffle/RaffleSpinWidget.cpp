@@ -103,10 +103,11 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
   rollAni(id, end, kFirstDelay);
 }
 
-void RaffleSpinWidget::OnRefused() {
+void RaffleSpinWidget::OnRefused(bool inDoubt) {
   ShowCach(std::exchange(m_debit, Money()).Amount());
   isRoll = false;
-  // A spin whose reply failed may be on the books after all: its plays and the page's cash are asked again.
+  if (!inDoubt) return;
+  // A spin whose reply was lost may be on the books after all: its plays and the page's cash are asked again.
   Server::Ledger::Inst().WhenSettled(WhileAlive([this] {
     if (isRoll) return;  // A spin tapped since then has been answered, and tells all itself.
     QBRaffleController::SendBegin(eGameCode::spin, WhileAlive([this](const Adv& adv) { Show(adv, {}, mViewImp); }), {},

@@ -33,7 +33,8 @@ class RaffleSpinWidget : public BaseWidget {
 
   void OnSpinBtn_Click();
   void OnSpun(const Adv& adv);
-  void OnRefused();
+  /// `inDoubt` for a reply that was lost, not for a refusal.
+  void OnRefused(bool inDoubt);
   /// Moves the light on from the cell `now`, and takes the next step after `delay` seconds.
   void rollAni(int now, int end, float delay);
   void Step(int now, int end, float delay);

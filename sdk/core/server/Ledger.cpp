@@ -11,6 +11,7 @@
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/GameUtils.h"
+#include "sdk/framework/util/ServerClock.h"
 
 namespace Quobin::SDK::Server {
 
@@ -19,8 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kHistory = "/zhanghu/qiafan";
-/// The balances come with any history; this one is always there.
-constexpr GetWithddrawRecordRes kAnyHistory{.zichanleixing = static_cast<int>(eCurrencyType::CASH)};
 constexpr double kRetrySeconds = 2, kLaterRetrySeconds = 5, kLongestRetrySeconds = 30;
 /// A slow server may book well after the client has given up on its reply; only then is "not booked" believed.
 constexpr double kBookingSeconds = 60;
@@ -28,43 +27,57 @@ constexpr double kBookingSeconds = 60;
 constexpr double kMuteSeconds = 30;
 /// The loading overlay's own countdown; the player gets the window back when it ends.
 constexpr int kOverlaySeconds = 10;
-/// A record dated this much before the newest one on the books when the payment went out is not its record. The
-/// books' own dates, since the device's clock is the player's to set.
-constexpr std::int64_t kRecordSlackSeconds = 60;
-/// The ids kept of the books' withdrawals: enough to tell any recent history.
+/// The withdrawal records kept: enough to tell any recent history, the newest first.
+/// How long a check may take, once the overlay's time is over, before the window is the player's again.
+constexpr double kQuickCheckSeconds = .5;
+constexpr const char* kCannotSave = "The game cannot save on this device just now, so nothing was paid";
+constexpr float kCannotSaveSeconds = 3;
 constexpr std::size_t kKnownIds = 5000;
+/// Earlier withdrawals still looking for their records, and payments kept in doubt. A file that holds more was not
+/// written by this game.
+constexpr std::size_t kMostClaims = 32, kMostKept = 64;
+/// No shop sells more of a prop at once.
+constexpr int kMostProps = 999;
+/// Zones are whole quarter hours.
+constexpr std::int64_t kZoneStepSeconds = 15 * 60;
 constexpr eCurrency kHeld[] = {eCurrency::GOLD, eCurrency::USD, eCurrency::GOLD_CASH, eCurrency::CNY,
                                eCurrency::LUCKY_SLOT};
+/// The kinds of stake as the disk names them, in the order of `Stake::Kind`.
+constexpr std::string_view kKindNames[] = {"round", "spend", "doubling", "withdrawal"};
+static_assert(std::size(kKindNames) == std::variant_size_v<Stake::Kind>);
 
 using Login::LoginUserInfo;
 
-/// A payment in doubt as the disk keeps it: what its evidence needs, and never its receiving account.
-struct Kept {
-  std::string id, identity;
-  std::optional<GetWithddrawRecordRes> history;
-  std::int64_t total = 0;
-  std::string method;
-  std::optional<int> spent;
-  std::int64_t cost = 0;
-  std::optional<int> gained;
-  std::int64_t gain = 0;
-  int propId = 0, propAmount = 0;
-  std::map<std::string, std::int64_t> balances;
-  std::int64_t newestBefore = 0, sentDeviceMs = 0;
-  ENGINE_RECORD(id, identity, history, total, method, spent, cost, gained, gain, propId, propAmount, balances,
-                newestBefore, sentDeviceMs)
+template <class... Cases>
+struct Overloaded : Cases... {
+  using Cases::operator()...;
 };
 
-struct KeptLedger {
-  std::vector<Kept> payments;
-  std::vector<std::string> known;
-  std::int64_t newest = 0;
-  ENGINE_RECORD(payments, known, newest)
+struct KeptRecord {
+  std::string id;
+  std::int64_t date = 0, learned = 0;
+  ENGINE_RECORD(id, date, learned)
+};
+
+struct KeptClaim {
+  GetWithddrawRecordRes history;
+  std::int64_t total = 0;
+  std::string method;
+  std::int64_t sentAt = 0, answeredAt = 0, learnedBefore = 0;
+  ENGINE_RECORD(history, total, method, sentAt, answeredAt, learnedBefore)
 };
 
 std::map<eCurrency, Money> HeldBalances() {
   std::map<eCurrency, Money> balances;
   for (const eCurrency currency : kHeld) balances[currency] = Money::OrZero(LoginUserInfo::GetAccount(currency));
+  return balances;
+}
+
+std::map<eCurrency, Money> BalancesOf(const std::vector<UserAccount>& accounts) {
+  std::map<eCurrency, Money> balances;
+  for (const UserAccount& account : accounts) {
+    balances[LoginUserInfo::CurrencyOf(account)] = Money::OrZero(account.total);
+  }
   return balances;
 }
 
@@ -94,7 +107,90 @@ std::optional<std::int64_t> RecordSeconds(const std::string& time) {
   return seconds;
 }
 
+bool SameQuery(const GetWithddrawRecordRes& a, const GetWithddrawRecordRes& b) {
+  return a.zichanleixing == b.zichanleixing && a.tixianleixing == b.tixianleixing;
+}
+
+bool OfWithdrawal(const WithdrawRecordItemData& record, Money total, const std::string& method) {
+  return record.zhifufangshi == method && Money::Of(record.total) == total;
+}
+
+const Stake::Withdrawal* WithdrawalOf(const Stake& stake) { return std::get_if<Stake::Withdrawal>(&stake.kind); }
+
 std::string Path() { return Files::InDataFolder(Ledger::kFile); }
+
+}  // namespace
+
+namespace {
+
+/// A record of its own: none that was on the books before it went out, nor one dated before it.
+Verdict JudgeWithdrawal(const Stake::Withdrawal& withdrawal, const Before& before,
+                        const std::vector<WithdrawRecordItemData>& records) {
+  if (!before.sentAt) return Verdict::Unseen;
+  const bool found = std::ranges::any_of(records, [&](const WithdrawRecordItemData& record) {
+    const auto date = RecordSeconds(record.tixianshijian);
+    return OfWithdrawal(record, withdrawal.total, withdrawal.method) && !before.known(record.id) && date &&
+           *date >= *before.sentAt - kRecordSlackSeconds;
+  });
+  return found ? Verdict::Booked : Verdict::Unseen;
+}
+
+}  // namespace
+
+Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecordData& books) {
+  const std::map<eCurrency, Money> after = BalancesOf(books.zhanghuyue);
+  const auto was = [&](eCurrency currency) {
+    const auto found = before.balances.find(currency);
+    return found == before.balances.end() ? Money() : found->second;
+  };
+  const auto anyMoved = [&] {
+    const bool moved = std::ranges::any_of(after, [&](const auto& pair) { return pair.second != was(pair.first); });
+    return moved ? Verdict::Booked : Verdict::Unseen;
+  };
+  // By exactly `expected` if it was booked; by nothing if not; by anything else if something else moved it.
+  const auto movedBy = [&](eCurrency currency, Money expected) {
+    const auto found = after.find(currency);
+    if (found == after.end()) return Verdict::Unseen;
+    const Money change = found->second - was(currency);
+    return change == expected ? Verdict::Booked : change == Money() ? Verdict::Unseen : Verdict::Unclear;
+  };
+  return std::visit(
+      Overloaded{
+          [&](const Stake::Withdrawal& withdrawal) { return JudgeWithdrawal(withdrawal, before, books.list); },
+          [&](const Stake::Spend& spend) { return movedBy(spend.currency, -spend.cost); },
+          [&](const Stake::Doubling& doubling) {
+            return doubling.currency ? movedBy(*doubling.currency, doubling.gain) : anyMoved();
+          },
+          [&](const Stake::Round&) { return anyMoved(); },
+      },
+      kind);
+}
+
+/// A payment in doubt as the disk keeps it: what its evidence needs, and never its receiving account.
+struct KeptPayment {
+  std::string id, identity, kind;
+  std::optional<GetWithddrawRecordRes> history;
+  std::string method, currency;
+  /// In cents: the withdrawal's total, the spend's cost or the doubling's gain.
+  std::int64_t amount = 0;
+  int propId = 0, propAmount = 0;
+  std::string bookedLate;
+  std::map<std::string, std::int64_t> balances;
+  std::optional<std::int64_t> sentAt;
+  std::int64_t learnedBefore = 0;
+  ENGINE_RECORD(id, identity, kind, history, method, currency, amount, propId, propAmount, bookedLate, balances, sentAt,
+                learnedBefore)
+};
+
+namespace {
+
+struct KeptLedger {
+  std::vector<KeptPayment> payments;
+  std::vector<KeptRecord> records;
+  std::vector<KeptClaim> claims;
+  std::int64_t learned = 0;
+  ENGINE_RECORD(payments, records, claims, learned)
+};
 
 }  // namespace
 
@@ -102,13 +198,24 @@ Ledger::Ledger() {
   Load();
   SDKBus::Listen<SDKBus::ServerTime>(WhileAlive([this] {
     m_loggedIn = true;
+    // The login tells the server's time in its own zone; the records are dated in Unix seconds.
+    if (const auto now = ServerClock::Inst().Now()) {
+      const double ahead = static_cast<double>(now->ms - Clock::Inst().WorldUtcNowMs()) / 1000;
+      m_zone = std::llround(ahead / kZoneStepSeconds) * kZoneStepSeconds;
+    }
     // Once the login's balances are in place.
     AfterRealTime(0, WhileAlive(&Ledger::AfterLogin));
   }));
 }
 
+std::optional<std::int64_t> Ledger::ServerSeconds() const {
+  const auto now = ServerClock::Inst().Now();
+  if (!now || !m_zone) return std::nullopt;
+  return now->ms / 1000 - *m_zone;
+}
+
 std::size_t Ledger::InDoubt() const {
-  return m_unsettled.size() + m_parked.size() + (m_current && m_current->inDoubt ? 1 : 0);
+  return m_unsettled.size() + m_parked.size() + (m_current && m_current->phase != Phase::Sending ? 1 : 0);
 }
 
 void Ledger::WhenSettled(Action act) {
@@ -116,57 +223,135 @@ void Ledger::WhenSettled(Action act) {
   m_whenSettled.push_back(std::move(act));
 }
 
-void Ledger::Note(const WithdrawRecordData& history) {
-  // A withdrawal in doubt may be among them.
-  const auto withdrawal = [](const Entry& entry) { return entry.stake.history.has_value(); };
-  if ((m_current && withdrawal(*m_current)) || std::ranges::any_of(m_unsettled, withdrawal) ||
-      std::ranges::any_of(m_parked, withdrawal)) {
-    return;
-  }
-  const std::size_t before = m_known.size();
-  const std::int64_t newest = m_newest;
-  for (const WithdrawRecordItemData& record : history.list) Know(record);
-  if (m_known.size() != before || m_newest != newest) Store();
+void Ledger::Note(const GetWithddrawRecordRes& query, const WithdrawRecordData& history) {
+  const std::size_t before = m_known.size(), claims = m_claims.size();
+  Learn(query, history.list);
+  if (m_known.size() != before || m_claims.size() != claims) Store();
 }
 
-void Ledger::Know(const WithdrawRecordItemData& record) {
-  if (m_known.size() < kKnownIds) m_known.insert(record.id);
-  if (const auto seconds = RecordSeconds(record.tixianshijian)) m_newest = std::max(m_newest, *seconds);
+void Ledger::Learn(const GetWithddrawRecordRes& query, const std::vector<WithdrawRecordItemData>& records) {
+  // Each earlier withdrawal takes the oldest record made while it was on its way, as known before any later one went
+  // out.
+  std::erase_if(m_claims, [&](const Claim& claim) {
+    if (!SameQuery(claim.history, query)) return false;
+    const WithdrawRecordItemData* oldest = nullptr;
+    std::int64_t oldestDate = 0;
+    for (const WithdrawRecordItemData& record : records) {
+      const auto date = RecordSeconds(record.tixianshijian);
+      if (!OfWithdrawal(record, claim.total, claim.method) || m_known.contains(record.id) || !date ||
+          *date < claim.sentAt - kRecordSlackSeconds || *date > claim.answeredAt + kRecordSlackSeconds ||
+          (oldest && *date >= oldestDate)) {
+        continue;
+      }
+      oldest = &record;
+      oldestDate = *date;
+    }
+    if (oldest) Know(*oldest, claim.learnedBefore);
+    return oldest != nullptr;
+  });
+  for (const WithdrawRecordItemData& record : records) Know(record, ++m_learned);
+  if (m_known.size() <= kKnownIds) return;
+  // The oldest go: a payment's own record is never older than the payment.
+  std::vector<std::pair<std::int64_t, std::string>> dated;
+  dated.reserve(m_known.size());
+  for (const auto& [id, known] : m_known) dated.emplace_back(known.date, id);
+  const auto cut = dated.begin() + static_cast<std::ptrdiff_t>(dated.size() - kKnownIds);
+  std::ranges::nth_element(dated, cut);
+  for (auto each = dated.begin(); each != cut; ++each) m_known.erase(each->second);
+}
+
+void Ledger::Know(const WithdrawRecordItemData& record, std::uint64_t learned) {
+  m_known.try_emplace(record.id, Known{.date = RecordSeconds(record.tixianshijian).value_or(0), .learned = learned});
+}
+
+Before Ledger::BeforeOf(const Entry& entry) const {
+  return {.sentAt = entry.sentAt,
+          .balances = entry.balances,
+          .known = [this, learnedBefore = entry.learnedBefore](const std::string& id) {
+            const auto found = m_known.find(id);
+            return found != m_known.end() && found->second.learned < learnedBefore;
+          }};
 }
 
 void Ledger::Send(std::string identity, Stake stake, Post post, Callback<const RawReply&> back) {
   Held held{std::move(identity), std::move(stake), std::move(post), std::move(back)};
   if (Busy()) {
     Log::Info("A payment waits for the one before it");
-    ShowLoading(true, kOverlaySeconds);
+    held.since = Clock::Inst().RealTime();
     m_held.push_back(std::move(held));
+    ShowOverlay();
+    AfterRealTime(kOverlaySeconds, WhileAlive(&Ledger::ReleaseHeld));
     return;
   }
   Start(std::move(held));
 }
 
 void Ledger::Start(Held held) {
-  Entry entry{.id = GameUtils::ReplaceAll(GameUtils::getuuId(), "-", ""),
-              .identity = std::move(held.identity),
-              .stake = std::move(held.stake),
-              .balances = HeldBalances(),
-              .newestBefore = m_newest,
-              .sentReal = Clock::Inst().RealTime(),
-              .sentDeviceMs = Clock::Inst().UtcNowMs(),
-              .back = std::move(held.back)};
+  m_current = Entry{.id = GameUtils::ReplaceAll(GameUtils::getuuId(), "-", ""),
+                    .identity = std::move(held.identity),
+                    .stake = std::move(held.stake),
+                    .balances = HeldBalances(),
+                    .back = std::move(held.back)};
   // Without an access token the server books nothing, and could not be asked either.
   const bool bookable = !HttpProcess::token().empty();
+  const bool byFigures = std::holds_alternative<Stake::Spend>(m_current->stake.kind) ||
+                         std::holds_alternative<Stake::Doubling>(m_current->stake.kind);
+  if (!bookable || !byFigures) return Go(std::move(held.post), bookable);
+  // A spend or a prize is told by how far its currency moves, from the server's own figures: another device on the
+  // account may have moved them since this one last heard.
+  HttpProcess::Get<RawReply>(
+      kHistory, kBalancesQuery,
+      WhileAlive([this, id = m_current->id, post = std::move(held.post)](const RawReply& raw) {
+        if (!m_current || m_current->id != id) return;
+        WithdrawRecordData history;
+        if (raw.Succeeded() && !raw.data.IsNull() && ReadJson(raw.data, history) && !history.zhanghuyue.empty()) {
+          for (const auto& [currency, total] : BalancesOf(history.zhanghuyue)) {
+            m_current->balances[currency] = total;
+          }
+        }
+        // Every reply to a query takes the overlay down.
+        if (!m_held.empty()) ShowOverlay();
+        Go(post, true);
+      }));
+}
+
+void Ledger::Go(Post post, bool bookable) {
+  Entry& entry = *m_current;
+  entry.sentAt = ServerSeconds();
+  entry.sentReal = Clock::Inst().RealTime();
+  entry.learnedBefore = ++m_learned;
   const std::string id = entry.id;
-  m_current = std::move(entry);
-  // On the disk before it goes out, so that a kill in flight leaves it to be settled.
-  if (bookable) Store();
-  held.post(WhileAlive([this, id, bookable](const RawReply& reply) { OnReply(id, reply, bookable); }));
+  // On the disk before it goes out, so that a kill in flight leaves it to be settled; what cannot be kept is not sent.
+  if (bookable && !Store()) return Unsent();
+  post(WhileAlive([this, id, bookable](const RawReply& reply) { OnReply(id, reply, bookable); }));
+}
+
+void Ledger::Unsent() {
+  Log::Warning("A payment is not sent, since {} cannot be written", Path());
+  Entry unsent = std::move(*std::exchange(m_current, std::nullopt));
+  // What waits for room on the disk must not hold a payment that never went out.
+  Store(/*flush=*/false);
+  // Not within the caller's own call, as for a reply; the plain words after the window's own word on the failure,
+  // which would cover them.
+  AfterRealTime(0, WhileAlive([back = std::move(unsent.back)] {
+                  Guarded([&] { back(Failure(MsgAckRoot::kNotKept, kCannotSave)); });
+                  Guarded([] { GameToastView::Show(kCannotSave, kCannotSaveSeconds, GameToastView::kMiddle); });
+                }));
+  Next();
 }
 
 void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable) {
   if (!m_current || m_current->id != id) return;
   if (!reply.unanswered || !bookable) {
     Entry done = std::move(*std::exchange(m_current, std::nullopt));
+    // Its record is on the books now, and is no later withdrawal's.
+    const Stake::Withdrawal* withdrawal = WithdrawalOf(done.stake);
+    const auto answeredAt = ServerSeconds();
+    if (reply.Succeeded() && withdrawal && done.sentAt && answeredAt) {
+      if (m_claims.size() == kMostClaims) m_claims.erase(m_claims.begin());
+      m_claims.push_back(
+          {withdrawal->history, withdrawal->total, withdrawal->method, *done.sentAt, *answeredAt, done.learnedBefore});
+    }
     // Struck off only once what was paid for is kept: a kill between the two hands it over again after the restart,
     // under the same receipt, where the other order would lose it.
     if (reply.Succeeded()) HandOver(done, false);
@@ -175,19 +360,68 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
     return Next();
   }
   Log::Warning("The reply to a payment was lost; asking the server what it booked");
-  m_current->inDoubt = true;
+  m_current->phase = Phase::InDoubt;
   m_current->failure = reply;
+  // A reply that timed out has used the overlay's time: a server that answers the check at once still tells the
+  // window, and a silent one leaves it the player's again.
+  const bool overlayOver = Clock::Inst().RealTime() - m_current->sentReal >= kOverlaySeconds - kRetrySeconds;
   Check();
+  if (overlayOver) AfterRealTime(kQuickCheckSeconds, WhileAlive([this, id] { GiveBack(id); }));
+}
+
+double Ledger::OverlayLeft() const {
+  const double now = Clock::Inst().RealTime();
+  double left = 0;
+  if (m_current && m_current->back) left = kOverlaySeconds - (now - m_current->sentReal);
+  for (const Held& held : m_held) left = std::max(left, kOverlaySeconds - (now - held.since));
+  return left;
+}
+
+void Ledger::ShowOverlay() const {
+  const bool waiting = (m_current && m_current->back) || !m_held.empty();
+  ShowLoading(waiting, std::max(1, static_cast<int>(std::ceil(OverlayLeft()))));
+}
+
+void Ledger::GiveBack(const std::string& id) {
+  if (!m_current || m_current->id != id || !m_current->back) return;
+  Log::Info("The server has not answered within the overlay's time; the window is the player's while it is asked");
+  const auto back = std::exchange(m_current->back, {});
+  m_current->phase = Phase::Answered;
+  const RawReply failure = m_current->failure;
+  ShowOverlay();
+  Guarded([&] { back(failure); });
+}
+
+void Ledger::ReleaseHeld() {
+  // The timer and the frames' clock may part by a frame.
+  constexpr double kSlack = .05;
+  const double now = Clock::Inst().RealTime();
+  std::vector<Held> released;
+  for (auto held = m_held.begin(); held != m_held.end();) {
+    if (now - held->since < kOverlaySeconds - kSlack) {
+      ++held;
+      continue;
+    }
+    released.push_back(std::move(*held));
+    held = m_held.erase(held);
+  }
+  if (released.empty()) return;
+  Log::Info("A payment waited out its overlay behind one that is not settled, and was not sent");
+  ShowOverlay();
+  for (Held& held : released) {
+    Guarded([&] { held.back(Failure(MsgAckRoot::kNoReply, "An earlier payment is not settled yet")); });
+  }
 }
 
 void Ledger::Check() {
   if (!m_current || m_checking) return;
   // Every reply to a query takes the overlay down, so each check puts it up again for the time that is left.
-  const double left = kOverlaySeconds - (Clock::Inst().RealTime() - m_current->sentReal);
-  if (m_current->back || !m_held.empty()) ShowLoading(true, std::max(1, static_cast<int>(std::ceil(left))));
+  if (m_current->back || !m_held.empty()) ShowOverlay();
   m_checking = true;
-  const GetWithddrawRecordRes history = m_current->stake.history.value_or(kAnyHistory);
-  HttpProcess::Get<RawReply>(kHistory, history, WhileAlive(&Ledger::OnChecked));
+  const Stake::Withdrawal* withdrawal = WithdrawalOf(m_current->stake);
+  // A history longer than the client reads still tells: its head holds the newest records.
+  HttpProcess::GetHead<RawReply>(kHistory, withdrawal ? withdrawal->history : kBalancesQuery,
+                                 WhileAlive(&Ledger::OnChecked));
 }
 
 void Ledger::OnChecked(const RawReply& raw) {
@@ -197,10 +431,13 @@ void Ledger::OnChecked(const RawReply& raw) {
   const double now = Clock::Inst().RealTime(), waited = now - entry.sentReal;
   WithdrawRecordData history;
   const bool read = raw.Succeeded() && (raw.data.IsNull() || ReadJson(raw.data, history));
+  const Stake::Withdrawal* withdrawal = WithdrawalOf(entry.stake);
   // Without the balances a payment cannot be told from none.
-  const bool tells = read && (entry.stake.history || !history.zhanghuyue.empty());
+  const bool tells = read && (withdrawal || !history.zhanghuyue.empty());
+  if (tells && withdrawal) Learn(withdrawal->history, history.list);
 
-  const bool booked = tells && Booked(entry, history);
+  // Where the balances cannot tell a payment from another movement, the player who may have paid gets the goods.
+  const bool booked = tells && Judge(entry.stake.kind, BeforeOf(entry), history) != Verdict::Unseen;
   if (booked || (tells && waited >= kBookingSeconds)) return Settle(booked, history);
 
   if (tells) {
@@ -216,8 +453,10 @@ void Ledger::OnChecked(const RawReply& raw) {
     if (entry.mute && now - *entry.mute >= kMuteSeconds - kRetrySeconds) return Park();
   }
   if (entry.back && waited >= kOverlaySeconds - kRetrySeconds) {
-    ShowLoading(!m_held.empty(), kOverlaySeconds);
-    Guarded([&] { std::exchange(entry.back, {})(entry.failure); });
+    const auto back = std::exchange(entry.back, {});
+    entry.phase = Phase::Answered;
+    ShowOverlay();
+    Guarded([&] { back(entry.failure); });
   }
   // The payments held behind it get their window back if the server cannot be reached at all.
   if (!tells && !m_held.empty() && waited >= kOverlaySeconds && raw.code == MsgAckRoot::kNoReply) {
@@ -229,50 +468,20 @@ void Ledger::OnChecked(const RawReply& raw) {
   Wait(static_cast<float>(pause), WhileAlive(&Ledger::Check));
 }
 
-bool Ledger::Booked(const Entry& entry, const WithdrawRecordData& history) {
-  const Stake& stake = entry.stake;
-  if (stake.history) {
-    // A record of its own: not one known before it went out, nor one dated before it.
-    for (const WithdrawRecordItemData& record : history.list) {
-      const auto seconds = RecordSeconds(record.tixianshijian);
-      if (record.zhifufangshi != stake.method || Money::Of(record.total) != stake.total ||
-          m_known.contains(record.id) || (seconds && *seconds < entry.newestBefore - kRecordSlackSeconds)) {
-        continue;
-      }
-      Know(record);
-      return true;
-    }
-    return false;
-  }
-  std::map<eCurrency, Money> balances;
-  for (const UserAccount& account : history.zhanghuyue) {
-    balances[LoginUserInfo::CurrencyOf(account)] = Money::OrZero(account.total);
-  }
-  const auto before = [&](eCurrency currency) {
-    const auto found = entry.balances.find(currency);
-    return found == entry.balances.end() ? Money() : found->second;
-  };
-  if (stake.spent) {
-    const auto found = balances.find(*stake.spent);
-    return found != balances.end() && before(*stake.spent) - found->second == stake.cost;
-  }
-  if (stake.gained) {
-    const auto found = balances.find(*stake.gained);
-    return found != balances.end() && found->second - before(*stake.gained) == stake.gain;
-  }
-  return std::ranges::any_of(balances, [&](const auto& pair) { return pair.second != before(pair.first); });
-}
-
 void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   Log::Info("The server {} the payment whose reply was lost", booked ? "booked" : "did not book");
   Entry settled = std::move(*std::exchange(m_current, std::nullopt));
-  for (const WithdrawRecordItemData& record : history.list) Know(record);
 
   std::vector<Balances> rewards, balances;
+  const auto* doubling = std::get_if<Stake::Doubling>(&settled.stake.kind);
   for (const UserAccount& account : history.zhanghuyue) {
-    const auto before = settled.balances.find(LoginUserInfo::CurrencyOf(account));
+    const eCurrency currency = LoginUserInfo::CurrencyOf(account);
+    const auto before = settled.balances.find(currency);
     const Money total = Money::OrZero(account.total);
-    const Money change = total - (before == settled.balances.end() ? Money() : before->second);
+    // A known prize is what it paid, whatever else moved its currency meanwhile.
+    const Money change = doubling && doubling->currency
+                             ? (currency == *doubling->currency ? doubling->gain : Money())
+                             : total - (before == settled.balances.end() ? Money() : before->second);
     if (change > Money()) rewards.push_back(ToBalances(account, change));
     balances.push_back(ToBalances(account, total));
   }
@@ -286,8 +495,9 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
     answer.data = settled.stake.success(rewards, balances);
   }
 
-  if (booked) HandOver(settled, !settled.back);
-  if (settled.back) {
+  const bool waiting = settled.phase == Phase::InDoubt;
+  if (booked) HandOver(settled, !waiting);
+  if (waiting) {
     ShowLoading(false);
     Guarded([&] { settled.back(answer); });
   } else if (booked) {
@@ -327,10 +537,11 @@ void Ledger::HandOver(const Entry& entry, bool late) {
 void Ledger::Park() {
   Log::Warning("The server cannot say what it booked; the payment stays in doubt until the next login");
   Entry parked = std::move(*std::exchange(m_current, std::nullopt));
-  if (parked.back) {
+  if (parked.phase == Phase::InDoubt) {
     ShowLoading(false);
     Guarded([&] { std::exchange(parked.back, {})(parked.failure); });
   }
+  parked.phase = Phase::Parked;
   m_parked.push_back(std::move(parked));
   Store();
   Next();
@@ -345,9 +556,10 @@ void Ledger::Next() {
   if (!m_unsettled.empty() && m_loggedIn && !HttpProcess::token().empty()) {
     m_current = std::move(m_unsettled.front());
     m_unsettled.erase(m_unsettled.begin());
-    // With the time it has had by the device's clock; a clock that went back gives it the whole of it again.
-    const double since = static_cast<double>(Clock::Inst().UtcNowMs() - m_current->sentDeviceMs) / 1000;
-    m_current->sentReal = Clock::Inst().RealTime() - (since >= 0 && since < kBookingSeconds ? since : 0);
+    // With the time it has had by the server's clock; clocks that disagree give it the whole of it again.
+    const auto now = ServerSeconds();
+    const auto since = now && m_current->sentAt ? *now - *m_current->sentAt : -1;
+    m_current->sentReal = Clock::Inst().RealTime() - static_cast<double>(std::max<std::int64_t>(since, 0));
     return Check();
   }
   if (m_held.empty()) return;
@@ -359,6 +571,70 @@ void Ledger::Next() {
 
 void Ledger::AfterLogin() { Next(); }
 
+KeptPayment Ledger::KeptOf(const Entry& entry) {
+  const Stake& stake = entry.stake;
+  KeptPayment kept{.id = entry.id,
+                   .identity = entry.identity,
+                   .kind = std::string(kKindNames[stake.kind.index()]),
+                   .propId = stake.propId,
+                   .propAmount = stake.propAmount,
+                   .bookedLate = stake.bookedLate,
+                   .sentAt = entry.sentAt,
+                   .learnedBefore = static_cast<std::int64_t>(entry.learnedBefore)};
+  std::visit(Overloaded{
+                 [&](const Stake::Withdrawal& withdrawal) {
+                   kept.history = withdrawal.history;
+                   kept.amount = withdrawal.total.Cents();
+                   kept.method = withdrawal.method;
+                 },
+                 [&](const Stake::Spend& spend) {
+                   kept.currency = std::string(EnumName(spend.currency));
+                   kept.amount = spend.cost.Cents();
+                 },
+                 [&](const Stake::Doubling& doubling) {
+                   if (doubling.currency) kept.currency = std::string(EnumName(*doubling.currency));
+                   kept.amount = doubling.gain.Cents();
+                 },
+                 [](const Stake::Round&) {},
+             },
+             stake.kind);
+  for (const auto& [currency, money] : entry.balances) kept.balances[std::string(EnumName(currency))] = money.Cents();
+  return kept;
+}
+
+std::optional<Ledger::Entry> Ledger::EntryOf(const KeptPayment& kept) {
+  // A file edited by hand hands over no more than a shop sells, and no negative amounts.
+  if (kept.amount < 0 || kept.propAmount < 0 || kept.propAmount > kMostProps || kept.propId < 0 ||
+      kept.learnedBefore < 0 || std::ranges::any_of(kept.balances, [](const auto& pair) { return pair.second < 0; })) {
+    return std::nullopt;
+  }
+  const Money amount = Money::FromCents(kept.amount);
+  const auto currency = LoginUserInfo::FindCurrency(kept.currency);
+  Stake stake{.propId = kept.propId, .propAmount = kept.propAmount, .bookedLate = kept.bookedLate};
+  if (kept.kind == kKindNames[3] || (kept.kind.empty() && kept.history)) {
+    if (!kept.history) return std::nullopt;
+    stake.kind = Stake::Withdrawal{*kept.history, amount, kept.method};
+  } else if (kept.kind == kKindNames[1]) {
+    if (!currency) return std::nullopt;
+    stake.kind = Stake::Spend{*currency, amount};
+  } else if (kept.kind == kKindNames[2]) {
+    stake.kind = Stake::Doubling{currency, amount};
+  } else if (kept.kind != kKindNames[0] && !kept.kind.empty()) {
+    return std::nullopt;
+  }
+  Entry entry{.id = kept.id,
+              .identity = kept.identity,
+              .stake = std::move(stake),
+              .phase = Phase::Answered,
+              .sentAt = kept.sentAt,
+              .learnedBefore = static_cast<std::uint64_t>(kept.learnedBefore),
+              .failure = Failure(MsgAckRoot::kNoReply, "The reply was lost")};
+  for (const auto& [name, cents] : kept.balances) {
+    if (const auto held = LoginUserInfo::FindCurrency(name)) entry.balances[*held] = Money::FromCents(cents);
+  }
+  return entry;
+}
+
 void Ledger::Load() {
   const auto text = Files::Read(Path());
   if (!text) return;
@@ -369,63 +645,48 @@ void Ledger::Load() {
     Files::SetAside(Path());
     return;
   }
-  m_known.insert(kept.known.begin(), kept.known.end());
-  m_newest = kept.newest;
-  for (Kept& payment : kept.payments) {
-    Entry entry{.id = payment.id,
-                .identity = payment.identity,
-                .newestBefore = payment.newestBefore,
-                .sentReal = 0,
-                .sentDeviceMs = payment.sentDeviceMs,
-                .inDoubt = true};
-    entry.stake.history = payment.history;
-    entry.stake.total = Money::FromCents(payment.total);
-    entry.stake.method = payment.method;
-    if (payment.spent) entry.stake.spent = static_cast<eCurrency>(*payment.spent);
-    entry.stake.cost = Money::FromCents(payment.cost);
-    if (payment.gained) entry.stake.gained = static_cast<eCurrency>(*payment.gained);
-    entry.stake.gain = Money::FromCents(payment.gain);
-    entry.stake.propId = payment.propId;
-    entry.stake.propAmount = payment.propAmount;
-    for (const auto& [name, cents] : payment.balances) {
-      if (const auto currency = LoginUserInfo::FindCurrency(name)) entry.balances[*currency] = Money::FromCents(cents);
+  m_learned = static_cast<std::uint64_t>(std::max<std::int64_t>(kept.learned, 0));
+  // The newest first, should there be more than are kept.
+  std::ranges::sort(kept.records, std::greater(), &KeptRecord::date);
+  for (const KeptRecord& record : kept.records) {
+    if (m_known.size() == kKnownIds) break;
+    const auto learned = static_cast<std::uint64_t>(std::clamp<std::int64_t>(record.learned, 0, kept.learned));
+    m_known.try_emplace(record.id, Known{.date = record.date, .learned = learned});
+  }
+  for (const KeptClaim& claim : kept.claims) {
+    if (m_claims.size() == kMostClaims || claim.total < 0) continue;
+    m_claims.push_back({claim.history, Money::FromCents(claim.total), claim.method, claim.sentAt, claim.answeredAt,
+                        static_cast<std::uint64_t>(std::clamp<std::int64_t>(claim.learnedBefore, 0, kept.learned))});
+  }
+  for (const KeptPayment& payment : kept.payments) {
+    auto entry = m_unsettled.size() < kMostKept ? EntryOf(payment) : std::nullopt;
+    if (!entry) {
+      Log::Warning("A payment in doubt that this game did not write is left out: {}", payment.id);
+      continue;
     }
-    entry.failure = Failure(MsgAckRoot::kNoReply, "The reply was lost");
-    m_unsettled.push_back(std::move(entry));
+    m_unsettled.push_back(std::move(*entry));
   }
   if (!m_unsettled.empty()) Log::Info("{} payments from an earlier run are in doubt", m_unsettled.size());
 }
 
-void Ledger::Store(bool flush) const {
-  KeptLedger kept{.payments = {}, .known = {m_known.begin(), m_known.end()}, .newest = m_newest};
-  const auto keep = [&](const Entry& entry) {
-    Kept payment{.id = entry.id,
-                 .identity = entry.identity,
-                 .history = entry.stake.history,
-                 .total = entry.stake.total.Cents(),
-                 .method = entry.stake.method,
-                 .spent = entry.stake.spent ? std::optional(static_cast<int>(*entry.stake.spent)) : std::nullopt,
-                 .cost = entry.stake.cost.Cents(),
-                 .gained = entry.stake.gained ? std::optional(static_cast<int>(*entry.stake.gained)) : std::nullopt,
-                 .gain = entry.stake.gain.Cents(),
-                 .propId = entry.stake.propId,
-                 .propAmount = entry.stake.propAmount,
-                 .balances = {},
-                 .newestBefore = entry.newestBefore,
-                 .sentDeviceMs = entry.sentDeviceMs};
-    for (const auto& [currency, money] : entry.balances) {
-      payment.balances[std::string(EnumName(currency))] = money.Cents();
-    }
-    kept.payments.push_back(std::move(payment));
-  };
-  if (m_current) keep(*m_current);
-  std::ranges::for_each(m_unsettled, keep);
-  std::ranges::for_each(m_parked, keep);
-  if (kept.payments.empty() && kept.known.empty()) {
-    Files::Remove(Path());
-    return;
+bool Ledger::Store(bool flush) const {
+  KeptLedger kept{.learned = static_cast<std::int64_t>(m_learned)};
+  if (m_current) kept.payments.push_back(KeptOf(*m_current));
+  for (const Entry& entry : m_unsettled) kept.payments.push_back(KeptOf(entry));
+  for (const Entry& entry : m_parked) kept.payments.push_back(KeptOf(entry));
+  for (const auto& [id, known] : m_known) {
+    kept.records.push_back({.id = id, .date = known.date, .learned = static_cast<std::int64_t>(known.learned)});
   }
-  Files::Replace(Path(), ToJson(kept), flush);
+  for (const Claim& claim : m_claims) {
+    kept.claims.push_back({.history = claim.history,
+                           .total = claim.total.Cents(),
+                           .method = claim.method,
+                           .sentAt = claim.sentAt,
+                           .answeredAt = claim.answeredAt,
+                           .learnedBefore = static_cast<std::int64_t>(claim.learnedBefore)});
+  }
+  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty()) return Files::Remove(Path());
+  return Files::Replace(Path(), ToJson(kept), flush);
 }
 
 }  // namespace Quobin::SDK::Server

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
+#include <variant>
 
 #include "sdk/core/server/AccountRecords.h"
 #include "sdk/core/server/Currency.h"
@@ -22,17 +22,27 @@ struct Stake {
   using Success =
       std::function<engine::JsonValue(const std::vector<Balances>& rewards, const std::vector<Balances>& balances)>;
 
-  /// A withdrawal adds a record of this amount and method to this history.
-  std::optional<GetWithddrawRecordRes> history;
-  Money total;
-  std::string method;
-  /// A spend takes `cost` from this currency. Anything else is a round, which shows in the balances.
-  std::optional<eCurrency> spent;
-  Money cost;
-  /// A round whose prize is known before it is paid (a doubling) raises this currency by exactly `gain`; any other
-  /// movement is the server's own. Without it a round is told by any balance that moved.
-  std::optional<eCurrency> gained;
-  Money gain;
+  /// Adds a record of this amount and method to this history.
+  struct Withdrawal {
+    GetWithddrawRecordRes history;
+    Money total;
+    std::string method;
+  };
+  /// Takes `cost` from this currency.
+  struct Spend {
+    eCurrency currency = eCurrency::GOLD;
+    Money cost;
+  };
+  /// Raises this currency by `gain`, a prize known before it is paid. Without a currency, any balance may move.
+  struct Doubling {
+    std::optional<eCurrency> currency;
+    Money gain;
+  };
+  /// Any other round: it shows in whatever balance moved.
+  struct Round {};
+  using Kind = std::variant<Round, Spend, Doubling, Withdrawal>;
+
+  Kind kind;
   Success success = [](const auto&, const auto&) { return engine::JsonValue(); };
   /// A prop bought, handed over by the props event when the books show the payment only after its window was told
   /// that it failed, in this run or the next. Zero for none.
@@ -43,6 +53,36 @@ struct Stake {
   /// that it goes where a success would have taken it. Its giver binds it to the window; never kept past this run.
   engine::Callback<const RawReply&> late;
 };
+
+/// What the books held before a payment went out, as far as the client knows.
+struct Before {
+  /// When it went out, on the server's clock, in Unix seconds; nothing before the first login.
+  std::optional<std::int64_t> sentAt;
+  /// The balances, as the server last gave them.
+  std::map<eCurrency, Money> balances;
+  /// Whether a withdrawal record with this id was on the books before it went out.
+  std::function<bool(const std::string& id)> known = [](const std::string&) { return false; };
+};
+
+/// A payment in doubt, as the data folder keeps it.
+struct KeptPayment;
+
+/// What the books say of a payment.
+enum class Verdict {
+  Booked,
+  /// Nothing on the books shows it, yet.
+  Unseen,
+  /// Its currency moved, but not as it would have: something else moved it too, or alone.
+  Unclear,
+};
+
+/// A record dated this much before the payment went out is not its record: the login's time is whole seconds, and
+/// the server's clock is carried on from it by this device.
+inline constexpr std::int64_t kRecordSlackSeconds = 2;
+
+/// Whether `books` show the payment of `kind`, given what was known before it went out. The balances cannot tell a
+/// spend or a prize from another movement of the same currency; such a case is `Unclear`, never `Unseen`.
+[[nodiscard]] Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecordData& books);
 
 /// The one road for the requests that move money. One is in flight or in doubt at a time; others wait under the
 /// loading overlay. A reply that is lost, cut, held or refused leaves its payment in doubt, on the disk, until the
@@ -59,8 +99,8 @@ class Ledger : public Singletion<Ledger> {
   void Send(std::string identity, Stake stake, Post post, engine::Callback<const RawReply&> back);
   /// A payment is in flight or in doubt, and holds the others.
   [[nodiscard]] bool Busy() const { return m_current.has_value(); }
-  /// Notes the withdrawals that a history shows, which are then no payment's new record.
-  void Note(const WithdrawRecordData& history);
+  /// Notes the withdrawals that a history of this query shows, which are then no later payment's new record.
+  void Note(const GetWithddrawRecordRes& query, const WithdrawRecordData& history);
   /// Payments whose outcome is unknown, this run's and those kept from an earlier one.
   [[nodiscard]] std::size_t InDoubt() const;
   /// Runs `act` once no payment is in flight or in doubt, with the balances as the books then have them: a window told
@@ -69,6 +109,9 @@ class Ledger : public Singletion<Ledger> {
 
   /// The file that keeps the payments in doubt, in the data folder.
   static constexpr const char* kFile = "ledger.json";
+  /// A history that holds at most one record, for the balances that come with any history: the new-user withdrawal's.
+  static constexpr GetWithddrawRecordRes kBalancesQuery{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
+                                                        .tixianleixing = 5};
 
   /// Hands over the prop that a booked payment bought, with the payment's receipt, before the payment is struck off:
   /// after a kill between the two it comes again with the same receipt. Without it the props event carries it, and
@@ -76,19 +119,29 @@ class Ledger : public Singletion<Ledger> {
   engine::Callback<const std::string&, int, int> handOver;
 
  private:
+  enum class Phase {
+    /// Gone out; its reply is awaited.
+    Sending,
+    /// Its reply was lost; the books are asked, and its caller still waits.
+    InDoubt,
+    /// Its caller was told that it failed; the books are still asked, and a late booking is handed over.
+    Answered,
+    /// The server cannot say; it is asked again after the next login.
+    Parked,
+  };
   struct Entry {
     std::string id, identity;
     Stake stake;
+    Phase phase = Phase::Sending;
+    /// What `Before` holds, less the known records, which are those learned before `learnedBefore`.
+    std::optional<std::int64_t> sentAt;
     std::map<eCurrency, Money> balances;
-    /// The date of the newest withdrawal on the books when it went out, in Unix seconds; and when it went out, on this
-    /// run's real clock (later for one kept from an earlier run).
-    std::int64_t newestBefore = 0;
+    std::uint64_t learnedBefore = 0;
+    /// When it went out, on this run's real clock (later for one kept from an earlier run).
     double sentReal = 0;
-    std::int64_t sentDeviceMs = 0;
     RawReply failure;
-    /// Empty once answered: a check that outlasts the overlay lets the caller go on, and books what it finds later.
+    /// Empty once answered.
     engine::Callback<const RawReply&> back;
-    bool inDoubt = false;
     /// Since when the server has answered every check with something that cannot tell.
     std::optional<double> mute;
   };
@@ -97,10 +150,39 @@ class Ledger : public Singletion<Ledger> {
     Stake stake;
     Post post;
     engine::Callback<const RawReply&> back;
+    /// When its caller was put under the overlay, on this run's real clock.
+    double since = 0;
+  };
+  /// A withdrawal record that the books hold: when it was asked for, and in which order the client learned of it.
+  struct Known {
+    std::int64_t date = 0;
+    std::uint64_t learned = 0;
+  };
+  /// A withdrawal booked by a reply that came, whose record has yet to be seen in a history.
+  struct Claim {
+    GetWithddrawRecordRes history;
+    Money total;
+    std::string method;
+    /// On the server's clock: its record was made between the two.
+    std::int64_t sentAt = 0, answeredAt = 0;
+    std::uint64_t learnedBefore = 0;
   };
 
   void Start(Held held);
+  /// Sends the current payment, now that the balances that it is judged against are in place.
+  void Go(Post post, bool bookable);
+  /// The current payment could not be kept on the disk, so it was not sent: its caller hears so, and nothing is owed.
+  void Unsent();
   void OnReply(const std::string& id, const RawReply& reply, bool bookable);
+  /// The seconds left of the overlay over a caller still waiting for its answer: the current payment's, or a held
+  /// one's, whichever is longer. Zero when no caller waits.
+  [[nodiscard]] double OverlayLeft() const;
+  /// The overlay for those still waiting; down if none is.
+  void ShowOverlay() const;
+  /// Answers the current payment's caller with its failure, where it still waits; the check goes on.
+  void GiveBack(const std::string& id);
+  /// Answers the held payments whose overlay has run out: they never went out, and the player has the window again.
+  void ReleaseHeld();
   void Check();
   void OnChecked(const RawReply& raw);
   void Settle(bool booked, const WithdrawRecordData& history);
@@ -110,13 +192,19 @@ class Ledger : public Singletion<Ledger> {
   /// The current payment is done with; those waiting for that hear of it, and the next one goes.
   void Next();
   void AfterLogin();
-  [[nodiscard]] bool Booked(const Entry& entry, const WithdrawRecordData& history);
-  /// Notes a withdrawal that the books hold.
-  void Know(const WithdrawRecordItemData& record);
+  [[nodiscard]] Before BeforeOf(const Entry& entry) const;
+  /// Learns the records of a history of `query`, first giving each earlier withdrawal its own.
+  void Learn(const GetWithddrawRecordRes& query, const std::vector<WithdrawRecordItemData>& records);
+  void Know(const WithdrawRecordItemData& record, std::uint64_t learned);
+  /// The server's clock in Unix seconds, once a login has told it.
+  [[nodiscard]] std::optional<std::int64_t> ServerSeconds() const;
 
+  [[nodiscard]] static KeptPayment KeptOf(const Entry& entry);
+  /// Nothing for one that this game did not write.
+  [[nodiscard]] static std::optional<Entry> EntryOf(const KeptPayment& kept);
   void Load();
-  /// Without `flush` the file is whole after a kill, though not after a power cut.
-  void Store(bool flush = true) const;
+  /// Without `flush` the file is whole after a kill, though not after a power cut. False when it is not on the disk.
+  bool Store(bool flush = true) const;
 
   std::optional<Entry> m_current;
   std::deque<Held> m_held;
@@ -124,10 +212,12 @@ class Ledger : public Singletion<Ledger> {
   std::vector<Entry> m_unsettled;
   /// In doubt, and kept on the disk, but no longer holding others: the server could not say. Asked in the next run.
   std::vector<Entry> m_parked;
-  /// The ids of withdrawals that were on the books before a payment in doubt was sent, or that a payment claimed.
-  std::set<std::string> m_known;
-  /// The date of the newest of them, in Unix seconds.
-  std::int64_t m_newest = 0;
+  /// The withdrawals on the books that the client has seen, the newest of them when there are many.
+  std::map<std::string, Known> m_known;
+  std::uint64_t m_learned = 1;
+  std::vector<Claim> m_claims;
+  /// The server's zone, in seconds ahead of UTC, as the login tells it.
+  std::optional<std::int64_t> m_zone;
   std::vector<engine::Action> m_whenSettled;
   bool m_loggedIn = false;
   bool m_checking = false;

@@ -57,6 +57,7 @@ JsonValue Shortened(const JsonValue& value, std::size_t most, const std::string&
 template <class Res>
 Res Read(const RawReply& raw, Needs needs = Needs::Data) {
   Res res{{raw.code, raw.msg}, {}};
+  res.unanswered = raw.unanswered;
   if (!res.Succeeded()) return res;
   std::string error = "no record";
   if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) {
@@ -66,7 +67,10 @@ Res Read(const RawReply& raw, Needs needs = Needs::Data) {
     return res;
   }
   Log::Warning("JSON解析异常:{}", error);
-  return {{MsgAckRoot::kUnreadable, "解析失败"}, {}};
+  // The server took it, so its books show what the reply could not say.
+  Res unreadable{{MsgAckRoot::kUnreadable, "解析失败"}, {}};
+  unreadable.unanswered = true;
+  return unreadable;
 }
 
 /// For `HttpProcess`, which reads a reply where the frame does not wait.
@@ -230,14 +234,14 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
   const auto doubled = [](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
     return ToJsonValue(DoubledAwardInfo{rewards, balances});
   };
-  Stake stake{.success = doubled};
   // The extra that it pays is known, so a balance that the server moves by itself is not taken for it.
+  Stake::Doubling doubling;
   const auto prize = LastPrizes().find(std::string(gameCode));
   const float multiple = LastDoubled(std::string(gameCode));
   if (prize != LastPrizes().end() && multiple > 0) {
-    stake.gained = LoginUserInfo::FindCurrency(prize->second.currency);
-    stake.gain = Money::OrZero(prize->second.Amount() * multiple);
+    doubling = {LoginUserInfo::FindCurrency(prize->second.currency), Money::OrZero(prize->second.Amount() * multiple)};
   }
+  Stake stake{.kind = doubling, .success = doubled};
   PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
             std::move(stake), back, showloading);
 }
@@ -261,11 +265,12 @@ void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountP
   const auto read = [](Callback<const AccountPayResponse&> to) {
     return [to = std::move(to)](const RawReply& raw) { to(Read<AccountPayResponse>(raw, Needs::Nothing)); };
   };
-  Stake stake{.spent = LoginUserInfo::FindCurrency(req.currency),
-              .cost = -Money::OrZero(req.total),
-              .propId = propId,
-              .propAmount = propAmount};
-  if (!stake.spent) stake = {};
+  Stake stake{.propId = propId, .propAmount = propAmount};
+  if (const auto currency = LoginUserInfo::FindCurrency(req.currency)) {
+    stake.kind = Stake::Spend{*currency, -Money::OrZero(req.total)};
+  } else {
+    stake = {};
+  }
   if (late) stake.late = read(std::move(late));
   PostMoney(pay, ToJsonValue(req), std::move(stake), read(std::move(act)));
 }
@@ -291,8 +296,8 @@ void ServerNet::FetchAllWithdrawLimit(LimitsBack act, bool showLoading) {
 
 void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const WithdrawRecordResponse&> act,
                                bool showLoading) {
-  const auto back = [act = std::move(act)](const WithdrawRecordResponse& res) {
-    if (res.Succeeded()) Ledger::Inst().Note(res.data);
+  const auto back = [act = std::move(act), req](const WithdrawRecordResponse& res) {
+    if (res.Succeeded()) Ledger::Inst().Note(req, res.data);
     act(res);
   };
   HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, back, showLoading);
@@ -300,9 +305,8 @@ void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const 
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act,
                               Callback<const MsgAckRoot&> late) {
-  Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
-              .total = Money::OrZero(req.total),
-              .method = req.zhifufangshi,
+  Stake stake{.kind = Stake::Withdrawal{GetWithddrawRecordRes{.zichanleixing = req.zichanleixing},
+                                        Money::OrZero(req.total), req.zhifufangshi},
               .bookedLate = kWithdrawn};
   if (late) stake.late = std::move(late);
   PostMoney(withdrawapply, ToJsonValue(req), std::move(stake), std::move(act));
@@ -310,10 +314,9 @@ void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const Ms
 
 void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act,
                                    Callback<const MsgAckRoot&> late) {
-  Stake stake{.history = GetWithddrawRecordRes{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
-                                               .tixianleixing = req.tixianleixing},
-              .total = Money::OrZero(req.total),
-              .method = req.zhifufangshi,
+  const GetWithddrawRecordRes history{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
+                                      .tixianleixing = req.tixianleixing};
+  Stake stake{.kind = Stake::Withdrawal{history, Money::OrZero(req.total), req.zhifufangshi},
               .bookedLate = kWithdrawn};
   if (late) stake.late = std::move(late);
   PostMoney(withdrawfixed, ToJsonValue(req), std::move(stake), std::move(act));

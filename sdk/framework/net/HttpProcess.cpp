@@ -139,6 +139,7 @@ std::shared_ptr<HttpSDKRequest> HttpProcess::getHttpRequest(std::string_view api
 void HttpProcess::Send(Call call) {
   auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
   request->needReconnet = call.needReconnect;
+  request->keepsHead = call.keepsHead;
   LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
   if (call.showloading) Announce(SDKBus::ShowLoading{.show = true, .seconds = call.timeout});
 

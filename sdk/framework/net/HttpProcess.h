@@ -45,6 +45,15 @@ class HttpProcess {
     Send(CallOf("PUT", std::move(api), req, false, showloading, timeout, std::move(back)));
   }
 
+  /// For a reply that may be longer than the SDK reads whole: it is then read up to there, each list with the entries
+  /// that came whole.
+  template <std::derived_from<MsgAckRoot> Res>
+  static void GetHead(std::string api, const auto& req, engine::Callback<const Res&> back) {
+    Call call = CallOf("GET", std::move(api), req, false, false, kTimeout, std::move(back));
+    call.keepsHead = true;
+    Send(std::move(call));
+  }
+
   /// For a reply whose record takes time to build: `convert` turns what `Raw` reads into the record that `back` takes,
   /// and both run where the frame does not wait, so `convert` must use nothing but its argument.
   template <std::derived_from<MsgAckRoot> Raw, std::derived_from<MsgAckRoot> Res>
@@ -106,6 +115,7 @@ class HttpProcess {
     int timeout;
     Reader read;
     Deliver deliver;
+    bool keepsHead = false;
   };
 
   template <class Res>

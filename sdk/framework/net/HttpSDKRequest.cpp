@@ -29,7 +29,8 @@ void HttpSDKRequest::Send(Action finished) {
                      .body = updata,
                      .timeoutSeconds = static_cast<double>(timeout),
                      .maxBytes = kMostReplyBytes,
-                     .resendable = needReconnet},
+                     .resendable = needReconnet,
+                     .keepsHead = keepsHead},
                     [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
                       if (transfer.expired()) return;
                       *transfer.lock() = std::move(response);

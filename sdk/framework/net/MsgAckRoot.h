@@ -9,8 +9,9 @@ namespace Quobin::SDK::Net {
 
 /// The envelope of every reply. A reply record derives from it and adds its `data`.
 struct MsgAckRoot {
-  /// The client's own codes: no usable reply, and a successful reply that does not fit its record.
-  static constexpr int kNoReply = -1, kUnreadable = -2;
+  /// The client's own codes: no usable reply, a successful reply that does not fit its record, and a payment left
+  /// unsent because the device could not keep it.
+  static constexpr int kNoReply = -1, kUnreadable = -2, kNotKept = -3;
 
   [[nodiscard]] bool Succeeded() const { return code == 0; }
 

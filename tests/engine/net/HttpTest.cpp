@@ -96,10 +96,13 @@ TEST_F(HttpTest, RedirectsKeepHeadersAtHomeAndNeverLeaveHttp) {
   EXPECT_NE(Fetch({.url = server.Url("/loop")}).error, "");
 }
 
-TEST_F(HttpTest, FailsAReplyOverItsLimit) {
+TEST_F(HttpTest, FailsAReplyOverItsLimitOrKeepsItsHeadWhereAsked) {
   server.Serve("/", std::string(100, 'x'));
   EXPECT_TRUE(Fetch({.url = server.Url("/"), .maxBytes = 100}).Succeeded());
   EXPECT_THAT(Fetch({.url = server.Url("/"), .maxBytes = 99}).error, HasSubstr("too large"));
+  const HttpResponse head = Fetch({.url = server.Url("/"), .maxBytes = 99, .keepsHead = true});
+  EXPECT_TRUE(head.Succeeded() && head.cut);
+  EXPECT_EQ(head.body, std::string(99, 'x'));
 }
 
 TEST_F(HttpTest, OffFailsAndHoldKeepsRepliesBack) {

@@ -100,7 +100,10 @@ TEST_F(ServerNetTest, ACodeCannotLeaveItsSegmentOfThePath) {
 
   using testing::StartsWith;
   std::vector<std::string> paths;
-  for (const auto& exchange : Server().Journal()) paths.push_back(exchange.path);
+  for (const auto& exchange : Server().Journal()) {
+    // The balances that a doubling is judged against.
+    if (exchange.path != ServerNet::withdrawrecord) paths.push_back(exchange.path);
+  }
   EXPECT_THAT(paths,
               ElementsAre(testing::EndsWith("/doubled"), StartsWith("/game/end/"), StartsWith("/game/recruit/")));
   EXPECT_EQ(Server().Books().coins, 10);
