@@ -18,6 +18,7 @@ inline constexpr const char* kActiveDays = "activeDays";
 inline constexpr const char* kVideos = "videos";
 inline constexpr const char* kGiftCards = "giftCards";
 inline constexpr const char* kThreeDayGift = "threeDayGift";
+inline constexpr const char* kSpends = "spends";
 [[nodiscard]] inline std::string Task(const std::string& id) { return "task/" + id; }
 }  // namespace counts
 
