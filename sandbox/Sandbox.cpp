@@ -98,7 +98,7 @@ class Sandbox::Impl {
     const auto player = m_books.LatestPlayer(Now());
     if (!player) return {};
     return {player->Balance(Asset::Coins), player->Balance(Asset::Cash), player->Balance(Asset::Props),
-            player->Withdrawals()};
+            player->Withdrawals(), player->Count(counts::kSpends)};
   }
 
   std::vector<Exchange> Journal(std::string_view path) {

@@ -56,6 +56,7 @@ struct Statement {
   std::int64_t cents = 0;
   std::int64_t props = 0;               ///< Props granted so far; the game keeps the stock.
   std::vector<Withdrawal> withdrawals;  ///< Newest first.
+  std::int64_t spends = 0;              ///< Purchases paid for with a balance, such as the shop's.
 };
 
 /// One request and its reply, deciphered. `body` may hold a receiving account: never log it.

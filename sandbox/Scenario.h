@@ -21,6 +21,7 @@ inline constexpr const char* kThreeDayGift = "threeDayGift";
 /// When the player's latest request came, and whether a time away long enough for the offline gift came before it.
 inline constexpr const char* kLastRequestAt = "lastRequestAt";
 inline constexpr const char* kAwayLongEnough = "awayLongEnough";
+inline constexpr const char* kSpends = "spends";
 [[nodiscard]] inline std::string Task(const std::string& id) { return "task/" + id; }
 }  // namespace counts
 

@@ -115,6 +115,7 @@ Json Spend(Call& call) {
   Require(price.has_value(), Code::BadRequest, "total must be minus a whole number of coins or cents");
 
   call.player->Debit(*price);
+  call.player->Add(counts::kSpends);
   return {{"currency", currency},
           {"total", Award{asset, call.player->Balance(asset)}.Text()},
           {"zichanleixing", std::to_string(static_cast<int>(asset))}};

@@ -54,7 +54,14 @@ class KilledPaymentTest : public WithdrawTest {
   };
   static const Path kPaths[];
 
+  void WinLevel() { ClearLevel(); }
   void Bet() { Tapped("m_Raffle") && Tapped("betbtn"); }
+  void Spin() { Tapped("m_Raffle") && Tapped("spinbtn"); }
+  void CashOut() {
+    if (!Tapped("m_CashBtn") || !Tapped("CashCard") || !Sees("accountInput")) return;
+    Fill(kMail, kMail);
+    Tap("withdrawBtn");
+  }
   /// Taps the target if it is there, and lets what it opens come up.
   bool Tapped(const char* target) {
     if (!Sees(target)) return false;
@@ -71,14 +78,17 @@ class KilledPaymentTest : public WithdrawTest {
     const sandbox::Statement books = Server().Books();
     EXPECT_EQ(LoginUserInfo::Coins(), books.coins);
     EXPECT_EQ(TextOf("MainView/m_GoldTxt"), HXGame::CoinText(static_cast<double>(books.coins))) << "the HUD";
-    EXPECT_EQ((kCoins - books.coins) % kPrice, 0);
-    EXPECT_EQ(Hints() - hintsAtStart, (kCoins - books.coins) / kPrice * kHints) << "every purchase booked, once";
+    EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents);
+    EXPECT_EQ(TextOf("MainView/m_CashTxt"), fmt::format("{}.{:02}", books.cents / 100, books.cents % 100));
+    EXPECT_EQ(Hints() - hintsAtStart, books.spends * kHints) << "every purchase booked, once";
   }
 };
 
-// The raffle's way back to the board pays coins at random, which the books could not tell from the shop's; its ticket
-// is left to the rough network's trips.
-const KilledPaymentTest::Path KilledPaymentTest::kPaths[] = {{kPay, &KilledPaymentTest::Buy}};
+const KilledPaymentTest::Path KilledPaymentTest::kPaths[] = {{kPay, &KilledPaymentTest::Buy},
+                                                             {"/game/event/end", &KilledPaymentTest::WinLevel},
+                                                             {"/game/event/end", &KilledPaymentTest::Bet},
+                                                             {"/game/event/end", &KilledPaymentTest::Spin},
+                                                             {ServerNet::withdrawapply, &KilledPaymentTest::CashOut}};
 
 TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnceAfterTheKill) {
   LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
@@ -171,9 +181,7 @@ TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepAndThenAKillDebitNothing
 }
 
 TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoubleTheGoods) {
-  // Coins move only by the shop, so that the books tell its purchases; the raffle's ticket costs cash. A level's win
-  // and the raffle's spins pay coins besides their prize, and are left to the rough network's own trips.
-  LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 5000));
+  LaunchPuzzle(SaveAtLevel(3), Player(kCoins, 100'000, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
   const int hints = Hints();
   Random random{static_cast<std::uint64_t>(Knob("TWOTURN_SEED", 1))};
   int level = ReadBoard().level;
@@ -205,21 +213,18 @@ TEST_F(KilledPaymentTest, KillsAtRandomMomentsOfPlayAndPaymentNeitherLoseNorDoub
         full.reset();
         Wait(late + 2.0);
         RoughNetwork().Disarm();
-        if (Sees("m_Get")) Press("m_Get");
-        while (Sees("m_CloseBtn")) Press("m_CloseBtn");
+        // Back to the board as a player would, who may tap what pays on the way.
+        (void)FindTheWayOut(harm);
       }
     });
     ASSERT_NO_FATAL_FAILURE(ExpectSettledAsTheBooksSay(hints));
-    const sandbox::Statement books = Server().Books();
-    EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents);
-    EXPECT_EQ(TextOf("MainView/m_CashTxt"), fmt::format("{}.{:02}", books.cents / 100, books.cents % 100));
     EXPECT_GE(ReadBoard().level, level) << "no level lost";
     level = ReadBoard().level;
     if (HasFailure()) return;
   }
   const sandbox::Statement books = Server().Books();
-  fmt::print("{} purchases booked, {} cents paid for tickets, level {}\n", (kCoins - books.coins) / kPrice,
-             5000 - books.cents, level);
+  fmt::print("{} purchases and {} withdrawals booked, {} coins and {} cents on the books, level {}\n", books.spends,
+             books.withdrawals.size(), books.coins, books.cents, level);
 }
 
 }  // namespace

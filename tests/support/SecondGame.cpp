@@ -37,7 +37,11 @@ SecondGame::SecondGame(const std::string& dataFolder, const std::string& url, in
 }
 
 SecondGame::~SecondGame() {
-  Begin("quit");
+  try {
+    Begin("quit");
+  } catch (const std::runtime_error&) {
+    // It has ended already; what is left is to reap it.
+  }
   close(m_in);
   // Whatever it still says is read, so that it never waits on a full pipe.
   for (char bytes[4096]; read(m_out, bytes, sizeof bytes) > 0;) {
@@ -49,7 +53,9 @@ SecondGame::~SecondGame() {
 
 void SecondGame::Begin(std::string_view command) {
   const std::string line = std::string(command) + "\n";
-  if (write(m_in, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+  // A pipe that nobody reads would end this process by its signal.
+  if (waitpid(m_pid, nullptr, WNOHANG) != 0 ||
+      write(m_in, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
     throw std::runtime_error("the second game has ended");
   }
 }
