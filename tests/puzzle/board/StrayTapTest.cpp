@@ -2,13 +2,20 @@
 
 #include <set>
 
+#include "engine/storage/Preferences.h"
+
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/flow/GameMgr.h"
+#include "puzzle/ztbase/EventSys.h"
 #include "tests/support/Phone.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
 namespace {
+
+using HXGame::Block;
+using ZTBASE::EventConfig;
+using ZTBASE::EventSys;
 
 /// What a tap on it sets off.
 enum class Answer { aSlotMachine, aRound, aBox, aVideo };
@@ -76,19 +83,67 @@ TEST_P(StrayTapTest, ATapInTheFirstMomentReachesNothingAndOneAMomentLaterWorks) 
   EXPECT_TRUE(WaitUntil([&] { return Answered(); }));
 }
 
-class FloatingThingsTest : public SdkTest {};
+/// The screen at 3:4, 9:16 and 9:21.
+constexpr std::pair<int, int> kShapes[] = {{600, 800}, {750, 1334}, {600, 1400}};
+
+class FloatingThingsTest : public SdkTest {
+ protected:
+  [[nodiscard]] static std::vector<Block*> Tiles() {
+    std::vector<Block*> tiles;
+    for (const auto& block : HXGame::GameMgr::Current()->Board()->Blocks()) {
+      if (block && block->IsTile()) tiles.push_back(block.Get());
+    }
+    return tiles;
+  }
+  [[nodiscard]] static bool CoversATile(const Rect& rect) {
+    return std::ranges::any_of(Tiles(), [&](const Block* tile) { return tile->GetNode().ScreenRect().Overlaps(rect); });
+  }
+  /// The same for a node turned as it is drawn, whose upright bounds would overstate it.
+  [[nodiscard]] static bool CoversATile(const Node& turned) {
+    return std::ranges::any_of(Tiles(), [&](const Block* tile) {
+      const Rect area = tile->GetNode().ScreenRect();
+      for (float x = 0; x <= 1; x += .05f) {
+        for (float y = 0; y <= 1; y += .05f) {
+          if (turned.LocalRect().Contains(turned.ScreenToLocal(area.At({x, y})))) return true;
+        }
+      }
+      return false;
+    });
+  }
+};
+
+TEST_F(FloatingThingsTest, UnderTheBubblesFirstGuideEveryTileOfTheWidestBoardTakesItsTap) {
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    application.width = width, application.height = height;
+    LaunchPuzzle(SaveAtLevel(8), R"({"player": {"earlierDays": 3}, "entrances": {"Multiple": false, "Auto": false,
+        "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Slot": false, "Scratcher": false,
+        "Turntable": false, "Bubble": true, "Float": false, "Fragment": false}, "everyRound": {"beginCountdown": 0, "playCountdown": 0, "freePerDay": 0}})");
+    Preferences::Inst().DeleteKey("GameBubblePlayFirst");
+    ASSERT_TRUE(LinkOnePair());
+    ASSERT_TRUE(WaitUntil([&] { return Sees("PanelBubbleGuide/quan"); }));
+    EXPECT_FALSE(CoversATile(Get("PanelBubbleGuide/Glove"))) << "the finger";
+
+    int taps = 0;
+    EventSys::Ins().AddListionter(EventConfig::BlockClicked, [&taps] { ++taps; });
+    int touched = 0;
+    // Two frames a tap: the taps meet the ring at every size it takes as it spreads.
+    for (Block* tile : Tiles()) {
+      if (!tile->IsTile()) continue;
+      Touch(PixelOf(tile->GetNode()));
+      ASSERT_EQ(taps, ++touched) << "the tile at row " << tile->GetCell().row << ", column " << tile->GetCell().col;
+    }
+    EXPECT_FALSE(Sees("BoxGameView"));
+    EXPECT_TRUE(Sees("btn_bubble"));
+  }
+}
 
 TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoard) {
   LaunchPuzzle(SaveAtLevel(8), R"({"player": {"earlierDays": 3}, "entrances": {"Multiple": false, "Auto": false,
       "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Bubble": true, "Float": true, "Fragment": true},
       "everyRound": {"beginCountdown": 0, "freePerDay": 0}, "rounds": {"pieces": {"beginCountdown": 0}}})");
   ASSERT_TRUE(LinkOnePair());
-  const auto coversATile = [&](const char* thing) {
-    const Rect rect = Get(thing).ScreenRect();
-    return std::ranges::any_of(HXGame::GameMgr::Current()->Board()->Blocks(), [&](const auto& block) {
-      return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(rect);
-    });
-  };
+  const auto coversATile = [&](const char* thing) { return CoversATile(Get(thing).ScreenRect()); };
   std::set<std::string> seen;
   for (double waited = 0; waited < 20; waited += .2) {
     for (const char* thing : {"btn_bubble", "FloatBox/FloatBox", "QBFragmentBubbleView/m_Item"}) {
