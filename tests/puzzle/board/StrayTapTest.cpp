@@ -88,6 +88,15 @@ constexpr std::pair<int, int> kShapes[] = {{600, 800}, {750, 1334}, {600, 1400}}
 
 class FloatingThingsTest : public SdkTest {
  protected:
+  /// The widest board at this shape, with only the board's offers that `offers` opens, and no game to unveil.
+  void LaunchWidestBoard(std::pair<int, int> shape, std::string_view offers, std::string_view more = {}) {
+    application.width = shape.first, application.height = shape.second;
+    LaunchPuzzle(SaveAtLevel(8), fmt::format(R"({{"player": {{"earlierDays": 3}}, "entrances": {{"Multiple": false,
+        "Auto": false, "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Slot": false,
+        "Scratcher": false, "Turntable": false, {}}}, "everyRound": {{"beginCountdown": 0, "playCountdown": 0,
+        "freePerDay": 0}} {}}})",
+                                             offers, more));
+  }
   [[nodiscard]] static std::vector<Block*> Tiles() {
     std::vector<Block*> tiles;
     for (const auto& block : HXGame::GameMgr::Current()->Board()->Blocks()) {
@@ -102,6 +111,7 @@ class FloatingThingsTest : public SdkTest {
   [[nodiscard]] static bool CoversATile(const Node& turned) {
     return std::ranges::any_of(Tiles(), [&](const Block* tile) {
       const Rect area = tile->GetNode().ScreenRect();
+      if (!area.Overlaps(turned.ScreenRect())) return false;
       for (float x = 0; x <= 1; x += .05f) {
         for (float y = 0; y <= 1; y += .05f) {
           if (turned.LocalRect().Contains(turned.ScreenToLocal(area.At({x, y})))) return true;
@@ -115,10 +125,7 @@ class FloatingThingsTest : public SdkTest {
 TEST_F(FloatingThingsTest, UnderTheBubblesFirstGuideEveryTileOfTheWidestBoardTakesItsTap) {
   for (const auto& [width, height] : kShapes) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    application.width = width, application.height = height;
-    LaunchPuzzle(SaveAtLevel(8), R"({"player": {"earlierDays": 3}, "entrances": {"Multiple": false, "Auto": false,
-        "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Slot": false, "Scratcher": false,
-        "Turntable": false, "Bubble": true, "Float": false, "Fragment": false}, "everyRound": {"beginCountdown": 0, "playCountdown": 0, "freePerDay": 0}})");
+    LaunchWidestBoard({width, height}, R"("Bubble": true, "Float": false, "Fragment": false)");
     Preferences::Inst().DeleteKey("GameBubblePlayFirst");
     ASSERT_TRUE(LinkOnePair());
     ASSERT_TRUE(WaitUntil([&] { return Sees("PanelBubbleGuide/quan"); }));
@@ -138,22 +145,27 @@ TEST_F(FloatingThingsTest, UnderTheBubblesFirstGuideEveryTileOfTheWidestBoardTak
   }
 }
 
-TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoard) {
-  LaunchPuzzle(SaveAtLevel(8), R"({"player": {"earlierDays": 3}, "entrances": {"Multiple": false, "Auto": false,
-      "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Bubble": true, "Float": true, "Fragment": true},
-      "everyRound": {"beginCountdown": 0, "freePerDay": 0}, "rounds": {"pieces": {"beginCountdown": 0}}})");
-  ASSERT_TRUE(LinkOnePair());
-  const auto coversATile = [&](const char* thing) { return CoversATile(Get(thing).ScreenRect()); };
-  std::set<std::string> seen;
-  for (double waited = 0; waited < 20; waited += .2) {
-    for (const char* thing : {"btn_bubble", "FloatBox/FloatBox", "QBFragmentBubbleView/m_Item"}) {
-      if (!Sees(thing)) continue;
-      seen.insert(thing);
-      ASSERT_FALSE(coversATile(thing)) << thing << " at " << waited << " s";
+TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoardOnAnyShape) {
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    LaunchWidestBoard({width, height}, R"("Bubble": true, "Float": true, "Fragment": true)",
+                      R"(, "rounds": {"pieces": {"beginCountdown": 0}}, "partners": {"orchard": {
+                            "icons": ["/pictures/partner_orchard_a.png"], "image": "/pictures/partner_orchard.png",
+                            "top": "Join", "bottom": "us", "link": "https://example.com"}})");
+    ASSERT_TRUE(LinkOnePair());
+    std::set<std::string> seen;
+    // The floating box flies for 20 s, its wings beating, and the others drift.
+    for (double waited = 0; waited < 20; waited += .2) {
+      for (const char* thing : {"btn_bubble", "FloatBox/FloatBox", "FloatBox/left/wing", "FloatBox/right/wing",
+                                "FloatBox/Sparkles", "QBFragmentBubbleView/m_Item", "QBRecruitItem/mIcon"}) {
+        if (!Sees(thing)) continue;
+        seen.insert(thing);
+        ASSERT_FALSE(CoversATile(Get(thing))) << thing << " at " << waited << " s";
+      }
+      Wait(.2);
     }
-    Wait(.2);
+    EXPECT_EQ(seen.size(), 7);
   }
-  EXPECT_EQ(seen.size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, StrayTapTest, testing::ValuesIn(kArrivals),
