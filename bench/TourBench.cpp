@@ -127,7 +127,7 @@ void SlowestFrameWithLongHistory(benchmark::State& state) {
     return tour::Swollen(exchange.reply, entries);
   });
 }
-BENCHMARK(SlowestFrameWithLongHistory)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrameWithLongHistory)->Arg(20)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// As large as a picture may be, with grain enough to make its file some megabytes, as a camera's would.
 std::string LargePicture() {
