@@ -3,8 +3,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "bench/BenchRun.h"
 #include "engine/core/Log.h"
@@ -127,7 +129,60 @@ void SlowestFrameWithLongHistory(benchmark::State& state) {
     return tour::Swollen(exchange.reply, entries);
   });
 }
-BENCHMARK(SlowestFrameWithLongHistory)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrameWithLongHistory)->Arg(20)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The withdraw history with as many records as the argument, flung through from its top: the slowest and the median
+/// frame of the flinging, drawn, on the main thread.
+void FramesFlingingALongHistory(benchmark::State& state) {
+  const auto records = static_cast<int>(state.range(0));
+  const auto longHistory = [records](const sandbox::Exchange& exchange) -> std::optional<std::string> {
+    if (exchange.method != "GET" || exchange.path != "/zhanghu/qiafan") return std::nullopt;
+    auto reply = nlohmann::ordered_json::parse(exchange.reply, nullptr, false);
+    if (!reply.is_object() || !reply["data"].is_object()) return std::nullopt;
+    auto& list = reply["data"]["list"] = nlohmann::ordered_json::array();
+    for (int id = 1; id <= records; ++id) {
+      list.push_back({{"id", std::to_string(id)},
+                      {"zichanleixing", 8},
+                      {"zhifufangshi", "paypal"},
+                      {"total", .5},
+                      {"status", id % 4},
+                      {"tixianshijian", std::to_string(1'700'000'000 + id * 3600)}});
+    }
+    return reply.dump();
+  };
+  const BenchRun run;
+  tour::Tour tour(run.application, {[&](app::App& app) { app.GetSandbox()->SetReplyHook(longHistory); }, {}});
+  tour.Take({"history", [](tour::Tour& t) {
+               t.Play(3, {}, R"({"player": {"cents": 1250, "earlierDays": 3}})");
+               t.Press("m_CashBtn");
+               t.Press("historyBtn");
+             }});
+  if (!tour.WaitUntil([&] { return tour.Sees("HistoryRow"); })) state.SkipWithError("the history did not show");
+
+  std::vector<double> frames;
+  Single<FrameProbe>().around = [&](const std::function<void()>& step) {
+    const double start = MainThreadMs();
+    step();
+    Runtime::Inst().Draw();
+    frames.push_back(MainThreadMs() - start);
+    Renderer::Inst().Finish();
+  };
+  // The first frames drawn compile the shaders and fill the glyph atlas.
+  tour.Wait(1);
+  frames.clear();
+  const Vec2 middle = engine::Driver::PixelOf(tour.Get("historyPanel/parent"));
+  for ([[maybe_unused]] auto _ : state) {
+    for (int flick = 0; flick < 10; ++flick) {
+      tour.Drag(middle + Vec2(0, 300), middle - Vec2(0, 300), .1);
+      tour.Wait(1);
+    }
+  }
+  Single<FrameProbe>().around = nullptr;
+  std::ranges::sort(frames);
+  state.counters["slowest_frame_ms"] = frames.empty() ? 0 : frames.back();
+  state.counters["median_frame_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+}
+BENCHMARK(FramesFlingingALongHistory)->Arg(20)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// As large as a picture may be, with grain enough to make its file some megabytes, as a camera's would.
 std::string LargePicture() {

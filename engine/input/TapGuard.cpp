@@ -1,5 +1,7 @@
 #include "engine/input/TapGuard.h"
 
+#include <limits>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
@@ -9,6 +11,8 @@ namespace engine {
 void TapGuard::Bind(Fields& fields) { ENGINE_BIND(fields, seconds); }
 
 void TapGuard::OnEnable() { m_shownAt = Clock::Inst().RealTime(); }
+
+void TapGuard::Lift() { m_shownAt = -std::numeric_limits<double>::infinity(); }
 
 bool TapGuard::Holds(const Node* hit) {
   const double now = Clock::Inst().RealTime();

@@ -1,6 +1,6 @@
 #include "sdk/activities/raffle/RaffleBetWidget.h"
 
-#include "sdk/activities/raffle/RaffleList.h"
+#include "sdk/framework/view/ScrollRows.h"
 
 namespace Quobin::SDK {
 

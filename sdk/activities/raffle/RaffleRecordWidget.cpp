@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/activities/raffle/RaffleList.h"
+#include "sdk/framework/view/ScrollRows.h"
 
 namespace Quobin::SDK {
 

@@ -19,8 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr float kPictureSeconds = 1, kToastSeconds = 3;
-/// Whatever the server's picture, the icon can be tapped and leaves the board in view.
-constexpr float kLeastSide = 72, kGreatestSide = 200;
+/// Whatever the server's picture, the icon can be tapped and keeps to the lane beside the tiles.
+constexpr float kLeastSide = 72, kGreatestSide = 84;
 
 }  // namespace
 

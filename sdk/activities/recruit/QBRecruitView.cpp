@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Screen.h"
+
 #include "sdk/activities/recruit/QBRecruitDetailController.h"
 
 namespace Quobin::SDK {
@@ -19,6 +21,12 @@ bool Misses(std::string_view requirement, double balance) {
   return needed > 0 && needed > balance;
 }
 
+/// The margins that leave this rectangle of the screen, in pixels.
+Boundary MarginsAround(const Rect& area) {
+  const Vec2 screen = Screen::Size();
+  return {.left = area.min.x, .right = screen.x - area.max.x, .top = screen.y - area.max.y, .bottom = area.min.y};
+}
+
 bool Qualifies(const RecruitData& game) {
   return !Misses(game.condition.coin_balance, LoginUserInfo::Coins()) &&
          !Misses(game.condition.cash_balance, LoginUserInfo::Cash());
@@ -29,6 +37,7 @@ bool Qualifies(const RecruitData& game) {
 void QBRecruitView::Bind(Fields& fields) {
   ENGINE_BIND(fields, mItem);
   fields.Each("left, right, top, bottom", mBound.left, mBound.right, mBound.top, mBound.bottom);
+  fields.Optional("mLane", mLane);
 }
 
 void QBRecruitView::OnCreate() {
@@ -51,6 +60,7 @@ void QBRecruitView::onListenAccountChange() {
 }
 
 void QBRecruitView::ShowIcon(const RecruitData& game) {
+  if (mLane) mBound = MarginsAround(mLane->ScreenRect());
   Ref<Node>(Resources::Instantiate(mItem, &GetNode()))->Require<QBRecruitItem>().SetData(game, mBound);
   mShowList.push_back(game);
 }

@@ -21,6 +21,8 @@ class QBRecruitView : public BaseView {
   void OnJoined(const std::string& gameCode);
 
   Boundary mBound;
+  /// Where the icons drift, when the template has it: the margins then follow the shape of the screen.
+  engine::Ref<engine::Node> mLane;
   /// The path of an icon's template.
   std::string mItem;
   /// The games that wait, and those that have an icon.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/time/Clock.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/server/ServerNet.h"
 #include "sdk/framework/config/QBCurrencyConfig.h"
+#include "sdk/framework/view/ScrollRows.h"
 
 namespace Quobin::SDK {
 
@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kReceived = 0, kUnderReview = 1, kPaidOut = 3;
 constexpr std::size_t kStampDigits = 10;
-/// A long history is laid out over a few frames, each of which makes this many rows. Every row is drawn in every
-/// frame, so only the first records, the latest, have one; the paid-out sum counts them all.
-constexpr std::size_t kRowsPerFrame = 50, kMostRows = 200;
 
 std::string CoinsTitle() {
   const std::string& name = QBCurrencyConfig::Instance().coin.name;
@@ -57,13 +54,15 @@ std::optional<DateTime> HistoryItem::StampToDateTime(std::string_view time) {
 
 void HistoryPanel::Bind(Fields& fields) {
   BasePanel::Bind(fields);
-  ENGINE_BIND(fields, amountText, noDataObj, contactBtn);
-  rows.Bind(fields, "itemOri", "parent");
+  ENGINE_BIND(fields, amountText, noDataObj, contactBtn, parent, itemOri);
+  fields.Optional("filler", filler);
 }
 
 void HistoryPanel::OnCreate() {
   BasePanel::OnCreate();
   contactBtn->onClick.Add([] { WithdrawInnerView::MailSupport("uk:" + SDKLogin::QelmData().uk); });
+  parent->AddEvent(eUIScrollViewEvent::InitItem, WhileAlive(&HistoryPanel::OnInitItem));
+  parent->AddEvent(eUIScrollViewEvent::UpdateItem, WhileAlive(&HistoryPanel::OnUpdateItem));
 }
 
 void HistoryPanel::Show(eCurrencyType asset, int kind) {
@@ -77,7 +76,9 @@ void HistoryPanel::Show(eCurrencyType asset, int kind) {
 void HistoryPanel::ResetLayout() {
   noDataObj->SetActive(false);
   amountText->SetText(WithdrawRules::Amount(0));
-  rows.ResetLayout();
+  withdrawDatas.clear();
+  parent->InitItem(0);
+  if (filler) filler->SetActive(true);
 }
 
 void HistoryPanel::FetchHistory() {
@@ -87,25 +88,36 @@ void HistoryPanel::FetchHistory() {
                                    }));
 }
 
-void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas) {
+void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& records) {
   // In cents: in float a hundred payouts of a cent would show as $0.9999993.
   Money paidOut;
-  for (const WithdrawRecordItemData& record : withdrawDatas) {
+  withdrawDatas.clear();
+  withdrawDatas.reserve(records.size());
+  for (const WithdrawRecordItemData& record : records) {
     if (record.status == kPaidOut) paidOut += Money::Of(record.total).value_or(Money());
+    const bool dated = HistoryItem::StampToDateTime(record.tixianshijian).has_value();
+    withdrawDatas.push_back({.total = record.total,
+                             .status = record.status,
+                             .tixianshijian = dated ? record.tixianshijian.substr(0, kStampDigits) : std::string()});
   }
   amountText->SetText(WithdrawRules::Amount(paidOut));
-  const auto shown = GameUtils::FirstShown(withdrawDatas, kMostRows, "withdrawals");
-  m_records.assign(shown.begin(), shown.end());
-  for (WithdrawRecordItemData& record : m_records) record.zichanleixing = type;
-  m_laidOut = 0;
-  LayOutSome(fetches);
+  if (filler) filler->SetActive(withdrawDatas.size() <= 1);
+  parent->InitItem(static_cast<int>(withdrawDatas.size()));
 }
 
-void HistoryPanel::LayOutSome(int fetch) {
-  if (fetch != fetches) return;
-  const std::size_t end = std::min(m_records.size(), m_laidOut + kRowsPerFrame);
-  for (; m_laidOut < end; ++m_laidOut) rows.CreateItem().SetData(m_records[m_laidOut]);
-  if (m_laidOut < m_records.size()) AfterRealTime(0, WhileAlive([this, fetch] { LayOutSome(fetch); }));
+void HistoryPanel::OnInitItem(const EventArgs& args) {
+  Fill(RowIn<HistoryItem>(*args[1].ToNode(), itemOri), args[0].ToInt());
+}
+
+void HistoryPanel::OnUpdateItem(const EventArgs& args) {
+  Fill(args[1].ToNode()->Require<HistoryItem>(), args[0].ToInt());
+}
+
+void HistoryPanel::Fill(HistoryItem& row, int index) const {
+  const HistoryRecord& record = withdrawDatas.at(static_cast<std::size_t>(index));
+  // Whatever the record says, the rows are of the asset that the panel was asked for.
+  row.SetData(
+      {.zichanleixing = type, .total = record.total, .status = record.status, .tixianshijian = record.tixianshijian});
 }
 
 }  // namespace Quobin::SDK

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "sdk/cashout/withdraw/BasePanel.h"
-#include "sdk/cashout/withdraw/ItemPool.h"
 #include "sdk/core/server/AccountRecords.h"
 #include "sdk/framework/util/DateTime.h"
+#include "sdk/framework/view/UIScrollView.h"
 
 namespace Quobin::SDK {
 
@@ -24,7 +24,16 @@ class HistoryItem : public engine::Component {
   engine::SpritePtr statuSettled, statuAudit, statuFailed;
 };
 
-/// The past withdrawals of one asset and one kind.
+/// What a row shows of a record, and no more, so that a long history is kept whole in little memory.
+struct HistoryRecord {
+  float total = 0;
+  int status = 0;
+  /// The stamp's ten leading digits of Unix seconds; blank when it has none.
+  std::string tixianshijian;
+};
+
+/// The past withdrawals of one asset and one kind, every one of them: rows are made for what is in view and reused as
+/// the list scrolls.
 class HistoryPanel : public BasePanel {
  public:
   using BasePanel::Show;
@@ -36,19 +45,23 @@ class HistoryPanel : public BasePanel {
   void ResetLayout();
   void FetchHistory();
   void Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas);
-  /// Lays out the next rows of `m_records`, and the rest in later frames, while `fetch` is the latest fetch.
-  void LayOutSome(int fetch);
+  void OnInitItem(const EventArgs& args);
+  void OnUpdateItem(const EventArgs& args);
+  void Fill(HistoryItem& row, int index) const;
 
   engine::Ref<engine::Text> amountText;
   engine::Ref<engine::Node> noDataObj;
   engine::Ref<engine::Button> contactBtn;
-  ItemPool<HistoryItem> rows;
+  /// The rows' list, and the path of a row's template.
+  engine::Ref<UIScrollView> parent;
+  std::string itemOri;
+  /// A picture for the room that one row, or none, leaves empty.
+  engine::Ref<engine::Node> filler;
   int type = 0, withdrawType = 0;
   /// Counts the fetches, so that the late reply to an earlier one is not shown under this one's asset.
   int fetches = 0;
-  /// The records of the latest fetch, and how many of them have rows.
-  std::vector<WithdrawRecordItemData> m_records;
-  std::size_t m_laidOut = 0;
+  /// The records of the latest fetch, in reply order.
+  std::vector<HistoryRecord> withdrawDatas;
 };
 
 }  // namespace Quobin::SDK

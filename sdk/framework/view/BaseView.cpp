@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input/TapGuard.h"
 #include "engine/scene/Canvas.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/util/WMDebug.h"
@@ -109,6 +110,10 @@ void BaseView::Close() {
 
 void BaseView::Hide() { GetNode().SetActive(false); }
 void BaseView::Show() { GetNode().SetActive(true); }
+
+void BaseView::TakeTheNextTap() {
+  if (auto* guard = GetNode().Get<engine::TapGuard>()) guard->Lift();
+}
 
 RoutineHandle BaseView::DelayRun(float time, Action act) { return After(RealSeconds(time), std::move(act)); }
 

@@ -62,6 +62,8 @@ class BaseView : public engine::Component {
   virtual void Hide();
   virtual void Show();
   void Dispose() {}
+  /// For a view that the player's own tap opened: it takes the next tap, though it may also come up by itself.
+  void TakeTheNextTap();
 
   /// Calls `act` after this much real time, unless the view is hidden or closed first; so it may capture `this`.
   engine::RoutineHandle DelayRun(float time, engine::Action act);

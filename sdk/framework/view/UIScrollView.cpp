@@ -112,11 +112,12 @@ void UIScrollView::Update() {
   // A pool that is not full holds the whole list.
   if (!mPanel || mItemList.empty() || std::ssize(mItemList) < mInitCount) return;
   const float pos = IsVertical() ? -mPanel->AnchoredPosition().y : mPanel->AnchoredPosition().x;
-  // The two thresholds lie a step apart, so that the pool does not flutter around one position.
+  // The two thresholds lie a step apart, so that the pool does not flutter around one position. A fling or a jump may
+  // cover many steps in a frame, and the pool catches up with it at once, or the rows in view would be blank.
   if (pos - mPrePos < -2 * mCellSize) {
-    if (mPrePos > -mMaxPos && mIndex < mAllCount) ShiftForward();
-  } else if (pos - mPrePos > -mCellSize && std::nearbyint(mPrePos) < 0) {
-    ShiftBack();
+    while (pos - mPrePos < -2 * mCellSize && mPrePos > -mMaxPos && mIndex < mAllCount) ShiftForward();
+  } else {
+    while (pos - mPrePos > -mCellSize && std::nearbyint(mPrePos) < 0) ShiftBack();
   }
 }
 

@@ -47,7 +47,7 @@ void BubbleGameController::Remove() {
 }
 
 void BubbleGameController::OpenBox(const ViewDelegarePtr& viewImp) const {
-  if (const auto round = m_gate.CachedRound()) m_gate.OpenBox(*round, viewImp);
+  if (const auto round = m_gate.CachedRound()) m_gate.OpenTappedBox(*round, viewImp);
 }
 
 void BubbleGameController::OnBoxRefused() {

@@ -51,9 +51,10 @@ void BubbleGameView::ShowGuide() {
   bobbleGuidePanel->SetActive(true);
   btnGuide->SetActive(false);
   Tween::Delay(*btnGuide, kRingDelay, [this] { btnGuide->SetActive(true); });
-  const auto ripple = [this](float spread) {
-    btnGuide->SetScale(1 + (kRingScale - 1) * spread);
-    btnGuide->Require<Image>().SetAlpha(kRingAlpha * (1 - spread));
+  // The ripple grows, not the ring, whose touches stay where the bubble is.
+  const auto ripple = [ring = Ref<Node>(btnGuide->At("ripple"))](float spread) {
+    ring->SetScale(1 + (kRingScale - 1) * spread);
+    ring->Require<Image>().SetAlpha(kRingAlpha * (1 - spread));
   };
   Tween::Value(*btnGuide, 0, 1, kRingSeconds, ripple).SetEase(Ease::OutCirc).SetDelay(kRingDelay).SetLoops(-1);
 }

@@ -57,7 +57,7 @@ void FloatGameController::OpenBox(const ViewDelegarePtr& viewImp) const {
   const auto round = m_gate.CachedRound();
   if (!round) return;
   AppsFlyerEventTracker::Track(eventGameTrack::hover_palyableui_playclick, {"ad_need", round->ads.reality.video});
-  m_gate.OpenBox(*round, viewImp);
+  m_gate.OpenTappedBox(*round, viewImp);
 }
 
 }  // namespace Quobin::SDK

@@ -101,6 +101,11 @@ void BoxGate::OpenBox(const Adv& round, const ViewDelegarePtr& viewImp, const st
   Global::GetController<BoxGameController>()->Show(source, round, viewImp, title);
 }
 
+void BoxGate::OpenTappedBox(const Adv& round, const ViewDelegarePtr& viewImp) const {
+  OpenBox(round, viewImp);
+  if (const auto& view = Global::GetController<BoxGameController>()->mBaseView) view->TakeTheNextTap();
+}
+
 void BoxGate::Remove() const {
   Global::GetController<BoxGameController>()->Remove(m_trigger.code);
   mViewImp->OnDestroy(DismissReason::DeveloperClose);

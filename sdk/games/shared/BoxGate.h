@@ -49,6 +49,8 @@ class BoxGate : public engine::Object {
 
   [[nodiscard]] std::optional<Adv> CachedRound() const;
   void OpenBox(const Adv& round, const ViewDelegarePtr& viewImp, const std::string& title = {}) const;
+  /// The pop-up that a tap on the trigger itself opens, which takes the player's next tap.
+  void OpenTappedBox(const Adv& round, const ViewDelegarePtr& viewImp) const;
   /// Closes the trigger's pop-up, and reports `DeveloperClose` to the latest request.
   void Remove() const;
 

@@ -69,6 +69,8 @@ void SeriesController::StandAlone() {
 void SeriesController::ShowBegun(const Adv& adv, const ViewDelegarePtr& viewImp) {
   StandAlone();
   Show(adv, viewImp);
+  // Asked for by the player, not dealt by the dispatcher: SPIN is what the next tap is meant for.
+  if (mBaseView) mBaseView->TakeTheNextTap();
   AppsFlyerEventTracker::Track(m_game.gate.touchOff, {"result", 1});
 }
 

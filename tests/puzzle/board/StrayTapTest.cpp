@@ -2,13 +2,20 @@
 
 #include <set>
 
+#include "engine/storage/Preferences.h"
+
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/flow/GameMgr.h"
+#include "puzzle/ztbase/EventSys.h"
 #include "tests/support/Phone.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
 namespace {
+
+using HXGame::Block;
+using ZTBASE::EventConfig;
+using ZTBASE::EventSys;
 
 /// What a tap on it sets off.
 enum class Answer { aSlotMachine, aRound, aBox, aVideo };
@@ -29,6 +36,9 @@ const Arrival kArrivals[] = {
     {"the unveiling's icon", R"("Slot": true)", "{}", "NewSlots", Answer::aSlotMachine},
     {"a pick-one box", R"("Multiple": true)",
      R"({"multiple": {"scenes": ["daverevi__pickone"], "beginCountdown": 0, "playCountdown": 0}})", "BtnBox_1",
+     Answer::aRound},
+    {"a slot machine's spin", R"("Multiple": true)",
+     R"({"multiple": {"scenes": ["slot"], "beginCountdown": 0, "playCountdown": 0}})", "GameSlotView/btnspin",
      Answer::aRound},
     {"a box's open button", R"("Multiple": true)",
      R"({"multiple": {"scenes": ["daverevi__autogame"], "beginCountdown": 0, "playCountdown": 0, "video": false}})",
@@ -73,29 +83,89 @@ TEST_P(StrayTapTest, ATapInTheFirstMomentReachesNothingAndOneAMomentLaterWorks) 
   EXPECT_TRUE(WaitUntil([&] { return Answered(); }));
 }
 
-class FloatingThingsTest : public SdkTest {};
+/// The screen at 3:4, 9:16 and 9:21.
+constexpr std::pair<int, int> kShapes[] = {{600, 800}, {750, 1334}, {600, 1400}};
 
-TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoard) {
-  LaunchPuzzle(SaveAtLevel(8), R"({"player": {"earlierDays": 3}, "entrances": {"Multiple": false, "Auto": false,
-      "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Bubble": true, "Float": true, "Fragment": true},
-      "everyRound": {"beginCountdown": 0, "freePerDay": 0}, "rounds": {"pieces": {"beginCountdown": 0}}})");
-  ASSERT_TRUE(LinkOnePair());
-  const auto coversATile = [&](const char* thing) {
-    const Rect rect = Get(thing).ScreenRect();
-    return std::ranges::any_of(HXGame::GameMgr::Current()->Board()->Blocks(), [&](const auto& block) {
-      return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(rect);
-    });
-  };
-  std::set<std::string> seen;
-  for (double waited = 0; waited < 20; waited += .2) {
-    for (const char* thing : {"btn_bubble", "FloatBox/FloatBox", "QBFragmentBubbleView/m_Item"}) {
-      if (!Sees(thing)) continue;
-      seen.insert(thing);
-      ASSERT_FALSE(coversATile(thing)) << thing << " at " << waited << " s";
-    }
-    Wait(.2);
+class FloatingThingsTest : public SdkTest {
+ protected:
+  /// The widest board at this shape, with only the board's offers that `offers` opens, and no game to unveil.
+  void LaunchWidestBoard(std::pair<int, int> shape, std::string_view offers, std::string_view more = {}) {
+    application.width = shape.first, application.height = shape.second;
+    LaunchPuzzle(SaveAtLevel(8), fmt::format(R"({{"player": {{"earlierDays": 3}}, "entrances": {{"Multiple": false,
+        "Auto": false, "Offline": false, "NoviceWithdraw": false, "ThreeDayGift": false, "Slot": false,
+        "Scratcher": false, "Turntable": false, {}}}, "everyRound": {{"beginCountdown": 0, "playCountdown": 0,
+        "freePerDay": 0}} {}}})",
+                                             offers, more));
   }
-  EXPECT_EQ(seen.size(), 3);
+  [[nodiscard]] static std::vector<Block*> Tiles() {
+    std::vector<Block*> tiles;
+    for (const auto& block : HXGame::GameMgr::Current()->Board()->Blocks()) {
+      if (block && block->IsTile()) tiles.push_back(block.Get());
+    }
+    return tiles;
+  }
+  [[nodiscard]] static bool CoversATile(const Rect& rect) {
+    return std::ranges::any_of(Tiles(), [&](const Block* tile) { return tile->GetNode().ScreenRect().Overlaps(rect); });
+  }
+  /// The same for a node turned as it is drawn, whose upright bounds would overstate it.
+  [[nodiscard]] static bool CoversATile(const Node& turned) {
+    return std::ranges::any_of(Tiles(), [&](const Block* tile) {
+      const Rect area = tile->GetNode().ScreenRect();
+      if (!area.Overlaps(turned.ScreenRect())) return false;
+      for (float x = 0; x <= 1; x += .05f) {
+        for (float y = 0; y <= 1; y += .05f) {
+          if (turned.LocalRect().Contains(turned.ScreenToLocal(area.At({x, y})))) return true;
+        }
+      }
+      return false;
+    });
+  }
+};
+
+TEST_F(FloatingThingsTest, UnderTheBubblesFirstGuideEveryTileOfTheWidestBoardTakesItsTap) {
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    LaunchWidestBoard({width, height}, R"("Bubble": true, "Float": false, "Fragment": false)");
+    Preferences::Inst().DeleteKey("GameBubblePlayFirst");
+    ASSERT_TRUE(LinkOnePair());
+    ASSERT_TRUE(WaitUntil([&] { return Sees("PanelBubbleGuide/quan"); }));
+    EXPECT_FALSE(CoversATile(Get("PanelBubbleGuide/Glove"))) << "the finger";
+
+    int taps = 0;
+    EventSys::Ins().AddListionter(EventConfig::BlockClicked, [&taps] { ++taps; });
+    int touched = 0;
+    // Two frames a tap: the taps meet the ring at every size it takes as it spreads.
+    for (Block* tile : Tiles()) {
+      if (!tile->IsTile()) continue;
+      Touch(PixelOf(tile->GetNode()));
+      ASSERT_EQ(taps, ++touched) << "the tile at row " << tile->GetCell().row << ", column " << tile->GetCell().col;
+    }
+    EXPECT_FALSE(Sees("BoxGameView"));
+    EXPECT_TRUE(Sees("btn_bubble"));
+  }
+}
+
+TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoardOnAnyShape) {
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    LaunchWidestBoard({width, height}, R"("Bubble": true, "Float": true, "Fragment": true)",
+                      R"(, "rounds": {"pieces": {"beginCountdown": 0}}, "partners": {"orchard": {
+                            "icons": ["/pictures/partner_orchard_a.png"], "image": "/pictures/partner_orchard.png",
+                            "top": "Join", "bottom": "us", "link": "https://example.com"}})");
+    ASSERT_TRUE(LinkOnePair());
+    std::set<std::string> seen;
+    // The floating box flies for 20 s, its wings beating, and the others drift.
+    for (double waited = 0; waited < 20; waited += .2) {
+      for (const char* thing : {"btn_bubble", "FloatBox/FloatBox", "FloatBox/left/wing", "FloatBox/right/wing",
+                                "FloatBox/Sparkles", "QBFragmentBubbleView/m_Item", "QBRecruitItem/mIcon"}) {
+        if (!Sees(thing)) continue;
+        seen.insert(thing);
+        ASSERT_FALSE(CoversATile(Get(thing))) << thing << " at " << waited << " s";
+      }
+      Wait(.2);
+    }
+    EXPECT_EQ(seen.size(), 7);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, StrayTapTest, testing::ValuesIn(kArrivals),

@@ -1,5 +1,4 @@
 #include "engine/net/Http.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "platform/standin/DeviceStandIn.h"
 #include "platform/standin/LinkStandIn.h"
@@ -88,11 +87,12 @@ TEST_F(RecruitTest, AnIconWaitsForItsBalanceThenCyclesAndDriftsWithinItsMargins)
   EXPECT_EQ(picture(), first);
 
   constexpr float kStep = 3;
+  const Rect lane = Get("QBRecruitView/mLane").ScreenRect();
   EXPECT_FALSE(WaitUntil(
       [&] {
-        const Vec2 near = Get(kIcon).ScreenPosition() + kStep,
-                   far = Screen::Size() - Get(kIcon).ScreenPosition() + kStep;
-        return near.x < 150 || near.y < 220 || far.x < 150 || far.y < 300;
+        const Vec2 at = Get(kIcon).ScreenPosition();
+        return at.x + kStep < lane.min.x || at.y + kStep < lane.min.y || at.x - kStep > lane.max.x ||
+               at.y - kStep > lane.max.y;
       },
       30));
 }

@@ -1,11 +1,15 @@
 #include <fmt/ranges.h>
 
+#include <map>
 #include <set>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "platform/standin/MailStandIn.h"
 #include "puzzle/flow/GameMgr.h"
+#include "sdk/cashout/withdraw/HistoryPanel.h"
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/views/GameToastView.h"
 #include "tests/sdk/cashout/withdraw/WithdrawTest.h"
@@ -100,19 +104,81 @@ TEST_F(WithdrawWindow, OpeningItAgainShowsOnlyTheLatestKind) {
   EXPECT_EQ(TextOf("CashCard/amountText"), "$3");
 }
 
-TEST_F(WithdrawWindow, ALongHistoryShowsItsLatestRowsAndSumsThemAllInCents) {
+TEST_F(WithdrawWindow, AHistoryOfThousandsScrollsWholeOnTenRowsAndIsSummedInCents) {
   LaunchDemo(Player(0, 0));
+  constexpr int kRecords = 5000;
+  constexpr long long kFirstStamp = 1700000000, kDay = 86400;
   std::string records;
-  for (int id = 1; id <= 250; ++id) {
-    records += fmt::format(R"({}{{"id": "{}", "total": 0.01, "status": 3, "tixianshijian": "1700000000"}})",
-                           id > 1 ? "," : "", id);
+  // Each record's date tells it in its row.
+  std::map<std::string, int> recordOn;
+  for (int id = 1; id <= kRecords; ++id) {
+    const std::string stamp = std::to_string(kFirstStamp + id * kDay);
+    records += fmt::format(R"({}{{"id": "{}", "total": 0.01, "status": 3, "tixianshijian": "{}"}})", id > 1 ? "," : "",
+                           id, stamp);
+    recordOn[HistoryItem::StampToDateTime(stamp)->ToString("%m/%d/%Y %T")] = id;
   }
   Answer(ServerNet::withdrawrecord, fmt::format(R"({{"list": [{}]}})", records));
   Open(0);
   Press("historyBtn");
-  EXPECT_EQ(TextOf("historyPanel/amountText"), "$2.5");
-  EXPECT_TRUE(WaitUntil([&] { return Sees("HistoryRow[199]"); }, 1)) << "the rows of later frames come too";
-  EXPECT_FALSE(Sees("HistoryRow[200]"));
+  EXPECT_EQ(TextOf("historyPanel/amountText"), "$50");
+  int rows = 0;
+  while (Sees(fmt::format("HistoryRow[{}]", rows))) ++rows;
+  EXPECT_LE(rows, 10);
+
+  const Rect view = Get("historyPanel/parent").ScreenRect();
+  const float step = Get("HistoryRow").ScreenRect().Size().y * 1.1f;
+  // The records whose rows stand in view, from the top, by the heights of their middles.
+  const auto rowsInView = [&] {
+    std::map<float, int> byHeight;
+    for (int row = 0; row < rows; ++row) {
+      const Rect rect = Get(fmt::format("HistoryRow[{}]", row)).ScreenRect();
+      const std::string date = TextOf(fmt::format("HistoryRow[{}]/dateText", row));
+      if (view.Contains(rect.Center())) byHeight[-rect.Center().y] = recordOn[date];
+    }
+    return byHeight;
+  };
+  const auto inView = [&] {
+    std::vector<int> ids;
+    for (const auto& [height, id] : rowsInView()) ids.push_back(id);
+    return ids;
+  };
+  // A run of records with no gap, from the top of the view to its foot.
+  const auto expectARun = [&](const std::string& when) {
+    const auto shown = rowsInView();
+    ASSERT_FALSE(shown.empty()) << when;
+    EXPECT_LT(view.max.y + shown.begin()->first, step) << when << ": a gap at the top";
+    EXPECT_LT(-shown.rbegin()->first - view.min.y, step) << when << ": a gap at the foot";
+    int next = shown.begin()->second;
+    for (const auto& [height, id] : shown) ASSERT_EQ(id, next++) << when;
+  };
+  expectARun("at the top");
+  EXPECT_EQ(inView().front(), 1);
+
+  // Quick flicks up the list: in every frame of their coasting the rows keep up.
+  const Vec2 middle = PixelOf(Get("historyPanel/parent"));
+  for (int flick = 0; flick < 3; ++flick) {
+    Drag(middle + Vec2(0, 350), middle - Vec2(0, 350), .05);
+    for (int frame = 0; frame < 60; ++frame) {
+      expectARun(fmt::format("frame {} of flick {}", frame, flick));
+      Wait(1. / 60);
+    }
+  }
+  EXPECT_GT(inView().front(), 30);
+  // A spin of the wheel moves the list by several rows in one frame.
+  const int before = inView().front();
+  Input::Inst().FeedScroll(view.Center(), {0, -8});
+  Wait(1. / 60);
+  expectARun("after the wheel");
+  EXPECT_GT(inView().front(), before + 4);
+
+  auto& list = Get("historyPanel/parent").Require<ScrollView>();
+  list.ScrollTo({0, 1});
+  Wait(1. / 60);
+  expectARun("at the end");
+  EXPECT_EQ(inView().back(), kRecords);
+  list.ScrollTo({0, 0});
+  Wait(1. / 60);
+  EXPECT_EQ(inView().front(), 1);
 }
 
 TEST_F(WithdrawWindow, ACardChecksTheBalanceAndThenTheConditions) {

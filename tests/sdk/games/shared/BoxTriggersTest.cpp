@@ -105,7 +105,8 @@ TEST_F(BubbleTest, GuidesOnceComesBackWhenRefusedAndIsRemovedWithItsBox) {
   QBSDK::BubbleGame::Show(kSpot, host);
   Wait(.5);
   EXPECT_LT(glm::distance(Get("btn_bubble").ScreenPosition(), kSpot), 1);
-  Touch(PixelOf(Get("quan")) + Vec2(100, 0));
+  // The ring takes touches on the bubble's own circle, however far its ripple has spread.
+  Touch(PixelOf(Get("quan")));
   Wait(3.1);
   EXPECT_FALSE(Sees("btn_bubble"));
   Tap("BoxGameView/btn_close");

@@ -209,5 +209,19 @@ TEST_P(SpinGames, ItIsUnveiledAndThenPlayedFromTheBarWhileLevelTimeStands) {
   EXPECT_LT(ReadBoard().seconds, seconds);
 }
 
+TEST_P(SpinGames, OpenedFromTheBarItSpinsAtTheFirstTap) {
+  HXGame::GameJsonData save = SaveAtLevel(3);
+  save.cards = save.slots = save.wheel = 1;
+  LaunchPuzzle(save, fmt::format(R"({{"entrances": {{"Bubble": false, "Float": false, "Multiple": false}},
+                                      "rounds": {{"{}": {{"prizes": [{{"coins": 60}}]}}}}}})",
+                                 game.code));
+  Tap(game.barIcon);
+  ASSERT_TRUE(WaitUntil([&] { return Sees(fmt::format("{}/btnspin", game.view)); }));
+  // Drawn whole by then; a player who opened it on purpose goes straight for the button.
+  Wait(.2);
+  Touch(PixelOf(Get("btnspin")));
+  EXPECT_TRUE(WaitUntil([&] { return !Sent(kEnd).empty(); }, 1));
+}
+
 }  // namespace
 }  // namespace test
