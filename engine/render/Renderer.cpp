@@ -97,6 +97,7 @@ void Renderer::DrawScene() {
     };
     Guarded([&, painted = graphic] { painted->Paint(m_painter); });
     m_painter.Flush();
+    if (graphic->bakes) m_painter.Seal();
   }
 
   for (const Batch& batch : m_painter.Batches()) {
@@ -109,13 +110,15 @@ void Renderer::DrawScene() {
   }
   ResourceCache::Inst().EvictIdleAtlases();
 
+  const std::span batches =
+      m_backing.Stand(m_painter.Batches(), m_painter.Sealed(), Screen::Inst().Viewport().Size(), kLetterbox);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!HidesWholeWindow(m_painter.Batches())) {
+  if (!HidesWholeWindow(batches)) {
     glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  Submit(m_painter.Batches(), Screen::Inst().Viewport());
-  m_drawCalls = static_cast<int>(m_painter.Batches().size());
+  Submit(batches, Screen::Inst().Viewport());
+  m_drawCalls = static_cast<int>(batches.size());
   m_painter.Clear();
   DropIdlePrograms();
 }
