@@ -100,7 +100,10 @@ void Renderer::DrawScene() {
     if (graphic->bakes) m_painter.Seal();
   }
 
-  for (const Batch& batch : m_painter.Batches()) {
+  const std::span batches =
+      m_backing.Stand(m_painter.Batches(), m_painter.Sealed(), Screen::Inst().Viewport().Size(), kLetterbox);
+  // What a standing picture holds is not drawn, so its atlases may go while a window covers them.
+  for (const Batch& batch : batches) {
     batch.state.texture->Touch();
     if (batch.state.material) {
       for (const auto& [name, sprite] : batch.state.material->textures) {
@@ -110,8 +113,6 @@ void Renderer::DrawScene() {
   }
   ResourceCache::Inst().EvictIdleAtlases();
 
-  const std::span batches =
-      m_backing.Stand(m_painter.Batches(), m_painter.Sealed(), Screen::Inst().Viewport().Size(), kLetterbox);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!HidesWholeWindow(batches)) {
     glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);

@@ -134,10 +134,21 @@ TEST_F(Drawing, WhatLiesUnderADimIsOnePictureUntilItChanges) {
   stage.At<Text>("t").SetText("WM");
   drawnAsItIs();
 
-  // Without a dim, there is no picture to hold.
+  // What only the picture shows is not drawn, so its atlas may go while the picture stands.
+  const std::shared_ptr<Texture> backdrop = Resources::LoadSprite("Kit/Backdrop")->texture;
+  stage.At("tile").Require<Image>().SetSprite(Resources::LoadSprite("Kit/Backdrop"));
+  const Color under = drawnAsItIs().At(375 - 100, 667 + 200);
+  Wait(Application::Inst().driver.atlasIdleSeconds + 1);
+  Frames(1);
+  EXPECT_TRUE(backing.Stood());
+  EXPECT_FALSE(backdrop->Resident());
+
+  // Without a dim, there is no picture to hold, and what it stood for is drawn again.
   stage.At("dim").SetActive(false);
-  EXPECT_THAT(Seen(-100, -200), LooksLike(0xff0000));
+  EXPECT_THAT(Seen(-100, 0), LooksLike(0));
   EXPECT_FALSE(backing.Stood());
+  EXPECT_TRUE(backdrop->Resident());
+  EXPECT_GT(Seen(-100, -200).r, under.r) << "brighter without the dim";
 }
 
 TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {
