@@ -71,7 +71,10 @@ std::optional<ReadyPicture> Prepare(const std::string& bytes, glm::ivec2 screen,
   // Fitted to the screen first, which is quicker to fit again than the picture as it came.
   picture = picture->Fitted(screen.x, screen.y);
   std::string png = keeps ? picture->EncodePng() : std::string();
-  return ReadyPicture{picture->Fitted(shown.x, shown.y).ToSprite(), std::move(png), Vec2(shown)};
+  const Picture fitted = picture->Fitted(shown.x, shown.y);
+  // One that its place did not make smaller serves every place.
+  const Vec2 place = fitted.width == picture->width ? Vec2(screen) : Vec2(shown);
+  return ReadyPicture{fitted.ToSprite(), std::move(png), place};
 }
 
 /// The pixels of a place, 0 standing for the screen.

@@ -188,6 +188,13 @@ TEST_F(RemotePictureTest, APictureIsScaledToItsPlaceAndALargerPlaceGetsItAgain) 
   Assets::LoadFromWWW(large, Note("smaller"), ShownSize(icon));
   EXPECT_THAT(Arrived(), ElementsAre(fmt::format("smaller{}", screen)));
   EXPECT_EQ(server.Requests().size(), 3u) << "what was fetched for a larger place serves a smaller one";
+
+  // A picture that its place did not make smaller serves any place.
+  Assets::LoadFromWWW(url, Note("tiny"), ShownSize(icon));
+  EXPECT_THAT(Arrived(), ElementsAre("tiny3"));
+  Assets::LoadFromWWW(url, Note("whole"));
+  EXPECT_THAT(Arrived(), ElementsAre("whole3"));
+  EXPECT_EQ(server.Requests().size(), 4u);
 }
 
 }  // namespace
