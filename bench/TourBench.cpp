@@ -120,7 +120,13 @@ void SlowestFrameWithLongLists(benchmark::State& state) {
   MeasureTheTour(state,
                  [entries](const sandbox::Exchange& exchange) { return tour::Swollen(exchange.reply, entries); });
 }
-BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(5000)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrameWithLongLists)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// A player with a long history of withdrawals: the withdraw history's lists have as many entries as the argument, and
 /// every other reply is as it is. The frames must not notice.
