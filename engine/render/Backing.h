@@ -13,7 +13,7 @@ namespace engine {
 class RenderTarget;
 class Texture;
 
-/// What lies under a graphic that bakes (a window's dim, a board's frame), held as one picture the size of the screen,
+/// What lies under a graphic that bakes (a window's dim), held as one picture the size of the screen,
 /// which is drawn in its place while the batches under it stay as they were. A frame that changes them is drawn as it
 /// is; the picture is made again once they have stood still for a frame, so that something that moves there on every
 /// frame costs no more than it did without one.
