@@ -89,6 +89,23 @@ void FullBoardFrame(benchmark::State& state) {
 // Few enough frames for the level's time to last.
 BENCHMARK(FullBoardFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
+/// The first level of a new player, under the welcome gift's window, with its rays turning.
+void FrameUnderTheWelcomeWindow(benchmark::State& state) {
+  const BenchRun run;
+  const GameJsonData save{.level = 1, .guide = 1};
+  Files::Replace(run.application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save));
+  const app::App game(
+      {.application = run.application, .scenario = R"({"entrances": {"NoviceWithdraw": true, "ThreeDayGift": false}})"},
+      [](app::App&) { Log::Inst().SetEcho(LogType::Exception); });
+  Driver driver;
+  if (!driver.WaitUntil([&] { return driver.Sees("NWDStartView/mClainBtn"); }))
+    return state.SkipWithError("The welcome window never came up");
+  // Until it has grown to its size.
+  driver.Wait(1);
+  MeasureFrames(state);
+}
+BENCHMARK(FrameUnderTheWelcomeWindow)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
 void DealLargestBoard(benchmark::State& state) {
   const LargestBoard board;
   for ([[maybe_unused]] auto _ : state) {

@@ -63,8 +63,8 @@ double BareWindowMb(bool withAQuad) {
 /// answers as it is, or through `hook`.
 void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
                     const sandbox::PictureHook& pictures = nullptr) {
-  double slowestMs = 0, sinceStopMs = 0, peakMb = 0;
-  std::string slowestStop;
+  double slowestMs = 0, sinceStopMs = 0, peakMb = 0, peakSinceStopMb = 0;
+  std::string slowestStop, peakStop;
   int framesSinceStop = 0;
   const auto measure = [&](const std::function<void()>& step) {
     const double start = MainThreadMs();
@@ -73,7 +73,7 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
     Runtime::Inst().Draw();
     if (Clock::Inst().Frame() > kLoadingFrames) sinceStopMs = std::max(sinceStopMs, MainThreadMs() - start);
     Renderer::Inst().Finish();
-    peakMb = std::max(peakMb, ResidentMb());
+    peakSinceStopMb = std::max(peakSinceStopMb, ResidentMb());
   };
   const auto start = [&](app::App& app) {
     Log::Inst().SetEcho(LogType::Exception);
@@ -86,6 +86,8 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
   const auto atStop = [&](const std::string& stop) {
     if (sinceStopMs > slowestMs) slowestStop = stop;
     slowestMs = std::max(slowestMs, std::exchange(sinceStopMs, 0));
+    if (peakSinceStopMb > peakMb) peakStop = stop;
+    peakMb = std::max(peakMb, std::exchange(peakSinceStopMb, 0));
     framesSinceStop = 0;
   };
 
@@ -102,10 +104,12 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
       }
     }
   }
+  if (peakSinceStopMb > peakMb) peakStop = "the end of a trip";
+  peakMb = std::max(peakMb, peakSinceStopMb);
   state.counters["slowest_frame_ms"] = slowestMs;
   state.counters["mb_above_empty_window"] = peakMb - emptyMb;
   state.counters["mb_above_one_quad"] = peakMb - oneQuadMb;
-  state.SetLabel("slowest before " + slowestStop);
+  state.SetLabel("slowest before " + slowestStop + ", largest before " + peakStop);
 }
 
 void SlowestFrameAndPeakMemory(benchmark::State& state) { MeasureTheTour(state, nullptr); }
@@ -118,7 +122,13 @@ void SlowestFrameWithLongLists(benchmark::State& state) {
   MeasureTheTour(state,
                  [entries](const sandbox::Exchange& exchange) { return tour::Swollen(exchange.reply, entries); });
 }
-BENCHMARK(SlowestFrameWithLongLists)->Arg(500)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowestFrameWithLongLists)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// A player with a long history of withdrawals: the withdraw history's lists have as many entries as the argument, and
 /// every other reply is as it is. The frames must not notice.

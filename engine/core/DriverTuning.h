@@ -21,6 +21,9 @@ struct DriverTuning {
   bool untintedProgram = true;
   /// After atlases or programs go, the C library is asked to give freed pages back to the system.
   bool trimAfterEviction = true;
+  /// Every thread allocates from the main thread's heap, so that what the worker frees serves the frame, and the
+  /// worker's own heap does not stand beside it at its largest.
+  bool oneHeap = true;
   /// A deleted texture is waited for, so that the driver lets go of its memory at once.
   bool finishAfterDelete = true;
   /// No atlas side is a power of two short of the largest.

@@ -29,6 +29,14 @@ void Worker::Queue(Job job) {
   m_wake.notify_one();
 }
 
+void Worker::Free(std::shared_ptr<const void> held) {
+  if (!held) return;
+  Queue([held = std::move(held)]() mutable -> Action {
+    held.reset();
+    return {};
+  });
+}
+
 void Worker::Serve() {
   std::unique_lock lock(m_mutex);
   while (true) {

@@ -23,12 +23,19 @@ class Worker {
   static Worker& Inst();
 
   /// `work` runs on the worker's thread and must touch nothing that the main thread owns: it gets what it needs by
-  /// value. `done` receives the result on the main thread, in a later frame.
+  /// value. `done` receives the result on the main thread, in a later frame; the result is then freed on the worker's
+  /// thread, since a long reply takes the frame a while to free.
   template <class F, class R = std::invoke_result_t<F&>>
   void Run(F work, std::type_identity_t<Callback<const R&>> done) {
-    Queue([work = std::move(work), done = std::move(done)]() mutable -> Action {
-      auto result = std::make_shared<R>(work());
-      return [done = std::move(done), result] { done(*result); };
+    Queue([this, work = std::move(work), done = std::move(done)]() mutable -> Action {
+      // Shared by every copy of the action, so that the one that runs holds the last reference.
+      auto result = std::make_shared<std::shared_ptr<const R>>(std::make_shared<R>(work()));
+      return [this, done = std::move(done), result] {
+        std::shared_ptr<const R> taken = std::exchange(*result, nullptr);
+        if (!taken) return;
+        done(*taken);
+        Free(std::move(taken));
+      };
     });
   }
 
@@ -43,6 +50,8 @@ class Worker {
   using Job = std::function<Action()>;
 
   void Queue(Job job);
+  /// Lets go of `held` on the worker's thread.
+  void Free(std::shared_ptr<const void> held);
   void Serve();
 
   std::mutex m_mutex;

@@ -29,6 +29,9 @@ class Graphic : public Component {
   bool additive = false;
   /// Takes the touches on its node's rectangle, so that they reach nothing behind it.
   bool blocks = false;
+  /// What lies under it changes seldom, as under a window's dim: it is drawn with all of that into
+  /// one picture the size of the screen, which stands for them while nothing there changes.
+  bool bakes = false;
 
  private:
   void FileUnder(NodeParts& parts) override;

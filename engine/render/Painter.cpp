@@ -65,7 +65,8 @@ Batch& Painter::BatchFor(const Rect& area) {
   // leaves the most batches open to whatever is drawn over it.
   const auto matches = [this](const Batch& batch) { return batch.state == m_state; };
   const auto used = m_batches.begin() + static_cast<std::ptrdiff_t>(m_used);
-  const auto first = m_state.material ? used : std::find_if(m_batches.begin(), used, matches);
+  const auto open = m_batches.begin() + static_cast<std::ptrdiff_t>(m_sealed);
+  const auto first = m_state.material ? used : std::find_if(open, used, matches);
   Batch* earliest = nullptr;
   for (auto batch = used; batch != first;) {
     if (matches(*--batch)) earliest = &*batch;
@@ -91,7 +92,7 @@ void Painter::Clear() {
     batch.vertices.clear();
     batch.areas.clear();
   }
-  m_used = 0;
+  m_used = m_sealed = 0;
 }
 
 }  // namespace engine

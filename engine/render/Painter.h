@@ -17,6 +17,8 @@ struct Vertex {
   Vec2 position, uv;
   /// Premultiplied.
   std::array<std::uint8_t, 4> color;
+
+  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// Everything but the vertices that a draw call depends on.
@@ -67,6 +69,10 @@ class Painter {
   Brush brush;
   /// Ends a graphic.
   void Flush();
+  /// What is drawn from now on joins no batch made so far, so that those stay as they are.
+  void Seal() { m_sealed = m_used; }
+  /// The batches that were made before the last `Seal`: none if an opaque graphic has hidden them since.
+  [[nodiscard]] std::size_t Sealed() const { return m_sealed; }
 
   [[nodiscard]] std::span<const Batch> Batches() const { return std::span(m_batches).first(m_used); }
   /// Forgets the batches and keeps their memory.
@@ -78,7 +84,7 @@ class Painter {
   Batch& BatchFor(const Rect& area);
 
   std::vector<Batch> m_batches;
-  std::size_t m_used = 0;
+  std::size_t m_used = 0, m_sealed = 0;
   DrawState m_state;
   std::vector<Vertex> m_pending;
   Rect m_pendingUV;

@@ -32,6 +32,7 @@ void RenderTarget::Clear(Color color) {
   BindFramebuffer();
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  m_sprite->texture->Changed();
 }
 
 void RenderTarget::Draw(std::span<const Rect> quads, const Material& material) {
@@ -44,8 +45,13 @@ void RenderTarget::Draw(std::span<const Rect> quads, const Material& material) {
   painter.brush = {.toScreen = {{size.x, 0}, {0, size.y}}, .rect = m_sprite->uv, .clip = whole, .material = &material};
   for (const Rect& quad : quads) painter.Quad(picture->texture, quad, picture->uv);
   painter.Flush();
+  Draw(painter.Batches());
+}
+
+void RenderTarget::Draw(std::span<const Batch> batches) {
   BindFramebuffer();
-  Renderer::Inst().Submit(painter.Batches(), whole);
+  Renderer::Inst().Submit(batches, {Vec2(0), m_sprite->size});
+  m_sprite->texture->Changed();
 }
 
 Color RenderTarget::ReadPixel(int x, int y) const {

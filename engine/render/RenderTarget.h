@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/Material.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class RenderTarget {
   void Clear(Color color);
   /// Draws the material's "_MainTex" over each rectangle, in one call. The target spans 0 to 1, y up.
   void Draw(std::span<const Rect> quads, const Material& material);
+  /// Draws batches that were made for a target of its size.
+  void Draw(std::span<const Batch> batches);
   /// Counted from the lower left corner; waits for the drawing to finish.
   [[nodiscard]] Color ReadPixel(int x, int y) const;
 

@@ -97,9 +97,13 @@ void Renderer::DrawScene() {
     };
     Guarded([&, painted = graphic] { painted->Paint(m_painter); });
     m_painter.Flush();
+    if (graphic->bakes) m_painter.Seal();
   }
 
-  for (const Batch& batch : m_painter.Batches()) {
+  const std::span batches =
+      m_backing.Stand(m_painter.Batches(), m_painter.Sealed(), Screen::Inst().Viewport().Size(), kLetterbox);
+  // What a standing picture holds is not drawn, so its atlases may go while a window covers them.
+  for (const Batch& batch : batches) {
     batch.state.texture->Touch();
     if (batch.state.material) {
       for (const auto& [name, sprite] : batch.state.material->textures) {
@@ -110,12 +114,12 @@ void Renderer::DrawScene() {
   ResourceCache::Inst().EvictIdleAtlases();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!HidesWholeWindow(m_painter.Batches())) {
+  if (!HidesWholeWindow(batches)) {
     glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  Submit(m_painter.Batches(), Screen::Inst().Viewport());
-  m_drawCalls = static_cast<int>(m_painter.Batches().size());
+  Submit(batches, Screen::Inst().Viewport());
+  m_drawCalls = static_cast<int>(batches.size());
   m_painter.Clear();
   DropIdlePrograms();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Backing.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
@@ -36,6 +37,8 @@ class Renderer {
 
   /// Of the last scene drawn.
   [[nodiscard]] int DrawCalls() const { return m_drawCalls; }
+  /// The picture of what lies under a dim or a frame.
+  [[nodiscard]] const Backing& GetBacking() const { return m_backing; }
   /// Waits until the GPU has finished.
   void Finish() const;
   [[nodiscard]] Picture ReadScreen() const;
@@ -61,6 +64,7 @@ class Renderer {
   std::vector<DrawOrder::Item> m_items;
   std::vector<Vertex> m_vertices;
   Painter m_painter;
+  Backing m_backing;
   unsigned m_vertexArray = 0, m_buffer = 0;
   int m_drawCalls = 0;
   bool m_keepPrograms = false;

@@ -28,6 +28,10 @@ class Texture {
   /// Binds it to the active unit and gives its GL name.
   unsigned Bind();
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+  /// Counts a change of its pixels made by drawing into it.
+  void Changed() { ++m_version; }
+  /// Goes up with every change of its pixels, so that a picture made from it can tell that it is out of date.
+  [[nodiscard]] std::uint64_t Version() const { return m_version; }
   /// What it takes on the GPU while it is there: from when it is first drawn until it is evicted.
   [[nodiscard]] std::size_t Bytes() const;
   [[nodiscard]] bool Resident() const { return m_name != 0; }
@@ -49,6 +53,7 @@ class Texture {
   unsigned m_name = 0;
   Lifetime m_context;
   double m_lastDrawn = 0;
+  std::uint64_t m_version = 0;
 };
 
 }  // namespace engine

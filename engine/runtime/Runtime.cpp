@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -101,6 +102,8 @@ void RegisterEngineComponents() {
 
 Runtime::Runtime(Application application) : m_singles(std::make_unique<SingleStore>()) {
   if (g_runtime) throw std::logic_error("Only one Runtime can exist at a time");
+  // Before any thread of the run has made a heap of its own.
+  if (application.driver.oneHeap) mallopt(M_ARENA_MAX, 1);
   // A write past the size limit then fails as on a full disk, where the signal would end the process.
   std::signal(SIGXFSZ, SIG_IGN);
   PrepareFolders(application);

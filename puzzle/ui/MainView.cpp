@@ -122,8 +122,16 @@ void MainView::StartLevel() {
   m_LevelTime->PlayCount(level.levelTime, [] { GameMgr::Current()->GameOver(false); });
 }
 
-void MainView::PauseTime() { m_LevelTime->Pause = true; }
-void MainView::ContinueTime() { m_LevelTime->Pause = false; }
+void MainView::PauseTime() {
+  m_LevelTime->Pause = true;
+  // So that nothing moves on a board that a window covers, which is then drawn once.
+  ToolsOf(kPromptProp).HoldTips(true);
+}
+
+void MainView::ContinueTime() {
+  m_LevelTime->Pause = false;
+  ToolsOf(kPromptProp).HoldTips(false);
+}
 
 void MainView::InitSlider() { m_Slider->InitSlider(); }
 void MainView::AddSilderDotCount(int count) { m_Slider->AddSilderDotCount(count); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/motion/Animator.h"
 #include "engine/ui/Text.h"
 
 namespace HXGame {
@@ -15,5 +16,7 @@ void PropTools::SetCount(int count) {
   m_Num->GetNode().SetActive(count > 0);
   m_VideoIcon->SetActive(count <= 0);
 }
+
+void PropTools::HoldTips(bool held) { HandObj->Require<Animator>().SetEnabled(!held); }
 
 }  // namespace HXGame

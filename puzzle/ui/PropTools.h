@@ -11,6 +11,8 @@ class PropTools : public engine::Component {
   void SetCount(int count);
   [[nodiscard]] bool isVideo() const { return m_VideoIcon->ActiveSelf(); }
   void SetTipsActive(bool active) { HandObj->SetActive(active); }
+  /// While the level's time is held, no tap can reach the button, and the hand waits where it is.
+  void HoldTips(bool held);
 
   void Bind(engine::Fields& fields) override;
 

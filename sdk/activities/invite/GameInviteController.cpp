@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/activities/invite/GameInviteView.h"
+#include "sdk/activities/invite/InviteRules.h"
 #include "sdk/activities/invite/InviteUserItem.h"
 #include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/facade/QBSDK.h"
@@ -33,14 +34,16 @@ GameInviteController::GameInviteController() : ViewController(VPath::GameInviteV
 
 void GameInviteController::Show(const ViewDelegarePtr& viewDelegare) {
   ShowLoading(true);
-  ServerNet::Inst().FetchInviteList(WhileAlive([this, viewDelegare](bool listed, const InvitationData& data) {
-    if (!listed) return Fail(viewDelegare);
-    CheckQiafanHistory(WhileAlive([this, viewDelegare, data](bool counted, int cashOuts) {
-      if (!counted) return Fail(viewDelegare);
-      OpenPage(data, cashOuts, viewDelegare);
-      ShowLoading(false);
-    }));
-  }));
+  ServerNet::Inst().FetchInviteList(
+      WhileAlive([this, viewDelegare](bool listed, const InvitationData& data) {
+        if (!listed) return Fail(viewDelegare);
+        CheckQiafanHistory(WhileAlive([this, viewDelegare, data](bool counted, int cashOuts) {
+          if (!counted) return Fail(viewDelegare);
+          OpenPage(data, cashOuts, viewDelegare);
+          ShowLoading(false);
+        }));
+      }),
+      &InviteRules::PrepareForPage);
 }
 
 void GameInviteController::CheckQiafanHistory(Callback<bool, int> callback) {

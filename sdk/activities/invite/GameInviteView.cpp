@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::string_view kUserItem = "GameInviteView/Prefab/userItem";
 constexpr float kBarWidth = 322, kBarSeconds = .5f;
-/// More rows than a player would scroll through; the count of friends still comes from the whole list.
-constexpr std::size_t kMostFriends = 200;
 
 float Reward() {
   const WithdrawOptions& options = LoginUserInfo::smallRepeatWithdrawDatas();
@@ -78,11 +76,11 @@ void GameInviteView::Layout(InvitationData record, const ViewDelegarePtr& host) 
 }
 
 void GameInviteView::ListFriends() {
+  // Ranked and cut short as the reply was read.
   tipsObj->SetActive(data.invited.empty());
-  InviteRules::RankFriends(data.invited);
   parent->DestroyChildren();
-  for (int i = 0;
-       const InvitationItem& invited : GameUtils::FirstShown(data.invited, kMostFriends, "invited friends")) {
+  for (int i = 0; const InvitationItem& invited :
+                  GameUtils::FirstShown(data.invited, InviteRules::kMostShown, "invited friends")) {
     Ref<Node>(Resources::Instantiate(kUserItem, parent))->Require<InviteUserItem>().Init(i++ % 2, invited);
   }
   engine::Layout::Rebuild(*parent);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "sdk/framework/util/GameUtils.h"
+
 namespace Quobin::SDK::InviteRules {
 
 std::int64_t Unspent(const InvitationData& data) {
@@ -24,6 +26,12 @@ void RankFriends(std::vector<InvitationItem>& invited) {
     item.done = static_cast<int>(std::min<std::int64_t>(item.done + finished, std::numeric_limits<int>::max()));
   }
   std::ranges::stable_sort(invited, {}, &InvitationItem::done);
+}
+
+void PrepareForPage(InvitationData& data) {
+  RankFriends(data.invited);
+  const std::size_t shown = GameUtils::FirstShown(data.invited, kMostShown, "invited friends").size();
+  data.invited.resize(shown);
 }
 
 }  // namespace Quobin::SDK::InviteRules

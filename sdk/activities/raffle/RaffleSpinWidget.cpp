@@ -92,7 +92,8 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
     ++mAdv.level;
     mData.spin = CellPaying(mData, adv.FirstReward());
   }
-  for (const RaffleSpinItemData& prize : mData.spins) Assets::LoadFromWWW(prize.icon, {});
+  // Made ready for the prize's page, which shows the largest.
+  for (const RaffleSpinItemData& prize : mData.spins) Assets::LoadFromWWW(prize.icon, {}, mSettleWidget->RewardSize());
 
   const auto won = std::ranges::find_if(
       mData.spins, [this](const RaffleSpinItemData& prize) { return mData.spin && prize.id == mData.spin->id; });

@@ -9,6 +9,7 @@
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/framework/view/EnterMotions.h"
+#include "sdk/framework/view/RemotePicture.h"
 
 namespace Quobin::SDK {
 
@@ -31,6 +32,8 @@ void SpinSettleWidget::OnCreate() {
   mClaimBtn->onClick.Add(WhileAlive([this] { OffersDoubling() ? OnDoubleBtn_Click() : OnClaimBtn_Click(); }));
   Spin(*mLight, kLightTurnSeconds);
 }
+
+Vec2 SpinSettleWidget::RewardSize() const { return ShownSize(mReward->GetNode()); }
 
 void SpinSettleWidget::Show(const Adv& adv, const RaffleSpinItemData& data, const DataSourcePtr& source,
                             const ViewDelegarePtr& viewImp) {

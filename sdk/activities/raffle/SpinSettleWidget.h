@@ -13,6 +13,8 @@ class SpinSettleWidget : public BaseWidget {
   /// Opens once the prize's picture has arrived, or has failed to.
   void Show(const Adv& adv, const RaffleSpinItemData& data, const DataSourcePtr& source,
             const ViewDelegarePtr& viewImp);
+  /// The pixels at which it shows a prize's picture.
+  [[nodiscard]] engine::Vec2 RewardSize() const;
 
  private:
   void Bind(engine::Fields& fields) override;

@@ -9,6 +9,7 @@
 #include "sdk/activities/recruit/QBRecruitController.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/views/GameLoadingUI.h"
+#include "sdk/framework/view/RemotePicture.h"
 
 namespace Quobin::SDK {
 
@@ -73,7 +74,8 @@ void QBRecruitDetailView::OnClickItem(const std::string& game, const RecruitDeta
   mBottomTxt->SetText(data.content_bottom);
   Assets::LoadFromWWW(data.img, WhileAlive([this, game](SpritePtr poster) {
                         if (IsFor(game)) OnPoster(std::move(poster));
-                      }));
+                      }),
+                      ShownSize(mRewardIcon->GetNode()));
   QBRecruitController::Track(game, "pageshow_touchoff");
 }
 

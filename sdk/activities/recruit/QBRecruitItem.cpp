@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "sdk/activities/recruit/QBRecruitController.h"
 #include "sdk/activities/shared/Drift.h"
+#include "sdk/framework/view/RemotePicture.h"
 
 namespace Quobin::SDK {
 
@@ -47,7 +48,7 @@ void QBRecruitItem::LoadPictures() {
       spList.push_back(picture);
       if (leads) Appear(picture);
     };
-    Assets::LoadFromWWW(std::string(url.begin(), url.end()), WhileAlive(arrived));
+    Assets::LoadFromWWW(std::string(url.begin(), url.end()), WhileAlive(arrived), ShownSize(mIcon->GetNode()));
   }
 }
 

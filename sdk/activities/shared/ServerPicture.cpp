@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "sdk/framework/view/Assets.h"
+#include "sdk/framework/view/RemotePicture.h"
 #include "sdk/framework/view/WebImageManager.h"
 
 namespace Quobin::SDK {
@@ -22,7 +23,7 @@ void ServerPicture::Load(const std::string& url, Callback<SpritePtr> arrived) {
 }
 
 void ServerPicture::Fetch(const std::string& url, Callback<SpritePtr> settled) {
-  Assets::LoadFromWWW(url, Expect(url, std::move(settled)));
+  Assets::LoadFromWWW(url, Expect(url, std::move(settled)), ShownSize(GetNode()));
 }
 
 void ServerPicture::Show(SpritePtr sprite) {

@@ -339,9 +339,16 @@ BalanceOptions ServerNet::SortPayment(const BalanceOptions& oriList) {
   return oriList ? BalanceOptions(SortPayment(*oriList)) : std::nullopt;
 }
 
-void ServerNet::FetchInviteList(Callback<bool, const InvitationData&> act) {
-  HttpProcess::Post(API_INVITATION, CreateGameRequestBean(""), &ReadAs<InvitationResponse>,
-                    [act = std::move(act)](const InvitationResponse& res) { act(res.Succeeded(), res.data); });
+void ServerNet::FetchInviteList(Callback<bool, const InvitationData&> act,
+                                std::function<void(InvitationData&)> prepare) {
+  HttpProcess::Post<RawReply, InvitationResponse>(
+      API_INVITATION, CreateGameRequestBean(""),
+      [prepare = std::move(prepare)](const RawReply& raw) {
+        InvitationResponse res = ReadAs<InvitationResponse>(raw);
+        if (prepare && res.Succeeded()) prepare(res.data);
+        return res;
+      },
+      [act = std::move(act)](const InvitationResponse& res) { act(res.Succeeded(), res.data); });
 }
 
 void ServerNet::StatInviteTask(std::string_view taskId) {

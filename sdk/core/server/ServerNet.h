@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "sdk/core/server/AccountRecords.h"
 #include "sdk/core/server/ActivityRecords.h"
 #include "sdk/core/server/LoginRecords.h"
@@ -73,7 +75,9 @@ class ServerNet : public Singletion<ServerNet> {
   [[nodiscard]] static WithdrawOptions SortPayment(const WithdrawOptions& oriList);
   [[nodiscard]] static BalanceOptions SortPayment(const BalanceOptions& oriList);
 
-  void FetchInviteList(engine::Callback<bool, const InvitationData&> act);
+  /// `prepare` runs on the record where the frame does not wait, so it must use nothing but its argument.
+  void FetchInviteList(engine::Callback<bool, const InvitationData&> act,
+                       std::function<void(InvitationData&)> prepare = {});
   void StatInviteTask(std::string_view taskId);
   /// An install binds one code at most.
   void BindInviteCode(const std::string& code);

@@ -61,7 +61,7 @@ class HttpProcess {
                   std::type_identity_t<engine::Callback<const Res&>> back, bool showloading = false,
                   int timeout = kTimeout) {
     Call call = CallOf("GET", std::move(api), req, false, showloading, timeout, std::move(back));
-    call.read = Converting(convert);
+    call.read = Converting<Raw, Res>(convert);
     Send(std::move(call));
   }
   template <std::derived_from<MsgAckRoot> Raw, std::derived_from<MsgAckRoot> Res>
@@ -69,7 +69,16 @@ class HttpProcess {
                    std::type_identity_t<engine::Callback<const Res&>> back, bool needReconnect = false,
                    bool showloading = false, int timeout = kTimeout) {
     Call call = CallOf("POST", std::move(api), req, needReconnect, showloading, timeout, std::move(back));
-    call.read = Converting(convert);
+    call.read = Converting<Raw, Res>(convert);
+    Send(std::move(call));
+  }
+
+  /// The same, with a `convert` that carries what it needs by value.
+  template <std::derived_from<MsgAckRoot> Raw, std::derived_from<MsgAckRoot> Res>
+  static void Post(std::string api, const auto& req, std::function<Res(const Raw&)> convert,
+                   std::type_identity_t<engine::Callback<const Res&>> back) {
+    Call call = CallOf("POST", std::move(api), req, false, false, kTimeout, std::move(back));
+    call.read = Converting<Raw, Res>(std::move(convert));
     Send(std::move(call));
   }
 
@@ -125,9 +134,9 @@ class HttpProcess {
     return read;
   }
 
-  template <class Raw, class Res>
-  static Reader Converting(Res (*convert)(const Raw&)) {
-    return [convert](std::string_view data, bool wentOut) -> std::shared_ptr<const MsgAckRoot> {
+  template <class Raw, class Res, class Convert>
+  static Reader Converting(Convert convert) {
+    return [convert = std::move(convert)](std::string_view data, bool wentOut) -> std::shared_ptr<const MsgAckRoot> {
       const auto raw = Read<Raw>(data, wentOut);
       auto res = std::make_shared<Res>(convert(static_cast<const Raw&>(*raw)));
       res->unanswered = raw->unanswered;

@@ -30,20 +30,28 @@ Component* Assets::Equip(Node* copy, std::string_view name, Attacher attach) {
 
 std::string Assets::getDataPath() { return Files::InDataFolder(""); }
 
-void Assets::LoadFromWWW(const std::string& url, Callback<SpritePtr> act) {
+void Assets::LoadFromWWW(const std::string& url, Callback<SpritePtr> act, Vec2 shown) {
   Assets& self = Instance();
   if (url.empty()) return act(nullptr);
-  if (self.mDic.contains(url)) return act(Load<Sprite>(url));
+  // A picture made small for a small place is fetched again for a larger one, which keeps the larger.
+  const auto place = self.m_places.find(url);
+  const bool wantsLarger = place != self.m_places.end() && !Serves(place->second, shown);
+  if (self.mDic.contains(url) && !wantsLarger) return act(Load<Sprite>(url));
 
-  FetchPicture(url, false, self.WhileAlive([&self, url, act](const ReadyPicture* picture, const std::string& error) {
-    const SpritePtr sprite = picture ? picture->sprite : nullptr;
-    if (sprite) {
-      self.mDic.try_emplace(url, sprite);
-    } else {
-      WMDebug::LogError(fmt::format("{} {}", error, url));
-    }
-    act(sprite);
-  }));
+  FetchPicture(
+      url, false, shown, self.WhileAlive([&self, url, act](const ReadyPicture* picture, const std::string& error) {
+        const SpritePtr sprite = picture ? picture->sprite : nullptr;
+        if (sprite) {
+          const auto kept = self.m_places.find(url);
+          if (!self.mDic.contains(url) || (kept != self.m_places.end() && !Serves(kept->second, picture->place))) {
+            self.mDic[url] = sprite;
+            self.m_places[url] = picture->place;
+          }
+        } else {
+          WMDebug::LogError(fmt::format("{} {}", error, url));
+        }
+        act(sprite);
+      }));
 }
 
 }  // namespace Quobin::SDK

@@ -47,13 +47,17 @@ class Assets : public engine::Component {
 
   /// The data folder, with a slash at its end.
   [[nodiscard]] static std::string getDataPath();
-  /// Answers with the picture, or with null; at once when the address is empty or was loaded before.
-  static void LoadFromWWW(const std::string& url, engine::Callback<engine::SpritePtr> act);
+  /// Answers with the picture, or with null; at once when the address is empty or was loaded before. The first load
+  /// of an address sizes its sprite for `shown` pixels (`ShownSize`), or for the screen where that is 0.
+  static void LoadFromWWW(const std::string& url, engine::Callback<engine::SpritePtr> act,
+                          engine::Vec2 shown = engine::Vec2(0));
 
  private:
   void OnCreate() override;
 
   std::map<std::string, std::any> mDic;
+  /// The pixels that each picture from an address was fitted into.
+  std::map<std::string, engine::Vec2, std::less<>> m_places;
 };
 
 }  // namespace Quobin::SDK

@@ -1,10 +1,14 @@
 #include "sdk/framework/view/RemotePicture.h"
 
 #include <deque>
+#include <glm/common.hpp>
+#include <glm/ext/vector_int2.hpp>
 
 #include "engine/core/Worker.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 
@@ -55,35 +59,67 @@ void HandOverSome() {
   });
 }
 
+/// Whole pixels, at least one, and none past the largest picture.
+glm::ivec2 Pixels(Vec2 size) {
+  return glm::clamp(glm::ivec2(glm::ceil(size)), glm::ivec2(1), glm::ivec2(Picture::kMaxSide));
+}
+
 /// Runs on the worker's thread.
-std::optional<ReadyPicture> Prepare(const std::string& bytes, int maxWidth, int maxHeight, bool keeps) {
-  const auto picture = Picture::Decode(bytes);
+std::optional<ReadyPicture> Prepare(const std::string& bytes, glm::ivec2 screen, glm::ivec2 shown, bool keeps) {
+  auto picture = Picture::Decode(bytes);
   if (!picture) return std::nullopt;
-  const Picture fitted = picture->Fitted(maxWidth, maxHeight);
-  return ReadyPicture{fitted.ToSprite(), keeps ? fitted.EncodePng() : std::string()};
+  // Fitted to the screen first, which is quicker to fit again than the picture as it came.
+  picture = picture->Fitted(screen.x, screen.y);
+  std::string png = keeps ? picture->EncodePng() : std::string();
+  const Picture fitted = picture->Fitted(shown.x, shown.y);
+  // One that its place did not make smaller serves every place.
+  const Vec2 place = fitted.width == picture->width ? Vec2(screen) : Vec2(shown);
+  return ReadyPicture{fitted.ToSprite(), std::move(png), place};
+}
+
+/// The pixels of a place, 0 standing for the screen.
+glm::ivec2 PlaceOf(Vec2 shown) {
+  const Vec2 screen = Screen::Size().x >= 1 && Screen::Size().y >= 1 ? Screen::Size() : Vec2(Picture::kMaxSide);
+  const glm::ivec2 fit = Pixels(screen);
+  return shown.x >= 1 && shown.y >= 1 ? glm::min(Pixels(shown), fit) : fit;
 }
 
 }  // namespace
 
-void PreparePicture(std::string bytes, bool keeps, Callback<const ReadyPicture*> done) {
-  // More pixels than the screen has would never be seen.
-  const Vec2 screen = Screen::Size();
-  const int maxWidth = screen.x >= 1 ? static_cast<int>(screen.x) : Picture::kMaxSide;
-  const int maxHeight = screen.y >= 1 ? static_cast<int>(screen.y) : Picture::kMaxSide;
-  Worker::Inst().Run(
-      [bytes = std::move(bytes), maxWidth, maxHeight, keeps] { return Prepare(bytes, maxWidth, maxHeight, keeps); },
-      [done = std::move(done)](const std::optional<ReadyPicture>& ready) {
-        Single<Arrivals>().waiting.push_back({ready, done});
-        HandOverSome();
-      });
+Vec2 ShownSize(const Node& node) {
+  // A button swells a little as it is pressed.
+  constexpr float kRoom = 1.25f;
+  const Node* canvas = nullptr;
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above->Get<Canvas>()) canvas = above;
+  }
+  if (!canvas) return Vec2(0);
+  const Vec2 units = canvas->LocalRect().Size(), pixels = canvas->ScreenRect().Size();
+  if (units.x <= 0 || units.y <= 0) return Vec2(0);
+  return node.LocalRect().Size() * (pixels / units) * kRoom;
 }
 
-void FetchPicture(std::string url, bool keeps, Callback<const ReadyPicture*, const std::string&> done) {
+bool Serves(Vec2 place, Vec2 shown) {
+  const glm::ivec2 wanted = PlaceOf(shown);
+  return static_cast<float>(wanted.x) <= place.x && static_cast<float>(wanted.y) <= place.y;
+}
+
+void PreparePicture(std::string bytes, bool keeps, Vec2 shown, Callback<const ReadyPicture*> done) {
+  // More pixels than the screen has, or than the picture's place, would never be seen.
+  const glm::ivec2 fit = PlaceOf(Vec2(0)), place = PlaceOf(shown);
+  Worker::Inst().Run([bytes = std::move(bytes), fit, place, keeps] { return Prepare(bytes, fit, place, keeps); },
+                     [done = std::move(done)](const std::optional<ReadyPicture>& ready) {
+                       Single<Arrivals>().waiting.push_back({ready, done});
+                       HandOverSome();
+                     });
+}
+
+void FetchPicture(std::string url, bool keeps, Vec2 shown, Callback<const ReadyPicture*, const std::string&> done) {
   const HttpRequest request{.url = std::move(url), .timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxBytes};
-  Http::Inst().Send(request, [keeps, done = std::move(done)](HttpResponse& response) {
+  Http::Inst().Send(request, [keeps, shown, done = std::move(done)](HttpResponse& response) {
     if (!response.Succeeded()) return done(nullptr, response.Failure());
     // Taken, not copied: a dozen large pictures arriving in one frame would cost it the copying of a hundred megabytes.
-    PreparePicture(std::move(response.body), keeps, [done](const ReadyPicture* ready) {
+    PreparePicture(std::move(response.body), keeps, shown, [done](const ReadyPicture* ready) {
       done(ready, ready ? "" : "Not a picture, or too large a one");
     });
   });

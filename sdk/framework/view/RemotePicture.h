@@ -7,19 +7,31 @@
 
 namespace Quobin::SDK {
 
-/// A picture made ready where the frame does not wait: a sprite with no more pixels than the screen can show, and,
-/// where it was asked for, the same as a PNG file to keep.
+/// A picture made ready where the frame does not wait: a sprite with no more pixels than its place can show, and,
+/// where it was asked for, a PNG file to keep.
 struct ReadyPicture {
   engine::SpritePtr sprite;
   std::string png;
+  /// The pixels that the sprite was fitted into.
+  engine::Vec2 place{0};
 };
 
-/// Decodes and scales a picture on the worker's thread. Answers once, in a later frame, with null where `bytes` are no
-/// picture or too large a one. Pictures that are ready together are handed over across a few frames.
-void PreparePicture(std::string bytes, bool keeps, engine::Callback<const ReadyPicture*> done);
+/// The most pixels that a picture can show on `node`: its size at the scale of its canvas, with room for a button's
+/// swell, whatever motion shrinks it for now.
+[[nodiscard]] engine::Vec2 ShownSize(const engine::Node& node);
+/// Whether a sprite fitted into `place` pixels serves a place of `shown` (`ShownSize`; 0 for the screen) as well as
+/// one made anew would.
+[[nodiscard]] bool Serves(engine::Vec2 place, engine::Vec2 shown);
+
+/// Decodes and scales a picture on the worker's thread: the sprite to `shown` pixels (the screen where that is 0), and
+/// the PNG to the screen, so that what is kept serves a larger place too. Answers once, in a later frame, with null
+/// where `bytes` are no picture or too large a one. Pictures that are ready together are handed over across a few
+/// frames.
+void PreparePicture(std::string bytes, bool keeps, engine::Vec2 shown, engine::Callback<const ReadyPicture*> done);
 
 /// Fetches a picture from an address that is not to be trusted: over http or https only, within limits of time, bytes
 /// and pixels. Answers once, in a later frame, with the picture or with null and the reason.
-void FetchPicture(std::string url, bool keeps, engine::Callback<const ReadyPicture*, const std::string&> done);
+void FetchPicture(std::string url, bool keeps, engine::Vec2 shown,
+                  engine::Callback<const ReadyPicture*, const std::string&> done);
 
 }  // namespace Quobin::SDK

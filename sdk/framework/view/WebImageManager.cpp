@@ -1,6 +1,7 @@
 #include "sdk/framework/view/WebImageManager.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/storage/Files.h"
 #include "sdk/framework/util/GameUtils.h"
@@ -41,32 +42,43 @@ bool WebImageManager::IsCacheAddress(std::string_view url) const {
 void WebImageManager::LoadImage(const std::string& url, Callback<SpritePtr> completeAction, Ref<Node> context) {
   if (url.empty()) return completeAction(nullptr);
   const bool cached = imageCache.contains(url) || hasCache(url);
-  taskList.push_back({cached ? AddressOf(CacheFile(url)) : url, url, std::move(completeAction), std::move(context)});
+  const Vec2 shown = context ? ShownSize(*context) : Vec2(0);
+  taskList.push_back(
+      {cached ? AddressOf(CacheFile(url)) : url, url, std::move(completeAction), std::move(context), shown});
   BeginTask();
 }
 
 void WebImageManager::BeginTask() {
   if (working || taskList.empty()) return;
   working = true;
-  DownloadImage(taskList.front().Url, WhileAlive(&WebImageManager::TaskComplete));
+  // The requests that one download serves are the same picture, which the largest of their places must show.
+  Vec2 shown = taskList.front().shown;
+  for (const Task& task : taskList) {
+    if (task.Url == taskList.front().Url) shown = glm::max(shown, task.shown);
+  }
+  DownloadImage(taskList.front().Url, WhileAlive(&WebImageManager::TaskComplete), shown);
 }
 
 void WebImageManager::DownloadImage(const std::string& url,
-                                    Callback<const std::string&, const ReadyPicture*> completeAction) {
+                                    Callback<const std::string&, const ReadyPicture*> completeAction, Vec2 shown) {
   const auto done = [url, completeAction](const ReadyPicture* picture) { completeAction(url, picture); };
   if (!IsCacheAddress(url)) {
-    FetchPicture(url, true, [done](const ReadyPicture* picture, const auto&) { done(picture); });
+    FetchPicture(url, true, shown, [done](const ReadyPicture* picture, const auto&) { done(picture); });
   } else {
     // What is kept has already been scaled to the screen, so reading it costs little.
-    PreparePicture(Files::Read(FileOf(url)).value_or(""), false, done);
+    PreparePicture(Files::Read(FileOf(url)).value_or(""), false, shown, done);
   }
 }
 
 SpritePtr WebImageManager::Keep(const std::string& url, const ReadyPicture* texture) {
   // Not flushed: a file that a power cut has damaged is fetched again.
   if (texture && !IsCacheAddress(url)) Files::Replace(CacheFile(url), texture->png, false);
-  if (const auto kept = imageCache.find(url); kept != imageCache.end()) return kept->second;
+  const auto kept = imageCache.find(url);
+  // One made for a larger place than the last takes its place.
+  const bool larger = texture && kept != imageCache.end() && !Serves(places[url], texture->place);
+  if (kept != imageCache.end() && !larger) return kept->second;
   if (!texture) return nullptr;
+  places[url] = texture->place;
   return imageCache[url] = texture->sprite;
 }
 

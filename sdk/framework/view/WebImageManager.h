@@ -22,8 +22,10 @@ class WebImageManager : public engine::Component {
   [[nodiscard]] bool hasCache(std::string_view url) const;
 
   void BeginTask();
-  /// Answers in a later frame, with null on any failure. The only files that it reads are those of the cache.
-  void DownloadImage(const std::string& url, engine::Callback<const std::string&, const ReadyPicture*> completeAction);
+  /// Answers in a later frame, with null on any failure. The only files that it reads are those of the cache. The
+  /// sprite has no more than `shown` pixels (`ShownSize`), or the screen's where that is 0.
+  void DownloadImage(const std::string& url, engine::Callback<const std::string&, const ReadyPicture*> completeAction,
+                     engine::Vec2 shown = engine::Vec2(0));
   void TaskComplete(const std::string& url, const ReadyPicture* texture);
 
   std::string ImageCachePath;
@@ -34,6 +36,8 @@ class WebImageManager : public engine::Component {
     std::string Url, origin;
     engine::Callback<engine::SpritePtr> callback;
     engine::Ref<engine::Node> context;
+    /// The most pixels that the picture can show there.
+    engine::Vec2 shown{0};
   };
 
   void OnCreate() override;
@@ -43,6 +47,8 @@ class WebImageManager : public engine::Component {
 
   std::vector<Task> taskList;
   std::map<std::string, engine::SpritePtr> imageCache;
+  /// The pixels that each sprite of the cache was fitted into.
+  std::map<std::string, engine::Vec2> places;
   bool working = false;
 };
 

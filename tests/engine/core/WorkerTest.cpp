@@ -30,6 +30,26 @@ TEST_F(EngineTest, WorkRunsOffTheMainThreadAndItsResultsComeBackInOrderOnIt) {
   EXPECT_EQ(Logged("job 1 looked at its input"), 1);
 }
 
+TEST_F(EngineTest, AResultIsFreedOffTheMainThreadOnceItsCallbackHasRun) {
+  /// Tells where it was freed; one that was moved from tells nothing.
+  struct Noted {
+    explicit Noted(std::thread::id* freedOn) : freedOn(freedOn) {}
+    Noted(Noted&& other) noexcept : freedOn(std::exchange(other.freedOn, nullptr)) {}
+    ~Noted() {
+      if (freedOn) *freedOn = std::this_thread::get_id();
+    }
+    std::thread::id* freedOn;
+  };
+  const auto main = std::this_thread::get_id();
+  std::thread::id freedOn = main;
+  bool answered = false;
+  Worker::Inst().Run([&freedOn] { return Noted(&freedOn); }, [&](const Noted&) { answered = true; });
+  Wait(.05);
+  Worker::Inst().Settle();
+  EXPECT_TRUE(answered);
+  EXPECT_NE(freedOn, main);
+}
+
 TEST_F(EngineTest, AJobThatThrowsIsLoggedAndTheNextStillRuns) {
   ExpectFault("no such input");
   int answered = 0;

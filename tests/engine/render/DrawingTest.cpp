@@ -1,11 +1,13 @@
 #include <numeric>
 
+#include "engine/render/Backing.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ResourceCache.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {
@@ -94,6 +96,59 @@ TEST_F(Drawing, BatchesMergeAcrossOthersButNeverChangeWhatIsOnTop) {
 
   Stage(R"(<Image name="a" style="red"/><Text name="t" text="I" fontSize="90"/><Image name="b" style="blue"/>)");
   EXPECT_THAT(Seen(0, 0), LooksLike(0x0000ff));
+}
+
+TEST_F(Drawing, WhatLiesUnderADimIsOnePictureUntilItChanges) {
+  const Backing& backing = Renderer::Inst().GetBacking();
+  Node& stage =
+      Stage(R"(<Image name="tile" style="red" pos="-100,0"/><Text name="t" text="I" fontSize="90" pos="0,200"/>
+                         <Image name="dim" sprite="Kit/White" color="#00000080" anchor="fill" bakes="true"/>
+                         <Image name="window" style="blue" pos="100,0"/>)");
+  // A frame that changes what lies under it is drawn as it is; once that has stood still for a frame, the picture is
+  // made, once, and stands for it, the same to a bit. A texture that is new changes as it first goes to the GPU.
+  const auto drawnAsItIs = [&] {
+    const Picture direct = Capture();
+    EXPECT_FALSE(backing.Stood());
+    const int drawn = backing.Drawn();
+    Picture fromThePicture = Capture();
+    if (!backing.Stood()) fromThePicture = Capture();
+    EXPECT_TRUE(backing.Stood());
+    EXPECT_TRUE(fromThePicture.rgba == direct.rgba);
+    EXPECT_TRUE(Capture().rgba == fromThePicture.rgba);
+    EXPECT_EQ(backing.Drawn(), drawn + 1);
+    return fromThePicture;
+  };
+  drawnAsItIs();
+  const int calls = Frames(1).drawCalls;
+  EXPECT_EQ(calls, 2) << "the picture, then the window";
+
+  // Over the dim, a change is drawn without the picture's being made again.
+  stage.At("window").SetAnchoredPosition({100, -100});
+  EXPECT_THAT(Seen(100, -100), LooksLike(0x0000ff));
+  EXPECT_TRUE(backing.Stood());
+
+  // Under it, a tile that moves, and text that is given new letters, are shown in the frame that they change.
+  stage.At("tile").SetAnchoredPosition({-100, -200});
+  EXPECT_THAT(drawnAsItIs().At(375 - 100, 667 + 200), LooksLike(0x800000));
+  EXPECT_THAT(Seen(-100, 0), LooksLike(0));
+  stage.At<Text>("t").SetText("WM");
+  drawnAsItIs();
+
+  // What only the picture shows is not drawn, so its atlas may go while the picture stands.
+  const std::shared_ptr<Texture> backdrop = Resources::LoadSprite("Kit/Backdrop")->texture;
+  stage.At("tile").Require<Image>().SetSprite(Resources::LoadSprite("Kit/Backdrop"));
+  const Color under = drawnAsItIs().At(375 - 100, 667 + 200);
+  Wait(Application::Inst().driver.atlasIdleSeconds + 1);
+  Frames(1);
+  EXPECT_TRUE(backing.Stood());
+  EXPECT_FALSE(backdrop->Resident());
+
+  // Without a dim, there is no picture to hold, and what it stood for is drawn again.
+  stage.At("dim").SetActive(false);
+  EXPECT_THAT(Seen(-100, 0), LooksLike(0));
+  EXPECT_FALSE(backing.Stood());
+  EXPECT_TRUE(backdrop->Resident());
+  EXPECT_GT(Seen(-100, -200).r, under.r) << "brighter without the dim";
 }
 
 TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {

@@ -162,5 +162,40 @@ TEST_F(RemotePictureTest, ALargePictureIsDecodedWhileFramesGoOnAndScaledToTheScr
   EXPECT_FLOAT_EQ(seam.r, 1) << "a clear neighbour lends no colour";
 }
 
+TEST_F(RemotePictureTest, APictureIsScaledToItsPlaceAndALargerPlaceGetsItAgain) {
+  server.Serve("/large.png",
+               Picture{1600, 1600, std::vector<std::uint8_t>(std::size_t{4} * 1600 * 1600, 255)}.EncodePng());
+  const std::string large = server.Url("/large.png");
+  Node& icon = Build(R"(<Image name="icon" size="100,100"/>)");
+  const int screen = static_cast<int>(Screen::Size().x);
+  // A place of 100 units, with room for a press; on a screen as wide as the canvas, a unit is a pixel.
+  ASSERT_EQ(screen, 750);
+  Load(large, "icon", &icon);
+  EXPECT_THAT(Arrived(), ElementsAre("icon125"));
+  Load(large, "screen");
+  EXPECT_THAT(Arrived(), ElementsAre(fmt::format("screen{}", screen)));
+  const auto kept = Picture::Decode(
+      Files::Read(Files::InDataFolder("ImageCache/" + GameUtils::MD5String(large) + ".png")).value_or(""));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, screen) << "what is kept serves the screen";
+
+  Assets::LoadFromWWW(large, Note("small"), ShownSize(icon));
+  EXPECT_THAT(Arrived(), ElementsAre("small125"));
+  Assets::LoadFromWWW(large, Note("again"), ShownSize(icon));
+  EXPECT_THAT(Arrived(), ElementsAre("again125"));
+  Assets::LoadFromWWW(large, Note("larger"));
+  EXPECT_THAT(Arrived(), ElementsAre(fmt::format("larger{}", screen)));
+  Assets::LoadFromWWW(large, Note("smaller"), ShownSize(icon));
+  EXPECT_THAT(Arrived(), ElementsAre(fmt::format("smaller{}", screen)));
+  EXPECT_EQ(server.Requests().size(), 3u) << "what was fetched for a larger place serves a smaller one";
+
+  // A picture that its place did not make smaller serves any place.
+  Assets::LoadFromWWW(url, Note("tiny"), ShownSize(icon));
+  EXPECT_THAT(Arrived(), ElementsAre("tiny3"));
+  Assets::LoadFromWWW(url, Note("whole"));
+  EXPECT_THAT(Arrived(), ElementsAre("whole3"));
+  EXPECT_EQ(server.Requests().size(), 4u);
+}
+
 }  // namespace
 }  // namespace test

@@ -92,6 +92,15 @@ TEST_F(InviteTest, FriendsWhoHaveDoneLeastComeFirstAndASecondShowReplacesThem) {
   EXPECT_EQ(TextOf("progressText[1]"), "1/5");
   EXPECT_FALSE(Sees("inviteText"));
 
+  // Of a long list, the page keeps those who have done least, wherever they stand in it.
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += fmt::format(R"({{"uid": "busy{}", "done": 1}},)", i);
+  Answer("/game/invitation", R"({"targets": 5, "invited": [)" + many + R"({"uid": "idle"}]})");
+  OpenPage();
+  EXPECT_EQ(TextOf("userItem[0]"), "idle");
+  EXPECT_TRUE(Sees("userItem[199]"));
+  EXPECT_FALSE(Sees("userItem[200]"));
+
   Answer("/game/invitation", R"({"targets": 3})");
   OpenPage();
   EXPECT_EQ(TextOf("targetNumText"), "Friends to invite: 3");
