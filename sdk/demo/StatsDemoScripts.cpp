@@ -1,4 +1,4 @@
-#include "sdk/core/StatsDemoScripts.h"
+#include "sdk/demo/StatsDemoScripts.h"
 
 #include <stdexcept>
 

@@ -13,7 +13,6 @@
 #include "sdk/cashout/nwd/NWDController.h"
 #include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
-#include "sdk/core/QuobinSDK.h"
 #include "sdk/core/views/GameLoadingUI.h"
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/core/views/RuleView.h"
@@ -31,6 +30,7 @@
 #include "sdk/games/shared/BoxSettleController.h"
 #include "sdk/games/slot/GameSlotController.h"
 #include "sdk/games/wheel/GameWheelController.h"
+#include "sdk/wiring/QuobinSDK.h"
 
 namespace Quobin::SDK {
 

@@ -1,4 +1,4 @@
-#include "sdk/core/QuobinSDK.h"
+#include "sdk/wiring/QuobinSDK.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +13,8 @@
 #include "sdk/core/SaveKey.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
+#include "sdk/core/facade/EntranceHooks.h"
+#include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/server/Ledger.h"
 #include "sdk/core/tracking/AppsFlyerAdapter.h"
@@ -68,6 +70,13 @@ void ForwardToAttribution(const SDKBus::AppsFlyerEvent& event) {
 }  // namespace
 
 void QuobinSDK::Load() {
+  auto& entrances = EntranceHooks::Inst();
+  entrances.slot = &QBSDK::Slot::Show;
+  entrances.scratch = &QBSDK::Scratch::Show;
+  entrances.wheel = &QBSDK::Turntable::Show;
+  entrances.signIn = &QBSDK::SignIn::Show;
+  entrances.threeDayGift = &QBSDK::MDG::show;
+  entrances.novice = &QBSDK::Novice::show;
   RegisterFrameworkComponents();
   ComponentRegistry::Register<QuobinSDK, QBScratchView, QBSlotView, QBWheelView>();
   if (!Resources::Instantiate("Scenes/QuobinSDK")) throw std::runtime_error("the SDK's scene cannot be made");

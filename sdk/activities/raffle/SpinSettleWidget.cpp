@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/shared/ServerPicture.h"
+#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/framework/view/EnterMotions.h"
@@ -61,7 +62,7 @@ void SpinSettleWidget::OnClaimBtn_Click() {
     const auto completion = WhileAlive([this](bool success, const std::string&) {
       if (success) Hide();
     });
-    return QBLib::Instance().ShowSmallWithdrawView(QBEnum::WITHDRAW_LUCKY_SPIN, completion, kGiftCardAmount);
+    return QBWithdrawController::ShowMicro(QBEnum::WITHDRAW_LUCKY_SPIN, kGiftCardAmount, completion);
   }
   if (mAdv.ads.reality.interstitial == 1) ShowInterstitial();
   OnCloseBtn_Click();

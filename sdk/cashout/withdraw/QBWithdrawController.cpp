@@ -14,6 +14,22 @@ namespace Quobin::SDK {
 
 using namespace engine;
 
+namespace {
+
+class MicroRequestDelegate final : public WithdrawRequestView::RequestDelegate {
+ public:
+  explicit MicroRequestDelegate(QBComplete complete) : completedDelegate(std::move(complete)) {}
+
+ private:
+  void OnBegin() override {}
+  void OnSuccess() override { completedDelegate(true, {}); }
+  void OnFailed(const std::string& errMsg) override { completedDelegate(false, errMsg); }
+
+  QBComplete completedDelegate;
+};
+
+}  // namespace
+
 void QBWithdrawView::OnCreate() { innerView = GetNode().At<WithdrawInnerView>("WithdrawInnerView"); }
 
 QBWithdrawController::QBWithdrawController() : ViewController("QBViews/QBWithdrawView", ViewLayer::Middle) {
@@ -26,6 +42,10 @@ QBWithdrawController& QBWithdrawController::Inst() { return *Global::GetControll
 void QBWithdrawController::Show(int withdrawType, float amount, RequestDelegatePtr requestDelegate,
                                 const ViewDelegarePtr& /*viewDelegare*/) {
   if (const auto view = Inst().Open()) view->innerView->Show(withdrawType, amount, std::move(requestDelegate));
+}
+
+void QBWithdrawController::ShowMicro(int withdrawType, float amount, QBComplete completed) {
+  Show(withdrawType, amount, std::make_shared<MicroRequestDelegate>(std::move(completed)));
 }
 
 void QBWithdrawController::CloseWindow() { Inst().Close(); }

@@ -2,6 +2,7 @@
 
 #include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/cashout/withdraw/WithdrawRequestView.h"
+#include "sdk/core/facade/HostRecords.h"
 #include "sdk/core/facade/ViewDelegare.h"
 #include "sdk/framework/view/BaseController.h"
 
@@ -26,6 +27,8 @@ class QBWithdrawController : public ViewController<QBWithdrawView> {
   /// closed without one tells nothing. The window has nothing to report to a `ViewDelegare`.
   static void Show(int withdrawType, float amount, RequestDelegatePtr requestDelegate = {},
                    const ViewDelegarePtr& viewDelegare = {});
+  /// The same for a small withdrawal, which tells `completed` whether each of its requests went through.
+  static void ShowMicro(int withdrawType, float amount, QBComplete completed);
   static void CloseWindow();
 
   /// Fetches all five lists of options behind the loading overlay and stores them, then tells whether that worked.
