@@ -1,4 +1,4 @@
-#include "engine/scene/Resources.h"
+#include "engine/runtime/ResourceCache.h"
 
 #include <malloc.h>
 
@@ -13,7 +13,7 @@
 #include "engine/core/Singles.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/ResourceCache.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
@@ -21,9 +21,7 @@
 namespace engine {
 namespace {
 
-std::string FileOf(std::string_view path) { return fmt::format("{}/{}", Application::Inst().resourceFolder, path); }
-
-bool StaysInside(std::string_view path) { return path.find("..") == path.npos; }
+std::string FileOf(std::string_view path) { return Resources::FileOf(path).value_or(""); }
 
 SpritePtr ReadSprite(const std::string& path, const nlohmann::json& entry, const std::shared_ptr<Texture>& atlas) {
   const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
@@ -42,10 +40,10 @@ SpritePtr ReadSprite(const std::string& path, const nlohmann::json& entry, const
 void Read(std::string_view, SpritePtr&) {}
 
 void Read(std::string_view path, SoundPtr& sound) {
-  const std::string file = FileOf(path) + ".wav";
+  const auto file = Resources::FileOf(fmt::format("{}.wav", path));
   std::error_code error;
-  const auto bytes = std::filesystem::file_size(file, error);
-  if (!error && StaysInside(path)) sound = std::make_shared<Sound>(file, Mixer::SecondsIn(bytes));
+  const auto bytes = file ? std::filesystem::file_size(*file, error) : 0;
+  if (file && !error) sound = std::make_shared<Sound>(*file, Mixer::SecondsIn(bytes));
 }
 
 void Read(std::string_view path, std::shared_ptr<const Material>& material) {
@@ -79,6 +77,21 @@ std::shared_ptr<const T> Load(std::string_view path) {
   return resource;
 }
 
+template <class T>
+std::shared_ptr<const T> Find(std::string_view path) {
+  std::shared_ptr<const T> resource;
+  Guarded([&] { resource = Lookup<T>(path); });
+  return resource;
+}
+
+MaterialPtr Copy(const std::shared_ptr<const Material>& material) { return std::make_shared<Material>(*material); }
+
+const std::vector<SpritePtr>& SpritesIn(std::string_view folder) {
+  return ResourceCache::Inst().folders[std::string(folder)];
+}
+
+void EvictIdle() { ResourceCache::Inst().EvictIdleAtlases(); }
+
 }  // namespace
 
 ResourceCache::ResourceCache() {
@@ -97,20 +110,15 @@ ResourceCache::ResourceCache() {
   } catch (const std::exception&) {
     throw std::runtime_error(fmt::format("The resource index {} is missing or damaged; build the game again", file));
   }
+  ResourceReaders& readers = ResourceReaders::Inst();
+  readers.find = {&Find<Sprite>, &Find<Sound>, &Find<Material>, &Find<Template>};
+  readers.load = {&Load<Sprite>, &Load<Sound>, &Load<Material>, &Load<Template>};
+  readers.copy = &Copy;
+  readers.spritesIn = &SpritesIn;
+  readers.evictIdleAtlases = &EvictIdle;
 }
 
 ResourceCache& ResourceCache::Inst() { return Single<ResourceCache>(); }
-
-std::vector<std::string> ResourceCache::PathsOf(std::string_view extension) {
-  const std::filesystem::path root = Application::Inst().resourceFolder;
-  std::vector<std::string> paths;
-  std::error_code unreadable;
-  for (const auto& file : std::filesystem::recursive_directory_iterator(root, unreadable)) {
-    if (file.path().extension() == extension) paths.push_back(file.path().lexically_relative(root).replace_extension());
-  }
-  std::ranges::sort(paths);
-  return paths;
-}
 
 void ResourceCache::EvictIdleAtlases() {
   const DriverTuning& tuning = Application::Inst().driver;
@@ -140,46 +148,4 @@ void ResourceCache::EvictIdleAtlases() {
   if (evicted && tuning.trimAfterEviction) malloc_trim(0);
 }
 
-namespace Resources {
-
-template <class T>
-std::shared_ptr<const T> Find(std::string_view path) {
-  std::shared_ptr<const T> resource;
-  Guarded([&] { resource = Lookup<T>(path); });
-  return resource;
-}
-
-template SpritePtr Find<Sprite>(std::string_view);
-template SoundPtr Find<Sound>(std::string_view);
-template std::shared_ptr<const Material> Find<Material>(std::string_view);
-template TemplatePtr Find<Template>(std::string_view);
-
-SpritePtr LoadSprite(std::string_view path) { return Load<Sprite>(path); }
-
-SoundPtr LoadSound(std::string_view path) { return Load<Sound>(path); }
-
-MaterialPtr LoadMaterial(std::string_view path) {
-  const auto original = Load<Material>(path);
-  return original ? std::make_shared<Material>(*original) : nullptr;
-}
-
-MaterialPtr FindMaterial(std::string_view path) {
-  const auto original = Find<Material>(path);
-  return original ? std::make_shared<Material>(*original) : nullptr;
-}
-
-Node* Instantiate(std::string_view path, Node* parent) {
-  const TemplatePtr found = Load<Template>(path);
-  return found ? found->Instantiate(parent) : nullptr;
-}
-
-const std::vector<SpritePtr>& LoadSprites(std::string_view folder) {
-  return ResourceCache::Inst().folders[std::string(folder)];
-}
-
-std::optional<std::string> ReadText(std::string_view file) {
-  return StaysInside(file) ? Files::Read(FileOf(file)) : std::nullopt;
-}
-
-}  // namespace Resources
 }  // namespace engine

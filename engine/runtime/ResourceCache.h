@@ -13,7 +13,7 @@ namespace engine {
 
 class Texture;
 
-/// What `Resources` has loaded in this run.
+/// What `Resources` has loaded in this run. It reads them for `Resources` from when it is made.
 class ResourceCache {
  public:
   template <class T>
@@ -23,12 +23,7 @@ class ResourceCache {
   ResourceCache();
   static ResourceCache& Inst();
 
-  /// The resource path of every file with this extension, in order.
-  [[nodiscard]] static std::vector<std::string> PathsOf(std::string_view extension);
-
-  /// Frees the memory of the atlases that have not been drawn for a while, and of the oldest past the driver tuning's
-  /// budget; they come back when they are drawn. Called once a frame, after what the frame draws has been touched and
-  /// before it is bound.
+  /// See `Resources::EvictIdleAtlases`.
   void EvictIdleAtlases();
 
   std::tuple<Table<Sprite>, Table<Sound>, Table<Material>, Table<Template>> tables;

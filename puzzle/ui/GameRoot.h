@@ -1,18 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Camera.h"
 #include "puzzle/flow/HXGame.h"
 
 namespace HXGame {
 
-class BoomGuide;
 class HomeView;
 class MainView;
 class SDKView;
 
-/// The objects of the game's scene that code needs to reach.
+/// The screens of the game's scene that code needs to reach.
 class GameRoot : public engine::Component {
  public:
   [[nodiscard]] static engine::Ref<GameRoot>& Ins() { return engine::Instance<GameRoot>(); }
@@ -20,16 +17,10 @@ class GameRoot : public engine::Component {
   void Bind(engine::Fields& fields) override;
   void OnCreate() override { Ins() = this; }
 
-  /// The root of the board.
-  engine::Ref<engine::Node> Parent;
-  /// The board's frames, one for each size.
-  std::vector<engine::Ref<engine::Node>> BoardList;
-  engine::Ref<engine::Camera> MainCamera, BGUICamera;
-  engine::MaterialPtr LineSucMat, LineErrMat;
+  engine::Ref<engine::Camera> BGUICamera;
   engine::Ref<HXGame::MainView> MainView;
   engine::Ref<HXGame::HomeView> HomeView;
   engine::Ref<HXGame::SDKView> SDKView;
-  engine::Ref<HXGame::BoomGuide> BoomGuide;
 };
 
 }  // namespace HXGame

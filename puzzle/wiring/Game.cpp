@@ -1,39 +1,29 @@
-#include "puzzle/flow/Game.h"
+#include "puzzle/wiring/Game.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/scene/Scene.h"
-#include "engine/storage/Preferences.h"
 #include "puzzle/flow/ExcelSys.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameDataSys.h"
-#include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/HomeView.h"
 #include "puzzle/ui/SDKView.h"
+#include "puzzle/wiring/LevelFlow.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "puzzle/ztbase/PoolSys.h"
 #include "puzzle/ztbase/UISys.h"
-#include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
 
 using namespace engine;
 using namespace ZTBASE;
 
-namespace {
-
-constexpr std::array<std::string_view, 7> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",
-                                                            "FloatGameView", "CommentView",   "QBFragmentBubbleView",
-                                                            "QBRecruitView"};
-
-}  // namespace
-
 void Game::_Init() {
   Ins() = this;
+  GameMgr::Maker::Inst().make = &LevelFlow::Make;
   SysManager::InitSys();
   SysManager::LoadSys<AudioSys>(SysEnum::AudioSys);
   SysManager::LoadSys<EventSys>(SysEnum::EventSys);
@@ -59,10 +49,6 @@ void Game::_OnApplicationPause(bool pause) {
 void Game::InitSDK() {
   SDKMgr::InitSDK(WhileAlive(&Game::OnSDKStarted));
   SDKMgr::AddAdListener(WhileAlive(&Game::OnAd));
-  SDKMgr::AddAssetsChangeListener(WhileAlive([this](eSDKAssetsType type, double amount) {
-    if (type == eSDKAssetsType::Gold) GoldAmount = amount;
-    if (type == eSDKAssetsType::Cash) CashAmount = amount;
-  }));
 }
 
 void Game::OnSDKStarted(bool ret) {
@@ -100,23 +86,8 @@ bool Game::IsBlockedBySDK() {
   if (m_AdShowing) return true;
   if (!m_SDKUI) m_SDKUI = Scene::Find(kSDKUIPath);
   return m_SDKUI && std::ranges::any_of(m_SDKUI->Children(), [](const Node* view) {
-           return view->IsActive() && HoldsLevelTime(view->Name(), view);
+           return view->IsActive() && SDKMgr::HoldsLevelTime(view->Name(), view);
          });
-}
-
-bool Game::IsHarmlessSDKView(std::string_view name) {
-  return std::ranges::find(kHarmlessSDKViews, name) != kHarmlessSDKViews.end();
-}
-
-bool Game::HoldsLevelTime(std::string_view sdkView, const Node* view) {
-  // However harmless a view is, a pop-up of its own covers the board.
-  const auto* sdkViewOnNode = view ? view->Get<Quobin::SDK::View::BaseView>() : nullptr;
-  if (sdkViewOnNode && sdkViewOnNode->ShowsPopUp()) return true;
-  // The bubble explains itself the first time, and that must be read in peace.
-  if (sdkView == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
-  // Closing this one only hides it.
-  if (sdkView == "QBRecruitDetailView") return Quobin::SDK::BaseView::CheckView(sdkView);
-  return !IsHarmlessSDKView(sdkView);
 }
 
 }  // namespace HXGame

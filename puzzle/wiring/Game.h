@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "puzzle/flow/HXGame.h"
 #include "puzzle/ztbase/GameBase.h"
 
@@ -22,14 +20,6 @@ class Game : public ZTBASE::GameBase {
   [[nodiscard]] bool IsAdShowing() const { return m_AdShowing; }
   /// Whether an ad is up, or an SDK view that holds level time.
   [[nodiscard]] bool IsBlockedBySDK();
-  /// Whether play goes on under the SDK view of this class name.
-  [[nodiscard]] static bool IsHarmlessSDKView(std::string_view name);
-  /// Whether level time stands still while the SDK view of this name, on this node, is up.
-  [[nodiscard]] static bool HoldsLevelTime(std::string_view sdkView, const engine::Node* view);
-
-  /// The balances, as the SDK last reported them.
-  double GoldAmount = 0;
-  double CashAmount = 0;
 
  private:
   void _Init() override;

@@ -1,17 +1,18 @@
-#include "puzzle/flow/GameMgr.h"
+#include "puzzle/wiring/LevelFlow.h"
 
 #include "puzzle/board/BGMgr.h"
 #include "puzzle/board/BlockMgr.h"
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/board/BoomGuide.h"
-#include "puzzle/flow/Game.h"
 #include "puzzle/flow/GameDataMgr.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/HomeView.h"
 #include "puzzle/ui/MainView.h"
 #include "puzzle/ui/ReviveView.h"
 #include "puzzle/ui/SDKView.h"
+#include "puzzle/wiring/Game.h"
 #include "puzzle/ztbase/UISys.h"
 
 namespace HXGame {
@@ -20,57 +21,57 @@ using namespace ZTBASE;
 
 namespace {
 
-bool IsBoomGuideUp() { return GameRoot::Ins()->BoomGuide->GetNode().IsActive(); }
+bool IsBoomGuideUp() { return BoardRoot::Ins()->BoomGuide->GetNode().IsActive(); }
 
 }  // namespace
 
-GameMgr::GameMgr() = default;
-GameMgr::~GameMgr() = default;
+LevelFlow::LevelFlow() = default;
+LevelFlow::~LevelFlow() = default;
 
-void GameMgr::StartGame() {
+void LevelFlow::StartGame() {
   ClearLevel();
   m_BlockMgr = std::make_unique<BlockMgr>();
   DealLevel();
 }
 
-void GameMgr::ResetGame() {
+void LevelFlow::ResetGame() {
   if (!m_BlockMgr) return;
   ClearLevel();
   DealLevel();
   GameRoot::Ins()->MainView->StartLevel();
 }
 
-void GameMgr::NextLevel() {
+void LevelFlow::NextLevel() {
   SDKMgr::Track(SDKEventConfig::Game_Play_level);
   GameDataMgr::Ins().PassLevel(m_GameData.level);
   ResetGame();
   SDKMgr::AllowThreeDayGift();
 }
 
-void GameMgr::GameOver(bool isBoom) {
+void LevelFlow::GameOver(bool isBoom) {
   if (!m_BlockMgr || m_BlockMgr->IsDecided()) return;
   GameSound::Ins()->PlayView();
   m_BlockMgr->GameOver();
   UISys::Ins().OpenView<ReviveView>(UIConfig::ReviveView, nullptr, true).Track(isBoom);
 }
 
-void GameMgr::GoHome() {
+void LevelFlow::GoHome() {
   ClearLevel();
   m_BlockMgr.reset();
   GameRoot::Ins()->MainView->Close();
   GameRoot::Ins()->HomeView->Show();
 }
 
-void GameMgr::ClearLevel() {
+void LevelFlow::ClearLevel() {
   BGMgr::ResetBlockBG();
-  GameRoot::Ins()->BoomGuide->Close();
+  BoardRoot::Ins()->BoomGuide->Close();
   if (!m_BlockMgr) return;
   m_BlockMgr->ClearBoard();
   m_BlockMgr->ResetBlock();
   m_BlockMgr->StopBoom();
 }
 
-void GameMgr::DealLevel() {
+void LevelFlow::DealLevel() {
   m_GameData = GameDataMgr::Ins().GetGameData();
   m_BlockMgr->InitBlock(m_GameData);
   m_BlockMgr->StartBlock();
@@ -79,30 +80,30 @@ void GameMgr::DealLevel() {
   SetPaused(IsPlayBlocked());
 }
 
-void GameMgr::ContinueTime() {
+void LevelFlow::ContinueTime() {
   if (!IsPlayBlocked()) SetPaused(false);
 }
 
-bool GameMgr::IsPlayBlocked() const {
+bool LevelFlow::IsPlayBlocked() const {
   return (m_BlockMgr && m_BlockMgr->IsDecided()) || IsBoomGuideUp() || Game::Ins()->IsBlockedBySDK() ||
          UISys::IsAnyPopUpOpen() || GameRoot::Ins()->SDKView->IsUnveiling();
 }
 
-void GameMgr::SetPaused(bool paused) {
+void LevelFlow::SetPaused(bool paused) {
   MainView& hud = *GameRoot::Ins()->MainView;
   paused ? hud.PauseTime() : hud.ContinueTime();
   if (m_BlockMgr) m_BlockMgr->SetPauseBoom(paused);
 }
 
-void GameMgr::ReFreshBoard() {
+void LevelFlow::ReFreshBoard() {
   if (m_BlockMgr) m_BlockMgr->ShuffleCards();
 }
 
-void GameMgr::BoomProp() {
+void LevelFlow::BoomProp() {
   if (m_BlockMgr) m_BlockMgr->BoomProp();
 }
 
-void GameMgr::PromptProp() {
+void LevelFlow::PromptProp() {
   if (m_BlockMgr) m_BlockMgr->PromptProp();
 }
 

@@ -10,7 +10,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
-#include "engine/scene/ResourceCache.h"
+#include "engine/runtime/ResourceCache.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "puzzle/flow/GameMgr.h"

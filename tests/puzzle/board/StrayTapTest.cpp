@@ -3,7 +3,7 @@
 #include <set>
 
 #include "puzzle/board/BlockMgr.h"
-#include "puzzle/flow/GameMgr.h"
+#include "puzzle/wiring/LevelFlow.h"
 #include "tests/support/Phone.h"
 #include "tests/support/SdkTest.h"
 
@@ -82,7 +82,7 @@ TEST_F(FloatingThingsTest, NoneCoversATileOfTheWidestBoard) {
   ASSERT_TRUE(LinkOnePair());
   const auto coversATile = [&](const char* thing) {
     const Rect rect = Get(thing).ScreenRect();
-    return std::ranges::any_of(HXGame::GameMgr::Current()->Board()->Blocks(), [&](const auto& block) {
+    return std::ranges::any_of(HXGame::LevelFlow::Current()->Board()->Blocks(), [&](const auto& block) {
       return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(rect);
     });
   };
