@@ -30,6 +30,7 @@ void Worker::Queue(Job job) {
 }
 
 void Worker::Serve() {
+  detail::RefuseSinglesOnThisThread();
   std::unique_lock lock(m_mutex);
   while (true) {
     m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -23,11 +24,14 @@ class Worker {
   static Worker& Inst();
 
   /// `work` runs on the worker's thread and must touch nothing that the main thread owns: it gets what it needs by
-  /// value. `done` receives the result on the main thread, in a later frame.
+  /// value, and a single of the runtime that it asks for throws. `done` receives the result on the main thread, in a
+  /// later frame. When `work` throws, the error is logged and `done` receives `R{}`, so `R` must say "nothing" so.
   template <class F, class R = std::invoke_result_t<F&>>
+  requires std::is_default_constructible_v<R>
   void Run(F work, std::type_identity_t<Callback<const R&>> done) {
     Queue([work = std::move(work), done = std::move(done)]() mutable -> Action {
-      auto result = std::make_shared<R>(work());
+      auto result = std::make_shared<R>();
+      Guarded([&] { *result = work(); });
       return [done = std::move(done), result] { done(*result); };
     });
   }

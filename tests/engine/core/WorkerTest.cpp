@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/time/Clock.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {
@@ -30,14 +31,18 @@ TEST_F(EngineTest, WorkRunsOffTheMainThreadAndItsResultsComeBackInOrderOnIt) {
   EXPECT_EQ(Logged("job 1 looked at its input"), 1);
 }
 
-TEST_F(EngineTest, AJobThatThrowsIsLoggedAndTheNextStillRuns) {
+TEST_F(EngineTest, AJobThatThrowsOrReachesForTheMainThreadIsLoggedAndAnsweredWithNothing) {
   ExpectFault("no such input");
-  int answered = 0;
-  Worker::Inst().Run([]() -> int { throw std::runtime_error("no such input"); }, [&](const int&) { ++answered; });
-  Worker::Inst().Run([] { return 1; }, [&](const int& one) { answered += one * 10; });
+  ExpectFault("asked for a single of the runtime");
+  std::vector<int> answers;
+  const auto note = [&](const int& answer) { answers.push_back(answer); };
+  Worker::Inst().Run([]() -> int { throw std::runtime_error("no such input"); }, note);
+  Worker::Inst().Run([] { return static_cast<int>(Clock::Inst().RealTime()) + 7; }, note);
+  Worker::Inst().Run([] { return 1; }, note);
   Wait(.05);
-  EXPECT_EQ(answered, 10);
+  EXPECT_THAT(answers, ElementsAre(0, 0, 1));
   EXPECT_EQ(Logged("no such input"), 1);
+  EXPECT_EQ(Logged("asked for a single of the runtime"), 1);
 }
 
 }  // namespace
