@@ -107,11 +107,12 @@ void NoteDoubled(const std::string& game, float doubled) {
   if (doubled != LastDoubled(game)) Preferences::Inst().SetFloat(DoubledKey(game), doubled);
 }
 
-/// The prize that each game's latest settle paid, which its doubling multiplies.
-std::map<std::string, Balances>& LastPrizes() {
-  static std::map<std::string, Balances> prizes;
-  return prizes;
-}
+/// The prize that each game's latest settle in this run paid, which its doubling multiplies.
+struct SettledPrizes {
+  std::map<std::string, Balances> byGame;
+};
+
+std::map<std::string, Balances>& LastPrizes() { return Single<SettledPrizes>().byGame; }
 
 void BookSettlement(const std::vector<Balances>& balances) {
   for (const Balances& balance : balances) {
@@ -220,7 +221,9 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
   const float multiple = LastDoubled(std::string(gameCode));
   if (prize != LastPrizes().end() && multiple > 0) {
     stake.gained = LoginUserInfo::FindCurrency(prize->second.currency);
-    stake.gain = Money::OrZero(prize->second.Amount() * multiple);
+    // The prize in whole cents, times the multiple, rounded once.
+    const Money paid = Money::OrZero(prize->second.Amount());
+    stake.gain = Money::OrZero(static_cast<double>(paid.Cents()) * multiple / 100);
   }
   PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
             std::move(stake), back, showloading);
