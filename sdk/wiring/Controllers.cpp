@@ -11,8 +11,6 @@
 #include "sdk/activities/signin/GameSignInController.h"
 #include "sdk/cashout/mdg/MDGController.h"
 #include "sdk/cashout/nwd/NWDController.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/views/GameLoadingUI.h"
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/core/views/RuleView.h"
@@ -31,6 +29,8 @@
 #include "sdk/games/slot/GameSlotController.h"
 #include "sdk/games/wheel/GameWheelController.h"
 #include "sdk/wiring/QuobinSDK.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/QBWithdrawRequestController.h"
 
 namespace Quobin::SDK {
 

@@ -1,7 +1,7 @@
 // The entrances of cash-out.
 
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/facade/QBSDK.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 namespace QBSDK {
 

@@ -1,13 +1,13 @@
-#include "sdk/cashout/withdraw/BalancePanel.h"
+#include "sdk/withdraw/BalancePanel.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/HistoryPanel.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
+#include "sdk/withdraw/HistoryPanel.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

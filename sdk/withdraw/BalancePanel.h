@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/BasePanel.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawItem.h"
+#include "sdk/withdraw/BasePanel.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawItem.h"
 
 namespace Quobin::SDK {
 

@@ -1,4 +1,4 @@
-#include "sdk/cashout/withdraw/BasePanel.h"
+#include "sdk/withdraw/BasePanel.h"
 
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"

@@ -1,12 +1,12 @@
-#include "sdk/cashout/withdraw/CoinPanel.h"
+#include "sdk/withdraw/CoinPanel.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/HistoryPanel.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
+#include "sdk/withdraw/HistoryPanel.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/BasePanel.h"
-#include "sdk/cashout/withdraw/WithdrawItem.h"
+#include "sdk/withdraw/BasePanel.h"
+#include "sdk/withdraw/WithdrawItem.h"
 
 namespace Quobin::SDK {
 

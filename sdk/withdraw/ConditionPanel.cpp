@@ -1,7 +1,7 @@
-#include "sdk/cashout/withdraw/ConditionPanel.h"
+#include "sdk/withdraw/ConditionPanel.h"
 
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

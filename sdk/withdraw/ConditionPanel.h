@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/BasePanel.h"
-#include "sdk/cashout/withdraw/ItemPool.h"
 #include "sdk/core/server/AccountRecords.h"
+#include "sdk/withdraw/BasePanel.h"
+#include "sdk/withdraw/ItemPool.h"
 
 namespace Quobin::SDK {
 

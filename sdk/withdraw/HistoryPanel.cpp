@@ -1,4 +1,4 @@
-#include "sdk/cashout/withdraw/HistoryPanel.h"
+#include "sdk/withdraw/HistoryPanel.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/server/ServerNet.h"
 #include "sdk/framework/config/QBCurrencyConfig.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "sdk/cashout/withdraw/BasePanel.h"
-#include "sdk/cashout/withdraw/ItemPool.h"
 #include "sdk/core/server/AccountRecords.h"
 #include "sdk/framework/util/DateTime.h"
+#include "sdk/withdraw/BasePanel.h"
+#include "sdk/withdraw/ItemPool.h"
 
 namespace Quobin::SDK {
 

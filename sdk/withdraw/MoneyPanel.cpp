@@ -1,13 +1,13 @@
-#include "sdk/cashout/withdraw/MoneyPanel.h"
+#include "sdk/withdraw/MoneyPanel.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/HistoryPanel.h"
-#include "sdk/cashout/withdraw/PaymentTypeItem.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
+#include "sdk/withdraw/HistoryPanel.h"
+#include "sdk/withdraw/PaymentTypeItem.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

@@ -1,4 +1,4 @@
-#include "sdk/cashout/withdraw/PaymentTypeItem.h"
+#include "sdk/withdraw/PaymentTypeItem.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

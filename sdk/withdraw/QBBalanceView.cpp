@@ -1,12 +1,12 @@
-#include "sdk/cashout/withdraw/QBBalanceView.h"
+#include "sdk/withdraw/QBBalanceView.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/events/SDKBus.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 using namespace Quobin::SDK;
 using enum QBEntrance::EntranceType;

@@ -1,14 +1,14 @@
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "sdk/cashout/withdraw/BalancePanel.h"
-#include "sdk/cashout/withdraw/CoinPanel.h"
-#include "sdk/cashout/withdraw/ConditionPanel.h"
-#include "sdk/cashout/withdraw/HistoryPanel.h"
-#include "sdk/cashout/withdraw/MoneyPanel.h"
-#include "sdk/cashout/withdraw/QBBalanceView.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/Core.h"
+#include "sdk/withdraw/BalancePanel.h"
+#include "sdk/withdraw/CoinPanel.h"
+#include "sdk/withdraw/ConditionPanel.h"
+#include "sdk/withdraw/HistoryPanel.h"
+#include "sdk/withdraw/MoneyPanel.h"
+#include "sdk/withdraw/QBBalanceView.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
 
 namespace Quobin::SDK {
 

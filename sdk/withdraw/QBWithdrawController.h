@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRequestView.h"
 #include "sdk/core/facade/HostRecords.h"
 #include "sdk/core/facade/ViewDelegare.h"
 #include "sdk/framework/view/BaseController.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRequestView.h"
 
 namespace Quobin::SDK {
 

@@ -1,12 +1,12 @@
-#include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
+#include "sdk/withdraw/QBWithdrawRequestController.h"
 
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "sdk/cashout/withdraw/PaymentTypeItem.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
+#include "sdk/withdraw/PaymentTypeItem.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/WithdrawRequestView.h"
 #include "sdk/framework/view/BaseController.h"
+#include "sdk/withdraw/WithdrawRequestView.h"
 
 namespace Quobin::SDK {
 

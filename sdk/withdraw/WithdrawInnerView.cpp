@@ -1,18 +1,18 @@
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
 
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/BalancePanel.h"
-#include "sdk/cashout/withdraw/CoinPanel.h"
-#include "sdk/cashout/withdraw/ConditionPanel.h"
-#include "sdk/cashout/withdraw/HistoryPanel.h"
-#include "sdk/cashout/withdraw/MoneyPanel.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
-#include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/withdraw/BalancePanel.h"
+#include "sdk/withdraw/CoinPanel.h"
+#include "sdk/withdraw/ConditionPanel.h"
+#include "sdk/withdraw/HistoryPanel.h"
+#include "sdk/withdraw/MoneyPanel.h"
+#include "sdk/withdraw/QBWithdrawController.h"
+#include "sdk/withdraw/QBWithdrawRequestController.h"
 
 namespace Quobin::SDK {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/WithdrawRequestView.h"
+#include "sdk/withdraw/WithdrawRequestView.h"
 
 namespace Quobin::SDK {
 

@@ -1,14 +1,14 @@
-#include "sdk/cashout/withdraw/WithdrawItem.h"
+#include "sdk/withdraw/WithdrawItem.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/ConditionPanel.h"
-#include "sdk/cashout/withdraw/PaymentTypeItem.h"
-#include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
 #include "sdk/framework/config/QBCurrencyConfig.h"
+#include "sdk/withdraw/ConditionPanel.h"
+#include "sdk/withdraw/PaymentTypeItem.h"
+#include "sdk/withdraw/QBWithdrawRequestController.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

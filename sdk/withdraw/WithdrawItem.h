@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sdk/cashout/withdraw/ItemPool.h"
 #include "sdk/core/server/AccountRecords.h"
+#include "sdk/withdraw/ItemPool.h"
 
 namespace Quobin::SDK {
 

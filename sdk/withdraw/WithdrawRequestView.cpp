@@ -1,4 +1,4 @@
-#include "sdk/cashout/withdraw/WithdrawRequestView.h"
+#include "sdk/withdraw/WithdrawRequestView.h"
 
 #include <algorithm>
 #include <array>
@@ -9,12 +9,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "sdk/cashout/withdraw/PaymentTypeItem.h"
-#include "sdk/cashout/withdraw/QBWithdrawRequestController.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/withdraw/PaymentTypeItem.h"
+#include "sdk/withdraw/QBWithdrawRequestController.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 namespace Quobin::SDK {
 

@@ -1,4 +1,4 @@
-#include "sdk/cashout/withdraw/WithdrawRules.h"
+#include "sdk/withdraw/WithdrawRules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,9 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/activities/invite/GameInviteView.h"
 #include "sdk/activities/invite/InviteUserItem.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/games/shared/RoundRules.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
 
 namespace Quobin::SDK {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "sdk/activities/raffle/QBRaffleController.h"
 #include "sdk/activities/shared/ServerPicture.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/framework/view/EnterMotions.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
 

@@ -3,11 +3,11 @@
 #include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "platform/standin/ShareStandIn.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/facade/QB.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/views/RuleView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {

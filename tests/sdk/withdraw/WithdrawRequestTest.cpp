@@ -4,7 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "sdk/framework/audio/QBAudio.h"
 #include "sdk/framework/config/QBDebugColorConfig.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 
 namespace test {
 namespace {

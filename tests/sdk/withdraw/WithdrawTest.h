@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/net/Http.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/server/ServerNet.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {

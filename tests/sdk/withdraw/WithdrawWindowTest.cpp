@@ -8,7 +8,7 @@
 #include "puzzle/flow/GameMgr.h"
 #include "sdk/core/login/SDKLogin.h"
 #include "sdk/core/views/GameToastView.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 
 namespace test {
 namespace {
