@@ -91,8 +91,8 @@ void StatsDemoScripts::AddButton(const std::string& operation, Action action) {
 }
 
 void StatsDemoScripts::OnAccountChange(const SDKBus::AccountChange& balances) {
-  coin = balances.coins;
-  cash = balances.cash;
+  coin = balances.coins.Amount();
+  cash = balances.cash.Amount();
   m_Coin->SetText(fmt::format("{:.0f}", coin));
   m_Cash->SetText(fmt::format("{:.2f}", cash));
 }

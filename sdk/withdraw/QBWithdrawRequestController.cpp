@@ -27,7 +27,7 @@ void Tell(const Order& order, void (RequestDelegate::*notice)(const Args&...), c
 
 void Debit(const WithdrawLimitInfo& option) {
   const eCurrency currency = PaidInCash(option) ? LoginUserInfo::currency() : eCurrency::GOLD;
-  LoginUserInfo::SetAccount(currency, std::max(BalanceAfter(option, LoginUserInfo::GetAccount(currency)), 0.));
+  LoginUserInfo::SetAccount(currency, std::max(BalanceAfter(option, LoginUserInfo::GetAccount(currency)), Money()));
   QBWithdrawController::FetchList(PaidInCash(option) ? eCurrencyType::CASH : eCurrencyType::COIN);
   AppsFlyerEventTracker::Track(eventGameTrack::withdraw_accountui_submitclick_1,
                                {"type", TrackedAsset(option.costType)});

@@ -70,7 +70,8 @@ void WithdrawItem::OnClick() {
 bool WithdrawItem::CheckBalance() const {
   if (WithdrawInnerView::ForFix(WithdrawInnerView::GetWithdrawType())) return true;
   const bool cash = PaidInCash(data);
-  if (BalanceAfter(data, cash ? LoginUserInfo::Cash() : LoginUserInfo::Coins()) >= 0) return true;
+  if (BalanceAfter(data, LoginUserInfo::GetAccount(cash ? LoginUserInfo::currency() : eCurrency::GOLD)) >= Money())
+    return true;
   GameToastView::Show(fmt::format("Reach {} to cash out", cash ? Amount(data.total, data.symbol) : CoinPrice(data)));
   return false;
 }

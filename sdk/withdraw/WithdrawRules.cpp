@@ -9,10 +9,10 @@
 
 namespace Quobin::SDK::WithdrawRules {
 
-double BalanceAfter(const WithdrawLimitInfo& option, double balance) {
+Money BalanceAfter(const WithdrawLimitInfo& option, Money balance) {
   // In whole cents: 0.7 - 0.2 in floats falls just short of 0.5, which would put the next card out of reach.
   const Money price = PaidInCash(option) ? Money::Of(option.total).value_or(Money()) : Money::OrZero(option.cost);
-  return (Money::OrZero(balance) - price).Amount() + 0.;
+  return balance - price;
 }
 
 double CoinWorth(const WithdrawLimitInfo& option, double coins) {

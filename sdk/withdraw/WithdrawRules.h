@@ -17,7 +17,7 @@ namespace Quobin::SDK::WithdrawRules {
   return costType == static_cast<int>(eCurrencyType::CASH) ? 2 : 1;
 }
 /// What is left of the balance that pays for the option; negative when it does not reach.
-[[nodiscard]] double BalanceAfter(const WithdrawLimitInfo& option, double balance);
+[[nodiscard]] Money BalanceAfter(const WithdrawLimitInfo& option, Money balance);
 /// In dollars, at the option's rate; 0 when it has none.
 [[nodiscard]] double CoinWorth(const WithdrawLimitInfo& option, double coins);
 /// From 0 to 1.

@@ -111,7 +111,7 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
     }
     if (!LoginUserInfo::IsLoggedIn()) return;
     const sandbox::Statement books = Server().Books();
-    ASSERT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), books.coins) << Trail();
+    ASSERT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), Money::FromCents(books.coins * 100)) << Trail();
     ASSERT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents) << Trail();
   }
 

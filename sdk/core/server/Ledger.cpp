@@ -64,7 +64,7 @@ struct KeptLedger {
 
 std::map<eCurrency, Money> HeldBalances() {
   std::map<eCurrency, Money> balances;
-  for (const eCurrency currency : kHeld) balances[currency] = Money::OrZero(LoginUserInfo::GetAccount(currency));
+  for (const eCurrency currency : kHeld) balances[currency] = LoginUserInfo::GetAccount(currency);
   return balances;
 }
 
