@@ -7,9 +7,9 @@
 #include "platform/standin/StandIns.h"
 #include "puzzle/Puzzle.h"
 #include "sandbox/Sandbox.h"
-#include "sdk/core/QuobinSDK.h"
-#include "sdk/core/StatsDemoScripts.h"
+#include "sdk/demo/StatsDemoScripts.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
+#include "sdk/wiring/QuobinSDK.h"
 
 namespace app {
 namespace {

@@ -8,13 +8,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "puzzle/board/BlockMgr.h"
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/board/BoomGuide.h"
 #include "puzzle/flow/CountdownTools.h"
-#include "puzzle/flow/Game.h"
-#include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/MainView.h"
+#include "puzzle/wiring/Game.h"
+#include "puzzle/wiring/LevelFlow.h"
 #include "puzzle/ztbase/UISys.h"
 
 namespace app {
@@ -25,8 +26,8 @@ using namespace HXGame;
 using namespace ZTBASE;
 using Json = nlohmann::ordered_json;
 
-const GameMgr& RunningGame() {
-  const GameMgr* game = GameMgr::Current();
+const LevelFlow& RunningGame() {
+  const LevelFlow* game = LevelFlow::Current();
   if (!game || !game->Board()) throw DriveError("no level is on the board");
   return *game;
 }
@@ -47,17 +48,17 @@ int ReadIndex(Console::Arguments& arguments) {
 }  // namespace
 
 BoardState ReadBoard() {
-  const GameMgr& game = RunningGame();
+  const LevelFlow& game = RunningGame();
   const auto* countdown = GameRoot::Ins()->MainView->GetNode().GetInChildren<CountdownTools>();
   return {game.Level().level, countdown->SecondsLeft(), countdown->Pause, game.Board()->Faces()};
 }
 
 void TouchCell(Cell cell) {
-  const GameMgr& game = RunningGame();
+  const LevelFlow& game = RunningGame();
   if (!game.Board()->Blocks().Contains(cell)) {
     throw DriveError(fmt::format("the board has no cell {} {}", cell.row, cell.col));
   }
-  const Vec2 point = GameRoot::Ins()->MainCamera->WorldToScreen(CellPosition(game.Level().difficulty, cell));
+  const Vec2 point = BoardRoot::Ins()->MainCamera->WorldToScreen(CellPosition(game.Level().difficulty, cell));
   Driver().Touch({point.x, Screen::Size().y - point.y});
 }
 
@@ -67,7 +68,7 @@ std::vector<std::string> ActiveViews() {
     if (const Node* layer = Scene::Find(path)) std::ranges::copy(layer->Children(), std::back_inserter(views));
   }
   std::ranges::stable_sort(views, {}, SortingOrder);
-  if (const GameRoot* root = GameRoot::Ins()) views.insert(views.begin(), &root->BoomGuide->GetNode());
+  if (const BoardRoot* root = BoardRoot::Ins()) views.insert(views.begin(), &root->BoomGuide->GetNode());
 
   std::vector<std::string> names;
   for (const Node* view : views) {

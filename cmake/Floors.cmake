@@ -1,16 +1,48 @@
 # Each floor of the house is a library of its own, and its folder is its only include root: the build mirrors the
 # folder under build/floors/TARGET, with links to its files and subfolders but not to the floors nested in it. A file
 # sees the headers of its own floor and of the floors that its target links, so an #include that runs up a floor
-# finds no file, and tools/layers/floors.txt is the second net.
+# finds no file, and tools/layers/floors.txt is the second net. That table is also the one map of the floors: each
+# floor's library links the floors that its line names, and nothing else of the project.
 
 set(TWOTURN_FLOORS_DIR ${CMAKE_BINARY_DIR}/floors)
 file(REMOVE_RECURSE ${TWOTURN_FLOORS_DIR})
 set_property(GLOBAL PROPERTY TWOTURN_FLOORS "")
 
-# twoturn_floor(TARGET FOLDER [INTERFACE]): TARGET's headers are FOLDER's. Without INTERFACE the target is a static
-# library, and each folder's CMakeLists.txt adds its sources to it.
+# A floor's target is its folder with '-' for '/'.
+function(_twoturn_floor_target folder out)
+  string(REPLACE "/" "-" target "${folder}")
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
+set(TWOTURN_FLOOR_TABLE ${PROJECT_SOURCE_DIR}/tools/layers/floors.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TWOTURN_FLOOR_TABLE})
+set_property(GLOBAL PROPERTY TWOTURN_TABLE_FLOORS "")
+file(STRINGS ${TWOTURN_FLOOR_TABLE} _twoturn_table_lines REGEX "^floor ")
+foreach(line IN LISTS _twoturn_table_lines)
+  if(NOT line MATCHES "^floor +([^ :]+)(:([^-]*))? +-- ")
+    message(FATAL_ERROR "${TWOTURN_FLOOR_TABLE}: cannot read the floor of \"${line}\"")
+  endif()
+  set(folder ${CMAKE_MATCH_1})
+  separate_arguments(below UNIX_COMMAND "${CMAKE_MATCH_3}")
+  set(targets "")
+  foreach(floor IN LISTS below)
+    _twoturn_floor_target(${floor} target)
+    list(APPEND targets ${target})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TWOTURN_TABLE_FLOORS ${folder})
+  set_property(GLOBAL PROPERTY TWOTURN_BELOW_${folder} "${targets}")
+endforeach()
+
+# twoturn_floor(TARGET FOLDER [INTERFACE]): TARGET's headers are FOLDER's, and it links the floors that the table
+# puts under FOLDER. Without INTERFACE the target is a static library, and each folder's CMakeLists.txt adds its
+# sources to it.
 function(twoturn_floor target folder)
   cmake_parse_arguments(PARSE_ARGV 2 floor "INTERFACE" "" "")
+  get_property(known GLOBAL PROPERTY TWOTURN_TABLE_FLOORS)
+  _twoturn_floor_target(${folder} expected)
+  if(NOT folder IN_LIST known OR NOT target STREQUAL expected)
+    message(FATAL_ERROR "Floor ${target} (${folder}): the table names no floor ${folder}, or its target is ${expected}")
+  endif()
   if(floor_INTERFACE)
     add_library(${target} INTERFACE)
     set(scope INTERFACE)
@@ -18,10 +50,11 @@ function(twoturn_floor target folder)
     add_library(${target} STATIC)
     set(scope PUBLIC)
   endif()
-  if(folder)
-    target_include_directories(${target} ${scope} ${TWOTURN_FLOORS_DIR}/${target})
-    set_property(GLOBAL APPEND PROPERTY TWOTURN_FLOORS "${target}=${folder}")
-  endif()
+  target_include_directories(${target} ${scope} ${TWOTURN_FLOORS_DIR}/${target})
+  set_property(GLOBAL APPEND PROPERTY TWOTURN_FLOORS "${target}=${folder}")
+  get_property(below GLOBAL PROPERTY TWOTURN_BELOW_${folder})
+  target_link_libraries(${target} ${scope} ${below})
+  set_property(GLOBAL PROPERTY TWOTURN_LINKS_${target} "${below}")
 endfunction()
 
 # Links ROOT/PATH's entries into MIRROR/PATH, leaving out the floor folders in NESTED and going into the folders that
@@ -56,6 +89,12 @@ function(twoturn_mirror_floors)
   foreach(floor IN LISTS floors)
     string(REGEX REPLACE "^[^=]*=" "" folder "${floor}")
     list(APPEND folders ${folder})
+  endforeach()
+  get_property(known GLOBAL PROPERTY TWOTURN_TABLE_FLOORS)
+  foreach(folder IN LISTS known)
+    if(NOT folder IN_LIST folders)
+      message(FATAL_ERROR "${TWOTURN_FLOOR_TABLE} names the floor ${folder}, which builds no library")
+    endif()
   endforeach()
   foreach(floor IN LISTS floors)
     string(REGEX REPLACE "=.*$" "" target "${floor}")

@@ -7,6 +7,16 @@
 #include "engine/core/Singles.h"
 
 namespace engine {
+namespace {
+
+thread_local bool t_refusesSingles = false;
+
+/// The singles belong to the main thread, which may change them at any moment.
+void CheckThread() {
+  if (t_refusesSingles) throw std::logic_error("A job of the worker asked for a single of the runtime");
+}
+
+}  // namespace
 
 void* SingleStore::Find(const void* key) const {
   const auto found = m_byKey.find(key);
@@ -42,12 +52,16 @@ SingleStore* SingleStore::s_current = nullptr;
 
 const Application& Application::Inst() { return *FindSingle<Application>(); }
 
+void detail::RefuseSinglesOnThisThread() { t_refusesSingles = true; }
+
 void* detail::FindSingle(const void* key) {
+  CheckThread();
   const SingleStore* store = SingleStore::Current();
   return store ? store->Find(key) : nullptr;
 }
 
 void* detail::AddSingle(const void* key, std::shared_ptr<void> single) {
+  CheckThread();
   SingleStore* store = SingleStore::Current();
   if (!store) throw std::logic_error("A single was asked for while no Runtime exists");
   return store->Add(key, std::move(single));

@@ -11,6 +11,8 @@ namespace detail {
 template <class T>
 inline constexpr char kSingleKey = 0;
 
+/// For the worker's thread: from then on, asking for a single there throws.
+void RefuseSinglesOnThisThread();
 void* FindSingle(const void* key);
 void* AddSingle(const void* key, std::shared_ptr<void> single);
 void DropSingle(const void* key);

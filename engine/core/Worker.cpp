@@ -38,6 +38,7 @@ void Worker::Free(std::shared_ptr<const void> held) {
 }
 
 void Worker::Serve() {
+  detail::RefuseSinglesOnThisThread();
   std::unique_lock lock(m_mutex);
   while (true) {
     m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });

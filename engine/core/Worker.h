@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -23,13 +24,17 @@ class Worker {
   static Worker& Inst();
 
   /// `work` runs on the worker's thread and must touch nothing that the main thread owns: it gets what it needs by
-  /// value. `done` receives the result on the main thread, in a later frame; the result is then freed on the worker's
-  /// thread, since a long reply takes the frame a while to free.
+  /// value, and a single of the runtime that it asks for throws. `done` receives the result on the main thread, in a
+  /// later frame; the result is then freed on the worker's thread, since a long reply takes the frame a while to free.
+  /// When `work` throws, the error is logged and `done` receives `R{}`, so `R` must say "nothing" so.
   template <class F, class R = std::invoke_result_t<F&>>
+  requires std::is_default_constructible_v<R>
   void Run(F work, std::type_identity_t<Callback<const R&>> done) {
     Queue([this, work = std::move(work), done = std::move(done)]() mutable -> Action {
+      auto made = std::make_shared<R>();
+      Guarded([&] { *made = work(); });
       // Shared by every copy of the action, so that the one that runs holds the last reference.
-      auto result = std::make_shared<std::shared_ptr<const R>>(std::make_shared<R>(work()));
+      auto result = std::make_shared<std::shared_ptr<const R>>(std::move(made));
       return [this, done = std::move(done), result] {
         std::shared_ptr<const R> taken = std::exchange(*result, nullptr);
         if (!taken) return;

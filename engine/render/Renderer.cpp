@@ -17,7 +17,7 @@
 #include "engine/render/WarmUp.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/ResourceCache.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 
@@ -111,7 +111,7 @@ void Renderer::DrawScene() {
       }
     }
   }
-  ResourceCache::Inst().EvictIdleAtlases();
+  Resources::EvictIdleAtlases();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!HidesWholeWindow(batches)) {

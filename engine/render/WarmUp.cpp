@@ -11,7 +11,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/ResourceCache.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ WarmUp::WarmUp() {
       m_trials.push_back({{.texture = texture, .opaque = true}, nullptr, color});
     }
   }
-  for (const std::string& path : ResourceCache::PathsOf(".mat")) {
+  for (const std::string& path : Resources::PathsOf(".mat")) {
     const MaterialPtr material = Resources::LoadMaterial(path);
     if (!material || material->shader.empty()) continue;
     // Its own pictures would bring their atlases into memory.

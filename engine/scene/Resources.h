@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,36 @@ Node* Instantiate(std::string_view path, Node* parent = nullptr);
 [[nodiscard]] const std::vector<SpritePtr>& LoadSprites(std::string_view folder);
 /// The content of a file; this path includes the extension.
 [[nodiscard]] std::optional<std::string> ReadText(std::string_view file);
+/// Where a file is on disk; none for a path that leaves the resources.
+[[nodiscard]] std::optional<std::string> FileOf(std::string_view file);
+/// The resource path of every file with this extension, in order.
+[[nodiscard]] std::vector<std::string> PathsOf(std::string_view extension);
+
+/// Frees the memory of the atlases that have not been drawn for a while, and of the oldest past the driver tuning's
+/// budget; they come back when they are drawn. Called once a frame, after what the frame draws has been touched and
+/// before it is bound.
+void EvictIdleAtlases();
 
 }  // namespace Resources
+
+/// How the functions above read what they give. Only the runtime stands on every floor that defines a kind of
+/// resource, so it sets these when it starts; until then nothing is found.
+struct ResourceReaders {
+  template <class T>
+  using Reader = std::shared_ptr<const T> (*)(std::string_view path);
+  template <template <class> class Of>
+  using Each = std::tuple<Of<Sprite>, Of<Sound>, Of<Material>, Of<Template>>;
+
+  static ResourceReaders& Inst();
+
+  /// Null, without a word, when there is none.
+  Each<Reader> find{};
+  /// Null, having logged an error that names the path, when it is missing or broken.
+  Each<Reader> load{};
+  MaterialPtr (*copy)(const std::shared_ptr<const Material>& material) = nullptr;
+  const std::vector<SpritePtr>& (*spritesIn)(std::string_view folder) = nullptr;
+  void (*evictIdleAtlases)() = nullptr;
+  /// What a folder holds until then.
+  const std::vector<SpritePtr> none;
+};
 }  // namespace engine

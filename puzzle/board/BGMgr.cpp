@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Screen.h"
-#include "puzzle/flow/GameRoot.h"
+#include "puzzle/board/BoardRoot.h"
 
 namespace HXGame {
 
@@ -16,23 +16,23 @@ constexpr float kReferenceAspect = 1.7786666f;
 constexpr float kLargestScale = 1.01f;
 
 void HideFrames() {
-  for (const auto& frame : GameRoot::Ins()->BoardList) frame->SetActive(false);
+  for (const auto& frame : BoardRoot::Ins()->BoardList) frame->SetActive(false);
 }
 
 }  // namespace
 
 void BGMgr::ResetBlockBG() {
   HideFrames();
-  GameRoot::Ins()->Parent->SetScale(1);
-  GameRoot::Ins()->Parent->SetPosition(Vec2(0));
+  BoardRoot::Ins()->Parent->SetScale(1);
+  BoardRoot::Ins()->Parent->SetPosition(Vec2(0));
 }
 
 void BGMgr::SetBGScale(const GameData& gameData) {
   HideFrames();
-  GameRoot::Ins()->BoardList.at(gameData.difficulty)->SetActive(true);
+  BoardRoot::Ins()->BoardList.at(gameData.difficulty)->SetActive(true);
 }
 
-void BGMgr::MoveBlockBoard() { GameRoot::Ins()->Parent->SetScale(ScaleFor(Screen::Size())); }
+void BGMgr::MoveBlockBoard() { BoardRoot::Ins()->Parent->SetScale(ScaleFor(Screen::Size())); }
 
 float BGMgr::ScaleFor(Vec2 screenSize) {
   return std::min(kReferenceAspect / (screenSize.y / screenSize.x), kLargestScale);

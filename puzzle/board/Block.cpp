@@ -5,11 +5,12 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/board/BoomGuide.h"
 #include "puzzle/flow/GameConfig.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/MainView.h"
 
 namespace HXGame {
@@ -93,7 +94,7 @@ void Block::_Update() {
 }
 
 void Block::MyOnMouseDown(Vec2 worldPoint) {
-  if (!m_BoxCollider->Contains(worldPoint) || GameRoot::Ins()->BoomGuide->GetIsOverlapPoint()) return;
+  if (!m_BoxCollider->Contains(worldPoint) || BoardRoot::Ins()->BoomGuide->GetIsOverlapPoint()) return;
   m_AddClickCubeDeleget(this);
   if (!IsAlive()) return;
   m_PressTweener.Kill();
@@ -180,8 +181,7 @@ void Block::DoMoveDot() {
 }
 
 void Block::DotMove() {
-  const GameRoot& root = *GameRoot::Ins();
-  const Vec2 target = root.MainCamera->ScreenToWorld(root.MainView->GetSliderScreenPos());
+  const Vec2 target = BoardRoot::Ins()->MainCamera->ScreenToWorld(GameRoot::Ins()->MainView->GetSliderScreenPos());
   m_DotTweener.Kill();
   SetDotOrder(kStarFlyingOrder);
   m_DotTweener = Tween::Move(*m_Dot, target, GameConfig::BlockDotRemoveTime).SetEase(Ease::InBack).OnComplete([this] {

@@ -4,14 +4,15 @@
 #include <iterator>
 
 #include "puzzle/board/BoardOffers.h"
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/flow/GameConfig.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameDataSys.h"
 #include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/MainView.h"
 #include "puzzle/ui/SDKView.h"
 #include "puzzle/ztbase/EventSys.h"
@@ -36,7 +37,7 @@ void CreditScore(const BlockList& cells) {
 }
 
 Node& PlaceOnBoard(Node& node, Vec2 position, float scale) {
-  node.SetParent(GameRoot::Ins()->Parent);
+  node.SetParent(BoardRoot::Ins()->Parent);
   node.SetPosition(position);
   node.SetScale(scale);
   return node;

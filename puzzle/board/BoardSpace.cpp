@@ -1,8 +1,8 @@
 #include "puzzle/board/BoardSpace.h"
 
 #include "engine/input/Input.h"
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/flow/GameConfig.h"
-#include "puzzle/flow/GameRoot.h"
 
 namespace HXGame {
 
@@ -10,7 +10,7 @@ using namespace engine;
 
 Vec2 CellPosition(int difficulty, Cell cell) {
   const Vec2 middle = Vec2(GameConfig::Col[difficulty] - 1, GameConfig::Row[difficulty] - 1) / 2.f;
-  return GameRoot::Ins()->Parent->ToWorld()((Vec2(cell.col, cell.row) - middle) * GameConfig::Distance[difficulty]);
+  return BoardRoot::Ins()->Parent->ToWorld()((Vec2(cell.col, cell.row) - middle) * GameConfig::Distance[difficulty]);
 }
 
 std::optional<Vec2> NewBoardTouch() {
@@ -18,7 +18,7 @@ std::optional<Vec2> NewBoardTouch() {
   if (input.Touches().empty()) return std::nullopt;
   const Touch& touch = input.Touches().front();
   if (touch.phase != TouchPhase::Began || input.IsOverUI(touch.fingerId)) return std::nullopt;
-  return GameRoot::Ins()->MainCamera->ScreenToWorld(touch.position);
+  return BoardRoot::Ins()->MainCamera->ScreenToWorld(touch.position);
 }
 
 }  // namespace HXGame

@@ -1,9 +1,9 @@
 #include "puzzle/board/BoomMgr.h"
 
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/board/BoomGuide.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/ztbase/GameUtlis.h"
 #include "puzzle/ztbase/ObjectBase.h"
 
@@ -26,7 +26,7 @@ void BoomMgr::SetBoom() {
   m_targetBlock = (*m_BlockBoard)[{row, col}];
   m_targetBlock->ShowBoom();
   StartBoomTime();
-  if (!GameDataMgr::Ins().GetBoomGuideEnd()) GameRoot::Ins()->BoomGuide->Show(*m_targetBlock);
+  if (!GameDataMgr::Ins().GetBoomGuideEnd()) BoardRoot::Ins()->BoomGuide->Show(*m_targetBlock);
 }
 
 void BoomMgr::StartBoomTime() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "puzzle/board/BoardRoot.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/board/LinkRules.h"
-#include "puzzle/flow/GameRoot.h"
 
 namespace HXGame {
 
@@ -47,12 +47,12 @@ void LineMgr::DrawSegments(const BlockList& path, const MaterialPtr& material) c
 }
 
 void LineMgr::DrawLine(const BlockList& path) const {
-  DrawSegments(InTravelOrder(path), GameRoot::Ins()->LineSucMat);
+  DrawSegments(InTravelOrder(path), BoardRoot::Ins()->LineSucMat);
   for (const auto& block : path) block->ShowDot();
 }
 
 void LineMgr::DrawLineError(const BlockList& path) const {
-  DrawSegments(InTravelOrder(path), GameRoot::Ins()->LineErrMat);
+  DrawSegments(InTravelOrder(path), BoardRoot::Ins()->LineErrMat);
   int number = 0;
   for (const std::size_t turn : TurnsOf(CellsOf(path))) {
     path[turn]->ShowNumDot(++number);

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <memory>
 
 #include "puzzle/flow/ExcelSys.h"
 #include "puzzle/flow/GameData.h"
 #include "puzzle/flow/GameJsonData.h"
-
-namespace Quobin::SDK {
-struct AchievementConfig;
-}
 
 namespace HXGame {
 
@@ -65,9 +60,6 @@ class GameDataMgr {
   void SignCards() { Set(m_GameJsonData.cards, 1); }
   void SignWheel() { Set(m_GameJsonData.wheel, 1); }
   void SignPrize() { Set(m_GameJsonData.prize, 1); }
-
-  /// The achievement milestones, once the SDK has answered. They are never saved.
-  std::shared_ptr<const Quobin::SDK::AchievementConfig> ArchivementModel;
 
  private:
   void Set(int& field, int value);

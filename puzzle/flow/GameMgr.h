@@ -1,59 +1,51 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/core/Singles.h"
 #include "puzzle/flow/GameData.h"
 #include "puzzle/flow/HXGame.h"
 #include "puzzle/ztbase/GameSys.h"
 
 namespace HXGame {
 
-class BlockMgr;
-
-/// The level flow: it builds each level's board, restarts it, moves on, and ends it as lost.
+/// The level flow: it builds each level's board, restarts it, moves on, and ends it as lost. It deals boards and opens
+/// screens, which stand on the floors above, so the game sets how it is made (`Maker`) when it starts.
 class GameMgr : public ZTBASE::GameSys {
  public:
-  GameMgr();
-  ~GameMgr() override;
+  struct Maker {
+    [[nodiscard]] static Maker& Inst() { return engine::Single<Maker>(); }
+    GameMgr& (*make)() = nullptr;
+  };
 
-  /// Null until play has first started, with `GameSys::Ins().CreatGame<GameMgr>()`.
+  /// Null until play has first started, with `Create`.
   [[nodiscard]] static GameMgr* Current() { return ZTBASE::GameSys::Ins().GetGame<GameMgr>(); }
+  /// The level flow, made on the first call.
+  static GameMgr& Create() { return Maker::Inst().make(); }
 
   /// Deals the saved level. The caller shows the HUD and starts its level.
-  void StartGame();
+  virtual void StartGame() = 0;
   /// Deals the saved level afresh, with a new countdown.
-  void ResetGame();
-  void NextLevel();
+  virtual void ResetGame() = 0;
+  virtual void NextLevel() = 0;
   void Revive() { ResetGame(); }
   /// Loses the level, to the bomb or to the countdown, unless it is lost or won already.
-  void GameOver(bool isBoom);
-  void GoHome();
+  virtual void GameOver(bool isBoom) = 0;
+  virtual void GoHome() = 0;
 
   /// Level time is the HUD's countdown and the bomb's fuse together. Whoever asks it to continue, it runs again only
   /// once nothing stands in the way of play.
-  void PauseTime() { SetPaused(true); }
-  void ContinueTime();
+  virtual void PauseTime() = 0;
+  virtual void ContinueTime() = 0;
   /// Whether the level is decided, or an ad, an SDK view that holds time, a pop-up, a guide or the unveiling of a
   /// game is up.
-  [[nodiscard]] bool IsPlayBlocked() const;
+  [[nodiscard]] virtual bool IsPlayBlocked() const = 0;
   /// The board is cleared, and waits for what lies between it and the next level.
-  [[nodiscard]] bool IsLevelWon() const;
+  [[nodiscard]] virtual bool IsLevelWon() const = 0;
 
-  void ReFreshBoard();
-  void BoomProp();
-  void PromptProp();
+  virtual void ReFreshBoard() = 0;
+  virtual void BoomProp() = 0;
+  virtual void PromptProp() = 0;
 
-  /// Null while no level is on the board.
-  [[nodiscard]] BlockMgr* Board() const { return m_BlockMgr.get(); }
-  [[nodiscard]] const GameData& Level() const { return m_GameData; }
-
- private:
-  void ClearLevel();
-  void DealLevel();
-  void SetPaused(bool paused);
-
-  std::unique_ptr<BlockMgr> m_BlockMgr;
-  GameData m_GameData;
+  [[nodiscard]] virtual const GameData& Level() const = 0;
 };
 
 }  // namespace HXGame

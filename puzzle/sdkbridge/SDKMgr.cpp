@@ -1,11 +1,16 @@
 #include "puzzle/sdkbridge/SDKMgr.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/storage/Preferences.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/QBPropConfig.h"
 #include "sdk/framework/events/SDKBus.h"
+#include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
 
@@ -17,6 +22,9 @@ namespace {
 using Quobin::SDK::QBGameSettleData;
 
 constexpr float kToastSeconds = 2;
+constexpr std::array<std::string_view, 7> kHarmlessSDKViews{"GameLoadingUI", "GameToastView", "BubbleGameView",
+                                                            "FloatGameView", "CommentView",   "QBFragmentBubbleView",
+                                                            "QBRecruitView"};
 
 struct BridgeState {
   bool success = false;
@@ -26,6 +34,8 @@ struct BridgeState {
   Signal<bool> adListeners;
   /// Of the last pass box that was settled, for its doubling.
   QBGameAward award;
+  double coins = 0, cash = 0;
+  std::shared_ptr<const AchievementConfig> milestones;
 };
 
 BridgeState& State() { return Single<BridgeState>(); }
@@ -40,7 +50,7 @@ void CopyGate(const QBEntrance::Table& gate) {
 void FetchMilestones() {
   if (!SDKMgr::IsAvailable(SDKEntranceType::ScoreArchivement)) return;
   SDKMgr::ScoreArchive([](const AchievementConfig& config) {
-    GameDataMgr::Ins().ArchivementModel = std::make_shared<AchievementConfig>(config);
+    State().milestones = std::make_shared<AchievementConfig>(config);
     if (!config.arry.empty()) EventSys::Ins().TriggerEvent(EventConfig::ScoreArchive);
   });
 }
@@ -55,6 +65,10 @@ void CreditIfProp(const QBGameAward& award) {
 
 void SDKMgr::InitSDK(d_InitSDKCallback callback) {
   InitData();
+  QBSDK::Quobin::SetAccountChangeBack([](double coins, double cash) {
+    State().coins = coins;
+    State().cash = cash;
+  });
   QBSDK::Quobin::Init([callback](const LoginBackData& answer) {
     Success() = answer.code == LoginBackData::kSuccess;
     if (Success()) {
@@ -88,6 +102,28 @@ void SDKMgr::AddAssetsChangeListener(d_AssetsChangeCallback callback) {
     callback(eSDKAssetsType::Cash, cash);
     callback(eSDKAssetsType::Gold, coins);
   });
+}
+
+double SDKMgr::Balance(eSDKAssetsType type) {
+  if (type == eSDKAssetsType::Gold) return State().coins;
+  return type == eSDKAssetsType::Cash ? State().cash : 0;
+}
+
+std::shared_ptr<const AchievementConfig>& SDKMgr::Milestones() { return State().milestones; }
+
+bool SDKMgr::IsHarmlessSDKView(std::string_view name) {
+  return std::ranges::find(kHarmlessSDKViews, name) != kHarmlessSDKViews.end();
+}
+
+bool SDKMgr::HoldsLevelTime(std::string_view sdkView, const Node* view) {
+  // However harmless a view is, a pop-up of its own covers the board.
+  const auto* sdkViewOnNode = view ? view->Get<Quobin::SDK::View::BaseView>() : nullptr;
+  if (sdkViewOnNode && sdkViewOnNode->ShowsPopUp()) return true;
+  // The bubble explains itself the first time, and that must be read in peace.
+  if (sdkView == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
+  // Closing this one only hides it.
+  if (sdkView == "QBRecruitDetailView") return Quobin::SDK::BaseView::CheckView(sdkView);
+  return !IsHarmlessSDKView(sdkView);
 }
 
 void SDKMgr::AddPropsChangeListener(d_PropsChangeListener callback) { QBSDK::Prop::RegisterAward(std::move(callback)); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/sdkbridge/SDKEventConfig.h"
@@ -30,11 +32,11 @@ enum class eSDKAssetsType { Unknown, Gold, Cash, Prop };
 /// The asset types of an award.
 inline constexpr int kCoinAward = 0, kPropAward = 2, kCashAward = 8;
 
+using d_AssetsChangeCallback = engine::Callback<eSDKAssetsType, double>;
 using d_InitSDKCallback = engine::Callback<bool>;
 using d_RewardVideoCallback = engine::Callback<eSDKRewardVideoResult>;
 /// With the SDK's text after a failure.
 using d_InterstitialCallback = engine::Callback<eSDKInterstitialResult, const std::string&>;
-using d_AssetsChangeCallback = engine::Callback<eSDKAssetsType, double>;
 /// The prop's id and the amount.
 using d_PropsChangeListener = engine::Callback<int, int>;
 /// Whether a full-screen ad is showing.
@@ -66,6 +68,14 @@ class SDKMgr {
 
   /// Each change tells the cash balance, then the coins.
   static void AddAssetsChangeListener(d_AssetsChangeCallback callback);
+  /// The balance, as the SDK last reported it; 0 for anything but the coins and the cash.
+  [[nodiscard]] static double Balance(eSDKAssetsType type);
+  /// The score milestones, once they have been fetched after the login.
+  [[nodiscard]] static std::shared_ptr<const AchievementConfig>& Milestones();
+  /// Whether play goes on under the SDK view of this class name.
+  [[nodiscard]] static bool IsHarmlessSDKView(std::string_view name);
+  /// Whether level time stands still while the SDK view of this name, on this node, is up.
+  [[nodiscard]] static bool HoldsLevelTime(std::string_view sdkView, const engine::Node* view);
   static void AddPropsChangeListener(d_PropsChangeListener callback);
   /// Told of each prop bought in the shop, with the purchase's receipt, once the server has booked it.
   static void AddPurchaseListener(engine::Callback<const std::string&, int, int> callback);

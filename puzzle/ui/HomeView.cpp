@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/ui/Amounts.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/MainView.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "puzzle/ztbase/UISys.h"
@@ -45,7 +45,7 @@ void HomeView::GoBtn() {
   SDKMgr::Track(SDKEventConfig::Game_start);
   GameSound::Ins()->PlayView();
   Hide();
-  GameSys::Ins().CreatGame<GameMgr>().StartGame();
+  GameMgr::Create().StartGame();
   MainView& hud = *GameRoot::Ins()->MainView;
   hud.Show();
   hud.InitData();

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "puzzle/flow/GameDataMgr.h"
-#include "puzzle/flow/GameRoot.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/GuideView.h"
 #include "puzzle/ui/HomeView.h"
 #include "puzzle/ui/SDKView.h"

@@ -6,14 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzle/flow/CountdownTools.h"
-#include "puzzle/flow/Game.h"
 #include "puzzle/flow/GameConfig.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/flow/GameSound.h"
 #include "puzzle/ui/Amounts.h"
 #include "puzzle/ui/CircleGuideView.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/LevelTime.h"
 #include "puzzle/ui/PropTools.h"
 #include "puzzle/ui/Props.h"
@@ -190,7 +189,7 @@ void MainView::OnPropVideo(const Prop& prop, eSDKRewardVideoResult result) {
 void MainView::OnViewUpdate(const Quobin::SDK::View::ViewRegistry* views) {
   if (!views) return;
   for (const auto& [name, view] : *views) {
-    if (Game::HoldsLevelTime(name, view ? &view->GetNode() : nullptr)) return PauseLevelTime();
+    if (SDKMgr::HoldsLevelTime(name, view ? &view->GetNode() : nullptr)) return PauseLevelTime();
   }
   // A toast or the loading overlay may come and go under the shop, during an ad or after the level is won.
   ContinueLevelTime();

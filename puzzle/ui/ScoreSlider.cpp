@@ -33,7 +33,7 @@ void ScoreSlider::Bind(Fields& fields) {
 }
 
 void ScoreSlider::InitSlider() {
-  const auto config = GameDataMgr::Ins().ArchivementModel;
+  const auto config = SDKMgr::Milestones();
   if (!SDKMgr::IsAvailable(SDKEntranceType::ScoreArchivement) || !config) return;
   // A bar without length would start over for ever.
   if (config->arry.size() <= kCashBox || config->arry[kCashBox] <= 0) return;

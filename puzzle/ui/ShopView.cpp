@@ -1,8 +1,6 @@
 #include "puzzle/ui/ShopView.h"
 
 #include "engine/ui/Button.h"
-#include "puzzle/flow/Game.h"
-#include "puzzle/flow/GameRoot.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
 #include "puzzle/ui/BuyView.h"
 #include "puzzle/ui/ComgratulationsView.h"
@@ -33,8 +31,8 @@ std::vector<ShopItemData> ReadOffers(const JsonValue& config) {
 }
 
 double BalanceIn(std::string_view currency) {
-  if (currency == kCoinCurrency) return Game::Ins()->GoldAmount;
-  return currency == kCashCurrency ? Game::Ins()->CashAmount : 0;
+  if (currency == kCoinCurrency) return SDKMgr::Balance(eSDKAssetsType::Gold);
+  return currency == kCashCurrency ? SDKMgr::Balance(eSDKAssetsType::Cash) : 0;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "puzzle/ui/Props.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/Ledger.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 #include "tests/stress/Stress.h"
 #include "tests/support/DiskFault.h"
 
@@ -133,9 +133,12 @@ TEST_F(KilledPaymentTest, APurchaseThatTheDiskCannotKeepIsNotSentAndGoesOnceItCa
     SCOPED_TRACE(way == DiskFault::Way::Folder ? "a folder in its place" : "a full disk");
     const std::int64_t coins = Server().Books().coins;
     const int hints = Hints();
+    // The shop opens before the disk fills, since the in-process sandbox shares the disk and notes every request.
+    Press("m_Shop");
+    Press("m_BuyBtn");
     {
       const DiskFault fault(ledger, way);
-      Buy();
+      Tap("m_Buy");
       Wait(.5);
       EXPECT_THAT(Toast(), testing::HasSubstr("cannot save on this device")) << "the window says why, plainly";
       EXPECT_TRUE(Server().Journal(kPay).empty()) << "nothing goes out that could not be kept";

@@ -10,7 +10,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
-#include "engine/scene/ResourceCache.h"
+#include "engine/runtime/ResourceCache.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "puzzle/flow/GameMgr.h"
@@ -111,7 +111,7 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
     }
     if (!LoginUserInfo::IsLoggedIn()) return;
     const sandbox::Statement books = Server().Books();
-    ASSERT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), books.coins) << Trail();
+    ASSERT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), Money::FromCents(books.coins * 100)) << Trail();
     ASSERT_EQ(std::llround(LoginUserInfo::Cash() * 100), books.cents) << Trail();
   }
 

@@ -3,7 +3,7 @@
 #include "puzzle/ui/Props.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/Ledger.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 #include "tests/support/SecondGame.h"
 
 namespace test {

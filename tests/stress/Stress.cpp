@@ -13,8 +13,8 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
-#include "puzzle/flow/Game.h"
 #include "puzzle/flow/GameMgr.h"
+#include "puzzle/sdkbridge/SDKMgr.h"
 #include "tests/support/Phone.h"
 #include "tools/tour/Play.h"
 
@@ -31,7 +31,8 @@ bool IsCovered() {
   const Driver driver;
   const auto covers = [](const std::string& view) {
     if (view == "BubbleGameView") return Preferences::Inst().GetInt("GameBubblePlayFirst") == 0;
-    return view != "MainView" && view != "SDKView" && view != "QBRecruitView" && !HXGame::Game::IsHarmlessSDKView(view);
+    return view != "MainView" && view != "SDKView" && view != "QBRecruitView" &&
+           !HXGame::SDKMgr::IsHarmlessSDKView(view);
   };
   return std::ranges::any_of(app::ActiveViews(), covers) ||
          std::ranges::any_of(std::array{"TestAd", "ShareSheet", "m_NewFunctionView", "CommentView", "m_GetBtn"},

@@ -2,9 +2,9 @@
 
 #include "engine/time/Clock.h"
 #include "platform/standin/StandIns.h"
-#include "sdk/core/QuobinSDK.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
 #include "sdk/framework/net/EncryUtil.h"
+#include "sdk/wiring/QuobinSDK.h"
 
 namespace test {
 

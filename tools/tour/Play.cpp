@@ -6,7 +6,7 @@
 #include "engine/storage/Files.h"
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/flow/GameDataSys.h"
-#include "puzzle/flow/GameMgr.h"
+#include "puzzle/wiring/LevelFlow.h"
 
 namespace tour {
 
@@ -29,7 +29,7 @@ void WriteSave(const Application& application, const GameJsonData& save) {
   Files::Replace(application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save), /*flush=*/false);
 }
 
-bool HasBoard() { return GameMgr::Current() && GameMgr::Current()->Board(); }
+bool HasBoard() { return LevelFlow::Current() && LevelFlow::Current()->Board(); }
 
 void AwaitBoard() {
   if (!Driver().WaitUntil(HasBoard)) {

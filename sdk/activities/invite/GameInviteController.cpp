@@ -4,9 +4,9 @@
 #include "sdk/activities/invite/GameInviteView.h"
 #include "sdk/activities/invite/InviteRules.h"
 #include "sdk/activities/invite/InviteUserItem.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/games/shared/RoundRules.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
 
 namespace Quobin::SDK {
 

@@ -9,8 +9,8 @@
 #include "sdk/activities/invite/GameInviteController.h"
 #include "sdk/activities/invite/InviteRules.h"
 #include "sdk/activities/invite/InviteUserItem.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
 

@@ -10,6 +10,7 @@
 #include "sdk/core/facade/QBLib.h"
 #include "sdk/framework/view/EnterMotions.h"
 #include "sdk/framework/view/RemotePicture.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
 
@@ -64,7 +65,7 @@ void SpinSettleWidget::OnClaimBtn_Click() {
     const auto completion = WhileAlive([this](bool success, const std::string&) {
       if (success) Hide();
     });
-    return QBLib::Instance().ShowSmallWithdrawView(QBEnum::WITHDRAW_LUCKY_SPIN, completion, kGiftCardAmount);
+    return QBWithdrawController::ShowMicro(QBEnum::WITHDRAW_LUCKY_SPIN, kGiftCardAmount, completion);
   }
   if (mAdv.ads.reality.interstitial == 1) ShowInterstitial();
   OnCloseBtn_Click();

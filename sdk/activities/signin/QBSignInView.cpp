@@ -1,8 +1,9 @@
 #include "sdk/activities/signin/QBSignInView.h"
 
 #include "engine/ui/Button.h"
+#include "sdk/activities/signin/GameSignInController.h"
 #include "sdk/core/Core.h"
-#include "sdk/core/facade/QBSDK.h"
+#include "sdk/core/facade/EntranceHooks.h"
 
 namespace Quobin::SDK {
 
@@ -17,16 +18,17 @@ void QBSignInView::OnCreate() {
 }
 
 void QBSignInView::OnStart() {
-  mBtn->onClick.Add([] { QBSDK::SignIn::Show(std::make_shared<ViewImp>()); });
+  mBtn->onClick.Add([] { EntranceHooks::Inst().signIn(std::make_shared<ViewImp>()); });
 }
 
 void QBSignInView::OnLogin() {
   if (!QBEntrance::Available()[EntranceType::SignIn]) return;
-  QBSDK::SignIn::RegeistSignInComplete(WhileAlive([this](bool complete) {
+  Global::GetController<GameSignInController>()->RegeistSignInComplete(WhileAlive([this](bool complete) {
     GetNode().SetActive(!complete);
-    mPoint->SetActive(!QBSDK::SignIn::HasSignInToday());
+    mPoint->SetActive(!GameSignInController::HasSignToday());
   }));
-  QBSDK::SignIn::RegeistTodayFinish(WhileAlive([this] { mPoint->SetActive(false); }));
+  Global::GetController<GameSignInController>()->RegisterTodayComplete(
+      WhileAlive([this] { mPoint->SetActive(false); }));
 }
 
 }  // namespace Quobin::SDK

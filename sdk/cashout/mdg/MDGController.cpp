@@ -9,7 +9,6 @@
 #include "sdk/cashout/mdg/MDGWithdrawTipsView.h"
 #include "sdk/cashout/mdg/QBMDGView.h"
 #include "sdk/cashout/tasks/TaskRules.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/QBEntrance.h"
@@ -17,6 +16,7 @@
 #include "sdk/framework/util/Money.h"
 #include "sdk/games/shared/BoxSettleController.h"
 #include "sdk/games/shared/RoundRules.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
 
 namespace Quobin::SDK {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "sdk/cashout/mdg/MDGController.h"
 #include "sdk/cashout/mdg/MDGNumberScrollTool.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/framework/util/Money.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/cashout/mdg/MDGController.h"
 #include "sdk/cashout/mdg/MDGTime.h"
-#include "sdk/core/facade/QBSDK.h"
+#include "sdk/core/facade/EntranceHooks.h"
 
 namespace Quobin::SDK {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kClearLooks = 10;
 constexpr double kLookSeconds = .1;
 
-void ShowGift() { QBSDK::MDG::show(std::make_shared<ViewImp>()); }
+void ShowGift() { EntranceHooks::Inst().threeDayGift(std::make_shared<ViewImp>()); }
 
 bool IsWindowUp() {
   return std::ranges::any_of(BaseView::viewDic(), [](const auto& entry) {
@@ -39,7 +39,7 @@ void QBMDGView::OnCreate() {
 }
 
 void QBMDGView::OnStart() {
-  QBSDK::MDG::AddMDGStateListener(WhileAlive([this](bool open) {
+  MDGController::Inst().AddMDGStateListener(WhileAlive([this](bool open) {
     if (open && MDGController::MayAutoOpen()) StartRoutine(PopUp());
   }));
   if (!MDGModel::Inst().isInit || !MDGModel::Inst().AutoOpen) return;

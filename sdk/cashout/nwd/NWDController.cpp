@@ -7,10 +7,10 @@
 #include "sdk/cashout/nwd/NWDTipsView.h"
 #include "sdk/cashout/nwd/QBNWDView.h"
 #include "sdk/cashout/tasks/TaskRules.h"
-#include "sdk/cashout/withdraw/WithdrawInnerView.h"
 #include "sdk/core/login/QBEntrance.h"
 #include "sdk/framework/config/SDKConfigSetting.h"
 #include "sdk/games/shared/RoundRules.h"
+#include "sdk/withdraw/WithdrawInnerView.h"
 
 namespace Quobin::SDK {
 

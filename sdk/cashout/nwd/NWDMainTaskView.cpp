@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "sdk/cashout/nwd/NWDController.h"
 #include "sdk/cashout/nwd/NWDTipsView.h"
-#include "sdk/cashout/withdraw/QBWithdrawController.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
 #include "sdk/framework/util/Money.h"
+#include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "sdk/cashout/nwd/NWDController.h"
-#include "sdk/core/facade/QBSDK.h"
+#include "sdk/core/facade/EntranceHooks.h"
 
 using Quobin::SDK::NWDController;
 using Quobin::SDK::NWDModel;
@@ -16,8 +16,8 @@ void QBNWDView::OnCreate() {
 }
 
 void QBNWDView::OnStart() {
-  QBSDK::Novice::AddStateListener(WhileAlive([this](bool show) { openBtn->SetActive(show); }));
-  QBSDK::Novice::AddDoneListener(WhileAlive([this] { openBtn->SetActive(false); }));
+  NWDController::Inst().AddStateListener(WhileAlive([this](bool show) { openBtn->SetActive(show); }));
+  NWDController::Inst().AddDoneListener(WhileAlive([this] { openBtn->SetActive(false); }));
   NWDController::Inst().AddTaskFinish(WhileAlive([this](bool allDone) { mPoint->SetActive(allDone); }));
   if (!NWDModel::Inst().isInit) return;
   openBtn->SetActive(true);
@@ -26,4 +26,6 @@ void QBNWDView::OnStart() {
   if (!NWDController::Inst().HasComeUp()) OnOpenBtn_Click();
 }
 
-void QBNWDView::OnOpenBtn_Click() { QBSDK::Novice::show(std::make_shared<Quobin::SDK::ViewImp>()); }
+void QBNWDView::OnOpenBtn_Click() {
+  Quobin::SDK::EntranceHooks::Inst().novice(std::make_shared<Quobin::SDK::ViewImp>());
+}

@@ -10,19 +10,12 @@ class QBImp final : public QBLib {
   void Share(const std::string& title, const std::string& content, const std::string& imagePath,
              QBComplete completeDelgate) override;
 
-  /// These lead to a feature, and are defined with that feature's entrances.
-  void ShowWithdrawView(int type) override;
-  void ShowSmallWithdrawView(int type, QBComplete completedDelegate, float amount) override;
-  void ShowFragmentView(const ViewDelegarePtr& viewDelegare) override;
-  void SetAutoOpenState(bool state) override;
-
   [[nodiscard]] bool IsOrganic() const override;
   void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) override;
 
   void AppsFlyerSendEvent(const std::string& eventName, const engine::StringMap& eventMap) override;
   void AppsFlyerFetchDefautInviteLink(LinkBack completeDelegate) override;
   void AppsFlyerGenerateInviteLink(const engine::StringMap& extendInfo, LinkBack completeDelegate) override;
-  void ShowInviteView(const ViewDelegarePtr& viewDelegare) override;
   void ReportInviteTask(const std::string& taskId) override;
 
   void FetchGameConfig(const std::string& bizCodes, QBFetchConfigComplete completeAction) override;

@@ -18,11 +18,6 @@ class QBLib {
   virtual void Share(const std::string& title, const std::string& content, const std::string& imagePath,
                      QBComplete completeDelgate) = 0;
 
-  virtual void ShowWithdrawView(int type) = 0;
-  virtual void ShowSmallWithdrawView(int type, QBComplete completedDelegate = {}, float amount = 1) = 0;
-  virtual void ShowFragmentView(const ViewDelegarePtr& viewDelegare) = 0;
-  virtual void SetAutoOpenState(bool state) = 0;
-
   [[nodiscard]] virtual bool IsOrganic() const = 0;
   virtual void FetchSmallWithdrawHistory(int type, QBFetchMicroTXHistoryComplete complete) = 0;
 
@@ -31,7 +26,6 @@ class QBLib {
   /// The link is empty before the login, or when none can be made.
   virtual void AppsFlyerFetchDefautInviteLink(LinkBack completeDelegate) = 0;
   virtual void AppsFlyerGenerateInviteLink(const engine::StringMap& extendInfo, LinkBack completeDelegate) = 0;
-  virtual void ShowInviteView(const ViewDelegarePtr& viewDelegare) = 0;
   virtual void ReportInviteTask(const std::string& taskId) = 0;
 
   virtual void FetchGameConfig(const std::string& bizCodes, QBFetchConfigComplete completeAction) = 0;

@@ -83,10 +83,12 @@ std::optional<Money> LoginUserInfo::Balance(eCurrency currency) {
   return found == accounts.end() ? std::nullopt : std::optional(found->second);
 }
 
-double LoginUserInfo::GetAccount(eCurrency currency) { return Balance(currency).value_or(Money()).Amount(); }
+Money LoginUserInfo::GetAccount(eCurrency currency) { return Balance(currency).value_or(Money()); }
 
 void LoginUserInfo::NoticeAccountChange() {
-  Announce(SDKBus::AccountChange{.coins = Coins(), .cash = Cash(), .coinsInCash = Coins() * Coin_Cash_rate()});
+  const Money coins = GetAccount(eCurrency::GOLD);
+  Announce(SDKBus::AccountChange{
+      .coins = coins, .cash = GetAccount(currency()), .coinsInCash = Money::OrZero(coins.Amount() * Coin_Cash_rate())});
 }
 
 void LoginUserInfo::ServerTimeChange() { Announce(SDKBus::ServerTime{.time = loginDateTime()}); }

@@ -59,9 +59,11 @@ class LoginUserInfo {
   /// Nothing for a balance that the server has not given.
   [[nodiscard]] static std::optional<Money> Balance(eCurrency currency);
   /// 0 for a balance that the server has not given.
-  [[nodiscard]] static double GetAccount(eCurrency currency);
-  [[nodiscard]] static double Coins() { return GetAccount(eCurrency::GOLD); }
-  [[nodiscard]] static double Cash() { return GetAccount(currency()); }
+  /// Zero for a currency that the player has no account in.
+  [[nodiscard]] static Money GetAccount(eCurrency currency);
+  /// For a figure on screen.
+  [[nodiscard]] static double Coins() { return GetAccount(eCurrency::GOLD).Amount(); }
+  [[nodiscard]] static double Cash() { return GetAccount(currency()).Amount(); }
 
   static void NoticeAccountChange();
   static void ServerTimeChange();

@@ -69,7 +69,7 @@ struct KeptClaim {
 
 std::map<eCurrency, Money> HeldBalances() {
   std::map<eCurrency, Money> balances;
-  for (const eCurrency currency : kHeld) balances[currency] = Money::OrZero(LoginUserInfo::GetAccount(currency));
+  for (const eCurrency currency : kHeld) balances[currency] = LoginUserInfo::GetAccount(currency);
   return balances;
 }
 
@@ -211,7 +211,8 @@ Ledger::Ledger() {
 std::optional<std::int64_t> Ledger::ServerSeconds() const {
   const auto now = ServerClock::Inst().Now();
   if (!now || !m_zone) return std::nullopt;
-  return now->ms / 1000 - *m_zone;
+  // The zone was the login's; a change of summer time since moved the server's clock, not the records' dates.
+  return (now->ms - ServerClock::Inst().ShiftSinceLogin()) / 1000 - *m_zone;
 }
 
 std::size_t Ledger::InDoubt() const {

@@ -124,11 +124,12 @@ void NoteDoubled(const std::string& game, float doubled) {
   if (doubled != LastDoubled(game)) Preferences::Inst().SetFloat(DoubledKey(game), doubled);
 }
 
-/// The prize that each game's latest settle paid, which its doubling multiplies.
-std::map<std::string, Balances>& LastPrizes() {
-  static std::map<std::string, Balances> prizes;
-  return prizes;
-}
+/// The prize that each game's latest settle in this run paid, which its doubling multiplies.
+struct SettledPrizes {
+  std::map<std::string, Balances> byGame;
+};
+
+std::map<std::string, Balances>& LastPrizes() { return Single<SettledPrizes>().byGame; }
 
 void BookSettlement(const std::vector<Balances>& balances) {
   for (const Balances& balance : balances) {
@@ -239,7 +240,10 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
   const auto prize = LastPrizes().find(std::string(gameCode));
   const float multiple = LastDoubled(std::string(gameCode));
   if (prize != LastPrizes().end() && multiple > 0) {
-    doubling = {LoginUserInfo::FindCurrency(prize->second.currency), Money::OrZero(prize->second.Amount() * multiple)};
+    // The prize in whole cents, times the multiple, rounded once.
+    const Money paid = Money::OrZero(prize->second.Amount());
+    doubling = {LoginUserInfo::FindCurrency(prize->second.currency),
+                Money::OrZero(static_cast<double>(paid.Cents()) * multiple / 100)};
   }
   Stake stake{.kind = doubling, .success = doubled};
   PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
@@ -316,8 +320,7 @@ void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<co
                                    Callback<const MsgAckRoot&> late) {
   const GetWithddrawRecordRes history{.zichanleixing = static_cast<int>(eCurrencyType::CASH),
                                       .tixianleixing = req.tixianleixing};
-  Stake stake{.kind = Stake::Withdrawal{history, Money::OrZero(req.total), req.zhifufangshi},
-              .bookedLate = kWithdrawn};
+  Stake stake{.kind = Stake::Withdrawal{history, Money::OrZero(req.total), req.zhifufangshi}, .bookedLate = kWithdrawn};
   if (late) stake.late = std::move(late);
   PostMoney(withdrawfixed, ToJsonValue(req), std::move(stake), std::move(act));
 }

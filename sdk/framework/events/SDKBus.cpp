@@ -9,6 +9,7 @@
 namespace SDKBus {
 
 using namespace engine;
+using Quobin::SDK::Money;
 
 namespace {
 
@@ -28,9 +29,12 @@ int WholeNumber(const EventArg& value) {
 
 }  // namespace
 
-EventArgs AccountChange::Pack() const { return {coins, cash, coinsInCash}; }
+// The wire carries amounts in their units, as hosts have always read them.
+EventArgs AccountChange::Pack() const { return {coins.Amount(), cash.Amount(), coinsInCash.Amount()}; }
 AccountChange AccountChange::Unpack(const EventArgs& args) {
-  return {.coins = args[0].ToDouble(), .cash = args[1].ToDouble(), .coinsInCash = args[2].ToDouble()};
+  return {.coins = Money::OrZero(args[0].ToDouble()),
+          .cash = Money::OrZero(args[1].ToDouble()),
+          .coinsInCash = Money::OrZero(args[2].ToDouble())};
 }
 
 EventArgs ServerTime::Pack() const { return {time}; }

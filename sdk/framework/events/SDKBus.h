@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "sdk/framework/events/GameEventManager.h"
+#include "sdk/framework/util/Money.h"
 #include "sdk/framework/view/ViewRegistry.h"
 
 // The SDK's bus, one struct an event. A send names its values (`Send(ShowLoading{.show = true, .seconds = 10})`), and
@@ -17,10 +18,9 @@ namespace SDKBus {
 /// The balances have changed.
 struct AccountChange {
   static constexpr eventType kType = eventType::AccountChange;
-  double coins = 0;
-  double cash = 0;
+  Quobin::SDK::Money coins, cash;
   /// The coins' worth in cash at the configured rate.
-  double coinsInCash = 0;
+  Quobin::SDK::Money coinsInCash;
 
   [[nodiscard]] EventArgs Pack() const;
   [[nodiscard]] static AccountChange Unpack(const EventArgs& args);

@@ -16,6 +16,7 @@ constexpr std::int64_t kLatenessMs = 5 * 60 * 1000;
 
 void ServerClock::Set(DateTime serverNow) {
   m_atLogin = serverNow;
+  m_shiftMs = 0;
   m_sinceLogin.Start();
 }
 
@@ -30,6 +31,7 @@ bool ServerClock::LearnDayEnd(std::int64_t secondsLeft) {
   const std::int64_t shiftMs = std::llround(static_cast<double>(differenceMs) / kOffsetStepMs) * kOffsetStepMs;
   if (shiftMs == 0 || std::llabs(differenceMs - shiftMs) > kLatenessMs) return false;
   m_atLogin->ms += shiftMs;
+  m_shiftMs += shiftMs;
   return true;
 }
 

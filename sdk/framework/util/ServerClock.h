@@ -18,6 +18,9 @@ class ServerClock : public Singletion<ServerClock> {
   /// With the seconds that a reply said were left of the server's day. A difference of whole quarter hours from this
   /// clock is a change of the server's offset from UTC, and is taken on; true if there was one.
   bool LearnDayEnd(std::int64_t secondsLeft);
+  /// How far the changes of offset learned since the login have moved this clock, in milliseconds: the server's
+  /// time as the login's zone would tell it is `Now()` less this.
+  [[nodiscard]] std::int64_t ShiftSinceLogin() const { return m_shiftMs; }
   /// Seconds until the server's next midnight, as this clock has it; nothing before the first login.
   [[nodiscard]] std::optional<double> SecondsToMidnight() const;
 
@@ -30,6 +33,7 @@ class ServerClock : public Singletion<ServerClock> {
  private:
   std::optional<DateTime> m_atLogin;
   Stopwatch m_sinceLogin;
+  std::int64_t m_shiftMs = 0;
 };
 
 /// Days since 1970-01-01 of a reading of a local clock, earlier ones too.

@@ -14,6 +14,6 @@ void EntryIcon::OnCreate() {
 }
 
 // The delegate only logs: the icon has no host to tell.
-void EntryIcon::OnOpenBtnClick() { m_open(std::make_shared<ViewImp>()); }
+void EntryIcon::OnOpenBtnClick() { (EntranceHooks::Inst().*m_open)(std::make_shared<ViewImp>()); }
 
 }  // namespace Quobin::SDK

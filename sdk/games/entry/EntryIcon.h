@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/core/facade/ViewDelegare.h"
+#include "sdk/core/facade/EntranceHooks.h"
 #include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK {
@@ -12,7 +12,7 @@ class EntryIcon : public engine::Component {
   void OnOpenBtnClick();
 
  protected:
-  using Opener = void (*)(const ViewDelegarePtr& viewImp);
+  using Opener = EntranceHooks::Opener EntranceHooks::*;
   explicit EntryIcon(Opener open) : m_open(open) {}
 
   void Bind(engine::Fields& fields) override;

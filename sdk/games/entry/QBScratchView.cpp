@@ -1,12 +1,10 @@
 #include "sdk/games/entry/QBScratchView.h"
 
-#include "sdk/core/facade/QBSDK.h"
-
 namespace Quobin::SDK {
 
 using namespace engine;
 
-QBScratchView::QBScratchView() : EntryIcon(&QBSDK::Scratch::Show) {}
+QBScratchView::QBScratchView() : EntryIcon(&EntranceHooks::scratch) {}
 
 void QBScratchView::Bind(Fields& fields) {
   EntryIcon::Bind(fields);

@@ -3,7 +3,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-#include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
 
@@ -16,7 +15,7 @@ constexpr float kRestSeconds = 1, kStepSeconds = .5f, kStep = .25f;
 
 }  // namespace
 
-QBSlotView::QBSlotView() : EntryIcon(&QBSDK::Slot::Show) {}
+QBSlotView::QBSlotView() : EntryIcon(&EntranceHooks::slot) {}
 
 void QBSlotView::Bind(Fields& fields) {
   EntryIcon::Bind(fields);

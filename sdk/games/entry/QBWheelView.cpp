@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "engine/motion/Tween.h"
-#include "sdk/core/facade/QBSDK.h"
 
 namespace Quobin::SDK {
 
 using namespace engine;
 
-QBWheelView::QBWheelView() : EntryIcon(&QBSDK::Turntable::Show) {}
+QBWheelView::QBWheelView() : EntryIcon(&EntranceHooks::wheel) {}
 
 void QBWheelView::Bind(Fields& fields) {
   EntryIcon::Bind(fields);

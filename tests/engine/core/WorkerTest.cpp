@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/time/Clock.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {
@@ -33,12 +34,17 @@ TEST_F(EngineTest, WorkRunsOffTheMainThreadAndItsResultsComeBackInOrderOnIt) {
 TEST_F(EngineTest, AResultIsFreedOffTheMainThreadOnceItsCallbackHasRun) {
   /// Tells where it was freed; one that was moved from tells nothing.
   struct Noted {
+    Noted() = default;
     explicit Noted(std::thread::id* freedOn) : freedOn(freedOn) {}
     Noted(Noted&& other) noexcept : freedOn(std::exchange(other.freedOn, nullptr)) {}
+    Noted& operator=(Noted&& other) noexcept {
+      freedOn = std::exchange(other.freedOn, nullptr);
+      return *this;
+    }
     ~Noted() {
       if (freedOn) *freedOn = std::this_thread::get_id();
     }
-    std::thread::id* freedOn;
+    std::thread::id* freedOn = nullptr;
   };
   const auto main = std::this_thread::get_id();
   std::thread::id freedOn = main;
@@ -50,14 +56,18 @@ TEST_F(EngineTest, AResultIsFreedOffTheMainThreadOnceItsCallbackHasRun) {
   EXPECT_NE(freedOn, main);
 }
 
-TEST_F(EngineTest, AJobThatThrowsIsLoggedAndTheNextStillRuns) {
+TEST_F(EngineTest, AJobThatThrowsOrReachesForTheMainThreadIsLoggedAndAnsweredWithNothing) {
   ExpectFault("no such input");
-  int answered = 0;
-  Worker::Inst().Run([]() -> int { throw std::runtime_error("no such input"); }, [&](const int&) { ++answered; });
-  Worker::Inst().Run([] { return 1; }, [&](const int& one) { answered += one * 10; });
+  ExpectFault("asked for a single of the runtime");
+  std::vector<int> answers;
+  const auto note = [&](const int& answer) { answers.push_back(answer); };
+  Worker::Inst().Run([]() -> int { throw std::runtime_error("no such input"); }, note);
+  Worker::Inst().Run([] { return static_cast<int>(Clock::Inst().RealTime()) + 7; }, note);
+  Worker::Inst().Run([] { return 1; }, note);
   Wait(.05);
-  EXPECT_EQ(answered, 10);
+  EXPECT_THAT(answers, ElementsAre(0, 0, 1));
   EXPECT_EQ(Logged("no such input"), 1);
+  EXPECT_EQ(Logged("asked for a single of the runtime"), 1);
 }
 
 }  // namespace

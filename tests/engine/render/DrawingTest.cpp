@@ -4,7 +4,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/ResourceCache.h"
+#include "engine/runtime/ResourceCache.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -8,8 +8,8 @@
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/flow/GameDataMgr.h"
-#include "puzzle/flow/GameMgr.h"
 #include "puzzle/flow/GameSound.h"
+#include "puzzle/wiring/LevelFlow.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "puzzle/ztbase/UISys.h"
 #include "tests/support/PuzzleTest.h"
@@ -26,7 +26,7 @@ class Board : public PuzzleTest {
  protected:
   Board() { options.scenario = R"({"player": {"rewardUser": false}})"; }
 
-  static GameMgr& Flow() { return *GameMgr::Current(); }
+  static LevelFlow& Flow() { return *LevelFlow::Current(); }
   static Block& At(Cell cell) { return *Flow().Board()->Blocks()[cell]; }
 
   /// Leaves only these tiles on the board, in its lower left corner, top row first. A face is a letter.

@@ -5,7 +5,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "puzzle/board/BlockMgr.h"
-#include "puzzle/flow/GameMgr.h"
+#include "puzzle/wiring/LevelFlow.h"
 #include "puzzle/ztbase/EventSys.h"
 #include "tests/support/Phone.h"
 #include "tests/support/SdkTest.h"
@@ -99,7 +99,7 @@ class FloatingThingsTest : public SdkTest {
   }
   [[nodiscard]] static std::vector<Block*> Tiles() {
     std::vector<Block*> tiles;
-    for (const auto& block : HXGame::GameMgr::Current()->Board()->Blocks()) {
+    for (const auto& block : HXGame::LevelFlow::Current()->Board()->Blocks()) {
       if (block && block->IsTile()) tiles.push_back(block.Get());
     }
     return tiles;

@@ -1,7 +1,8 @@
 #include <fmt/format.h>
 
 #include "puzzle/flow/GameDataMgr.h"
-#include "puzzle/flow/GameRoot.h"
+#include "puzzle/sdkbridge/SDKMgr.h"
+#include "puzzle/ui/GameRoot.h"
 #include "puzzle/ui/MainView.h"
 #include "puzzle/ui/ScoreSlider.h"
 #include "tests/support/Phone.h"
@@ -76,7 +77,7 @@ TEST_P(LevelTimeTest, StandsUnderThePassPopUpWhenAnAchievementBoxClosesOverIt) {
   Wait(1.5);
   // The last link reaches the first box, as it wins the level.
   const int reached = Get("m_Slider").Require<ScoreSlider>().Count() + 1;
-  GameDataMgr::Ins().ArchivementModel = std::make_shared<Quobin::SDK::AchievementConfig>(
+  SDKMgr::Milestones() = std::make_shared<Quobin::SDK::AchievementConfig>(
       Quobin::SDK::ResultType::Unknown, std::vector{reached, reached + 1000, reached + 2000, reached + 3000}, 1);
   GameRoot::Ins()->MainView->InitSlider();
   ASSERT_TRUE(LinkOnePair());

@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "puzzle/sdkbridge/SDKMgr.h"
 #include "puzzle/ui/CoinTools.h"
 #include "puzzle/ui/MainView.h"
 #include "puzzle/ui/SDKView.h"
@@ -138,7 +139,7 @@ TEST_F(Hud, TheSliderGoesOnPastRefusedBoxesAndKeepsTheRemainder) {
   Play(2);
   const auto& slider = Get("m_Slider").Require<ScoreSlider>();
   const auto configure = [](std::vector<int> points) {
-    GameDataMgr::Ins().ArchivementModel = std::make_shared<AchievementConfig>(ResultType::Unknown, points, 1);
+    SDKMgr::Milestones() = std::make_shared<AchievementConfig>(ResultType::Unknown, points, 1);
     View().InitSlider();
   };
   for (const auto& unusable : {std::vector{10, 20, 30}, {0, 0, 0, 0}}) {
@@ -170,7 +171,7 @@ TEST_F(Hud, TheSliderFitsBetweenThePlaqueAndTheLargestBoard) {
   for (const auto& [width, height] : {std::pair{750, 1334}, {1000, 1334}, {750, 1750}}) {
     application.width = width, application.height = height;
     Play(8);
-    GameDataMgr::Ins().ArchivementModel =
+    SDKMgr::Milestones() =
         std::make_shared<AchievementConfig>(ResultType::Unknown, std::vector{500, 1100, 1750, 2500}, 1);
     View().InitSlider();
     ASSERT_TRUE(Sees("Frame2") && Sees("m_Slider"));

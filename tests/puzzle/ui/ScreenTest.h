@@ -2,7 +2,7 @@
 
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameMgr.h"
-#include "puzzle/flow/GameRoot.h"
+#include "puzzle/ui/GameRoot.h"
 #include "tests/support/PuzzleTest.h"
 #include "tests/support/SdkTest.h"
 

@@ -3,11 +3,11 @@
 #include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "platform/standin/ShareStandIn.h"
-#include "sdk/cashout/withdraw/WithdrawRules.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/facade/QB.h"
 #include "sdk/core/facade/QBSDK.h"
 #include "sdk/core/views/RuleView.h"
+#include "sdk/withdraw/WithdrawRules.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
@@ -113,7 +113,7 @@ TEST_F(FacadeTest, BalancesAreKeptAndDebitedInWholeCents) {
   for (int i = 0; i < 10; ++i) LoginUserInfo::AccountPay(eCurrency::USD, .1f);
   EXPECT_EQ(LoginUserInfo::Cash(), 1.) << "ten dimes in floats fall short of a dollar";
   const WithdrawLimitInfo card{.total = .2f, .costType = static_cast<int>(eCurrencyType::CASH)};
-  EXPECT_EQ(WithdrawRules::BalanceAfter(card, .7), .5);
+  EXPECT_EQ(WithdrawRules::BalanceAfter(card, Money::FromCents(70)), Money::FromCents(50));
   EXPECT_EQ(WithdrawRules::Amount(.29f), "$0.29");
 
   // What is no amount leaves the balance as it was.

@@ -30,7 +30,7 @@ static_assert(!Untyped<GameEventManager> && Untyped<RawWire>);
 struct Ear : engine::Object {
   explicit Ear(std::vector<std::string>& into) : heard(into) {}
   void Balances(const AccountChange& balances) {
-    heard.push_back(fmt::format("{} {} {}", balances.coins, balances.cash, balances.coinsInCash));
+    heard.push_back(fmt::format("{} {} {}", balances.coins.Text(), balances.cash.Text(), balances.coinsInCash.Text()));
   }
   void Loading(const ShowLoading& loading) {
     heard.push_back(fmt::format("{} {}", loading.show, loading.seconds.value_or(-1)));
@@ -67,7 +67,7 @@ TEST_F(SDKBusTest, EventsArePackedIntoTheUntypedArgumentsAndBack) {
   Listen<EventTracker>(ear.WhileAlive(&Ear::Tracked));
   Overhear(eventType::EventTracker);
 
-  Send(AccountChange{.coins = 1250, .cash = 0.1});
+  Send(AccountChange{.coins = Quobin::SDK::Money::FromCents(125000), .cash = Quobin::SDK::Money::FromCents(10)});
   Send(ShowLoading{.show = true, .seconds = 9});
   Send(ShowLoading{.show = false});
   RawWire::Dispatch(eventType::ShowLoading, {true});

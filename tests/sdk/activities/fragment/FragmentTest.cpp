@@ -3,7 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/standin/MailStandIn.h"
 #include "puzzle/board/BlockMgr.h"
-#include "puzzle/flow/GameMgr.h"
+#include "puzzle/wiring/LevelFlow.h"
 #include "sdk/activities/fragment/DebrisDataManager.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/ads/AdAdapter.h"
@@ -370,7 +370,7 @@ TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingBesideTheTilesAndOffTheGamesBut
   ASSERT_TRUE(WaitUntil([&] { return Sees(kFloatingBubble); }));
   const auto coversATile = [&] {
     const Rect bubble = Get(kFloatingBubble).ScreenRect();
-    return std::ranges::any_of(HXGame::GameMgr::Current()->Board()->Blocks(), [&](const auto& block) {
+    return std::ranges::any_of(HXGame::LevelFlow::Current()->Board()->Blocks(), [&](const auto& block) {
       return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(bubble);
     });
   };

@@ -1,7 +1,7 @@
 #include "sdk/activities/invite/GameInviteController.h"
 #include "sdk/activities/invite/InviteRules.h"
 #include "sdk/core/ads/AdAdapter.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 
 namespace test {
 namespace {

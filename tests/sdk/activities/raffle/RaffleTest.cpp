@@ -5,7 +5,7 @@
 #include "sdk/activities/raffle/RaffleRecords.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/login/LoginUserInfo.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/core/ads/AdAdapter.h"
-#include "tests/sdk/cashout/withdraw/WithdrawTest.h"
+#include "tests/sdk/withdraw/WithdrawTest.h"
 
 namespace test {
 

@@ -113,7 +113,7 @@ TEST_F(GameSlotBooksTest, WhatIsWonElsewhereWhileTheReelsTurnIsNotUndone) {
   AwaitReplies();
   ServerNet::Inst().EndGame("achievement", {});
   ASSERT_TRUE(WaitUntil([&] { return Sees("BoxSettleView"); }));
-  EXPECT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), 400);
+  EXPECT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), Money::FromCents(40000));
 }
 
 }  // namespace
