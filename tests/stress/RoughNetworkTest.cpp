@@ -607,8 +607,9 @@ TEST_F(RoughNetworkTest, ADoublingThatNeverArrivedIsNotTakenForBookedWhenTheServ
 TEST_F(RoughNetworkTest, TwoPaymentsAtOnceGoOneAfterTheOtherAndBothAreShownAsBooked) {
   LaunchPuzzle(SaveAtLevel(3), Player(0, 100, R"("rounds": {"spin": {"prizes": [{"coins": 300}]}})"));
   Press("m_Raffle");
-  // The bet's reply is slow; the spin's, sent meanwhile, is lost.
-  Server().BookLate(kEnd, 5, R"("game":"raffle")");
+  // The bet's reply is slow, though well within the time that a payment held behind it waits; the spin's, sent once the
+  // bet is answered, is lost.
+  Server().BookLate(kEnd, 2, R"("game":"raffle")");
   RoughNetwork().Arm(Fault::LoseReply, kEnd, "POST", 2);
   Tap("betbtn");
   Get("spinbtn").Require<Button>().onClick();
