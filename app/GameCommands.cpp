@@ -27,7 +27,7 @@ using namespace ZTBASE;
 using Json = nlohmann::ordered_json;
 
 const LevelFlow& RunningGame() {
-  const LevelFlow* game = LevelFlow::Current();
+  const LevelFlow* game = ZTBASE::GameSys::Ins().GetGame<LevelFlow>();
   if (!game || !game->Board()) throw DriveError("no level is on the board");
   return *game;
 }

@@ -109,7 +109,7 @@ BENCHMARK(FrameUnderTheWelcomeWindow)->UseManualTime()->Iterations(200)->Unit(be
 void DealLargestBoard(benchmark::State& state) {
   const LargestBoard board;
   for ([[maybe_unused]] auto _ : state) {
-    GameMgr::Current()->ResetGame();
+    ZTBASE::GameSys::Ins().GetGame<GameMgr>()->ResetGame();
     Runtime::Inst().Step(Driver::kFrameSeconds);
   }
 }

@@ -11,8 +11,6 @@ Rect Rect::Intersection(const Rect& other) const {
   return {low, glm::max(low, glm::min(max, other.max))};
 }
 
-Rect Rect::Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-
 Rect Affine::operator()(const Rect& rect) const {
   const Vec2 center = (*this)(rect.Center());
   const Vec2 half = glm::abs(rect.Size()) * .5f;

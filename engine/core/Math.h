@@ -38,7 +38,6 @@ struct Rect {
     return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
   }
   [[nodiscard]] Rect Intersection(const Rect& other) const;
-  [[nodiscard]] Rect Union(const Rect& other) const;
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

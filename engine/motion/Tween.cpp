@@ -71,15 +71,12 @@ struct TweenState {
       Show({cycle, 1, false});
       cycle = moment.cycle;
       if (!RunsBackwards(cycle)) ResetSteps();
-      if (!IsDead()) onStepComplete();
     }
     Show(moment);
-    if (!IsDead()) onUpdate();
     if (!moment.finished || IsDead()) return;
     completed = true;
     killed = autoKill;
-    onStepComplete();
-    if (!life.expired()) onComplete();
+    onComplete();
   }
 
   void ResetSteps() {
@@ -98,7 +95,7 @@ struct TweenState {
   std::function<std::function<void(float)>()> begin;
   std::function<void(float)> apply;
   std::vector<Step> steps;
-  Action onStart, onUpdate, onStepComplete, onComplete;
+  Action onStart, onComplete;
   std::string id;
   double duration = 0, delay = 0, elapsed = 0, cycle = 0, lastAppendAt = 0;
   int loops = 1;
@@ -131,7 +128,6 @@ using Local = Coordinate<&Node::LocalPosition, &Node::SetLocalPosition, Axis>;
 void SetNodeScale(Node& node, Vec2 scale) { node.SetScale(scale); }
 
 Vec2 Jolt(Vec2 strength, int) { return strength * Direction(Random::Inst().Range(0.f, 360.f)); }
-float Jolt(float strength, int index) { return index % 2 ? strength : -strength; }
 
 }  // namespace
 
@@ -262,10 +258,6 @@ Tween Tween::ShakePosition(Node& node, float seconds, Vec2 strength, int vibrato
   return Shake(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, strength, seconds, vibrato);
 }
 
-Tween Tween::ShakeRotation(Node& node, float seconds, float degrees, int vibrato) {
-  return Shake(node, &Node::Rotation, &Node::SetRotation, degrees, seconds, vibrato);
-}
-
 Tween Tween::ShakeScale(Node& node, float seconds, Vec2 strength, int vibrato) {
   return Shake(node, &Node::Scale, SetNodeScale, strength, seconds, vibrato);
 }
@@ -324,14 +316,6 @@ Tween Tween::SetAutoKill(bool autoKill) const {
 
 Tween Tween::OnStart(Action action) const {
   return With([&](TweenState& state) { state.onStart = std::move(action); });
-}
-
-Tween Tween::OnUpdate(Action action) const {
-  return With([&](TweenState& state) { state.onUpdate = std::move(action); });
-}
-
-Tween Tween::OnStepComplete(Action action) const {
-  return With([&](TweenState& state) { state.onStepComplete = std::move(action); });
 }
 
 Tween Tween::OnComplete(Action action) const {

@@ -57,7 +57,6 @@ class Tween {
   static Tween LocalPath(Node& node, std::vector<Vec2> points, float seconds, PathType type = PathType::Linear);
   /// Jolts that die down, `vibrato` of them a second; the node ends as it began.
   static Tween ShakePosition(Node& node, float seconds, Vec2 strength, int vibrato = 10);
-  static Tween ShakeRotation(Node& node, float seconds, float degrees, int vibrato = 10);
   static Tween ShakeScale(Node& node, float seconds, Vec2 strength, int vibrato = 10);
 
   /// An empty, linear timeline. Fill it in the frame it is made in; it takes over the tweens it is given.
@@ -77,8 +76,6 @@ class Tween {
   /// With false, a completed tween stays and can be restarted.
   Tween SetAutoKill(bool autoKill) const;
   Tween OnStart(Action action) const;
-  Tween OnUpdate(Action action) const;
-  Tween OnStepComplete(Action action) const;
   Tween OnComplete(Action action) const;
 
   void Pause() const;

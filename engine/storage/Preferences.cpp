@@ -91,11 +91,6 @@ void Preferences::SetString(std::string_view key, std::string value) {
 
 void Preferences::DeleteKey(std::string_view key) { m_changed |= m_values.erase(std::string(key)) > 0; }
 
-void Preferences::DeleteAll() {
-  m_changed |= !m_values.empty();
-  m_values.clear();
-}
-
 void Preferences::Save() {
   // A write that fails is made up for by the next change; trying again each frame would flood the log.
   if (!std::exchange(m_changed, false)) return;

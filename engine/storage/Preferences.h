@@ -25,7 +25,6 @@ class Preferences {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string value);
   void DeleteKey(std::string_view key);
-  void DeleteAll();
 
   /// Writes the file now if anything has changed. The runtime does so after each frame, on a pause and on quitting.
   void Save();

@@ -25,12 +25,6 @@ void Slider::SetValue(float value) {
   if (changed) onValueChanged(value);
 }
 
-void Slider::SetRange(float min, float max) {
-  m_min = min;
-  m_max = std::max(min, max);
-  SetValue(m_value);
-}
-
 float Slider::Fraction() const { return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 1; }
 
 void Slider::Show() {

@@ -13,7 +13,6 @@ class Slider : public Component, public PointerReceiver {
   [[nodiscard]] float Value() const { return m_value; }
   /// Kept within the range.
   void SetValue(float value);
-  void SetRange(float min, float max);
   /// The value as a fraction of the range; 1 when the range is empty.
   [[nodiscard]] float Fraction() const;
 

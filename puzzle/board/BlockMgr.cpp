@@ -290,7 +290,7 @@ void BlockMgr::NextLevel() {
   m_IsNextLVing = true;
   // Kept before anything else can happen, so that a kill from here on neither loses the level nor plays it again.
   GameDataMgr::Ins().PassLevel(m_GameData.level);
-  GameMgr::Current()->PauseTime();
+  ZTBASE::GameSys::Ins().GetGame<GameMgr>()->PauseTime();
   Host().StopAllRoutines();
   m_LevelEnd = std::make_unique<LevelEnd>();
   m_LevelEnd->Begin(m_GameData.level);

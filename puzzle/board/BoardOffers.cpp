@@ -12,7 +12,7 @@ namespace {
 constexpr float kFloatSeconds = 20;
 
 void OfferDelegate(eSDKViewDelegateType ret, const SDKViewDelegate& target) {
-  GameMgr* game = GameMgr::Current();
+  GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>();
   if (!game) return;
   if (ret == eSDKViewDelegateType::Open) game->PauseTime();
   if (ret == eSDKViewDelegateType::Destory && target.DismissReason != DismissReason::Unknown) game->ContinueTime();

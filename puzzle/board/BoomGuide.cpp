@@ -30,7 +30,7 @@ void BoomGuide::Show(Block& block) {
   m_Block = block;
   PlaceTips();
   block.SetBoomGuide();
-  if (GameMgr* game = GameMgr::Current()) game->PauseTime();
+  if (GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>()) game->PauseTime();
   GameDataMgr::Ins().BoomGuideEnd();
 }
 
@@ -47,7 +47,7 @@ void BoomGuide::LateUpdate() {
   PlaceTips();
   if (!IsTouched(*m_CloseBoxCollider)) return;
   Close();
-  if (GameMgr* game = GameMgr::Current()) game->ContinueTime();
+  if (GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>()) game->ContinueTime();
 }
 
 void BoomGuide::PlaceTips() const {

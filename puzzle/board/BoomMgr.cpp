@@ -50,7 +50,7 @@ void BoomMgr::BoomProgress() const { m_targetBlock->SetBoomState(m_curBoomTime, 
 
 void BoomMgr::BoomEnd() const {
   m_targetBlock->Explode();
-  GameMgr::Current()->GameOver(true);
+  ZTBASE::GameSys::Ins().GetGame<GameMgr>()->GameOver(true);
 }
 
 void BoomMgr::RemoveBoom(const Block& block) {

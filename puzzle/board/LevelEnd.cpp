@@ -33,7 +33,7 @@ void LevelEnd::OfferVideo() {
   const auto onResult = [this, settleAsUsual](eSDKRewardVideoResult ret) {
     if (ret == eSDKRewardVideoResult::Reward) {
       SDKMgr::Track(SDKEventConfig::Level_ad_finish_succes);
-      Settle([] { GameMgr::Current()->NextLevel(); });
+      Settle([] { ZTBASE::GameSys::Ins().GetGame<GameMgr>()->NextLevel(); });
     } else if (ret == eSDKRewardVideoResult::Fail) {
       SDKMgr::Track(SDKEventConfig::Level_ad_finish_fail);
       settleAsUsual();
@@ -54,7 +54,7 @@ void LevelEnd::Settle(Action otherwise) {
 }
 
 void LevelEnd::DoNextLevel() {
-  GameMgr::Current()->NextLevel();
+  ZTBASE::GameSys::Ins().GetGame<GameMgr>()->NextLevel();
   SDKMgr::StatFriendTask(kLevelsTask);
   SDKMgr::NoviceUpdateTaskProgress(kLevelsTask, 1);
 }

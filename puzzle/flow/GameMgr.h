@@ -16,8 +16,6 @@ class GameMgr : public ZTBASE::GameSys {
     GameMgr& (*make)() = nullptr;
   };
 
-  /// Null until play has first started, with `Create`.
-  [[nodiscard]] static GameMgr* Current() { return ZTBASE::GameSys::Ins().GetGame<GameMgr>(); }
   /// The level flow, made on the first call.
   static GameMgr& Create() { return Maker::Inst().make(); }
 

@@ -7,11 +7,11 @@ namespace HXGame {
 using namespace ZTBASE;
 
 void PauseLevelTime() {
-  if (GameMgr* game = GameMgr::Current()) game->PauseTime();
+  if (GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>()) game->PauseTime();
 }
 
 void ContinueLevelTime() {
-  if (GameMgr* game = GameMgr::Current()) game->ContinueTime();
+  if (GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>()) game->ContinueTime();
 }
 
 void HoldLevelTime(eSDKViewDelegateType type, const SDKViewDelegate&) {

@@ -106,7 +106,7 @@ void MainView::Close() {
 // A won level may wait a while for its settle. The board says that it is won, and the HUD's buttons wait, so that
 // nothing that they open comes up under the pass pop-up.
 void MainView::Update() {
-  const GameMgr* game = GameMgr::Current();
+  const GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>();
   const bool waiting = game && game->IsLevelWon();
   m_Won->SetActive(waiting && !UISys::Ins().IsOpen(UIConfig::PassView));
   GetNode().Require<CanvasGroup>().touchable = !waiting;
@@ -118,7 +118,7 @@ void MainView::StartLevel() {
   m_Slider->StopFill();
   PropsUpdateView();
   m_LvTxt->SetText(LevelText(level.level));
-  m_LevelTime->PlayCount(level.levelTime, [] { GameMgr::Current()->GameOver(false); });
+  m_LevelTime->PlayCount(level.levelTime, [] { ZTBASE::GameSys::Ins().GetGame<GameMgr>()->GameOver(false); });
 }
 
 void MainView::PauseTime() {
@@ -171,7 +171,7 @@ void MainView::OnPropClick(const Prop& prop) {
                                WhileAlive([this, &prop](eSDKRewardVideoResult result) { OnPropVideo(prop, result); }));
   }
   SDKMgr::Track(prop.events.use);
-  (GameMgr::Current()->*prop.use)();
+  (ZTBASE::GameSys::Ins().GetGame<GameMgr>()->*prop.use)();
   PropsChange(prop.id, -1);
 }
 

@@ -59,7 +59,7 @@ void ReviveView::OnVideo(eSDKRewardVideoResult result) {
   if (!GetNode().IsActive()) return;
   if (result == eSDKRewardVideoResult::Reward) {
     SDKMgr::Track(SDKEventConfig::Failed_ad_finish_succes);
-    GameMgr::Current()->Revive();
+    ZTBASE::GameSys::Ins().GetGame<GameMgr>()->Revive();
     Close();
     SDKMgr::Track(SDKEventConfig::Failed_restart_suc);
   } else if (result == eSDKRewardVideoResult::Fail) {
@@ -75,7 +75,7 @@ void ReviveView::NoThanks() {
                          SDKMgr::Track(SDKEventConfig::Failed_giveup);
                          GameSound::Ins()->PlayView();
                          Close();
-                         GameMgr::Current()->GoHome();
+                         ZTBASE::GameSys::Ins().GetGame<GameMgr>()->GoHome();
                        }));
 }
 

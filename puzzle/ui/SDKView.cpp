@@ -53,7 +53,7 @@ void SDKView::OnCreate() {
 
 // Its icons wait with the HUD's buttons while a won level is settled.
 void SDKView::Update() {
-  const GameMgr* game = GameMgr::Current();
+  const GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>();
   const bool waiting = game && game->IsLevelWon();
   auto& group = GetNode().Require<CanvasGroup>();
   group.touchable = !waiting;

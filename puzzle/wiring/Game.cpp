@@ -74,12 +74,12 @@ void Game::OnAd(bool show) {
 }
 
 void Game::GamePauseTime() {
-  if (GameMgr* game = GameMgr::Current()) game->PauseTime();
+  if (GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>()) game->PauseTime();
 }
 
 void Game::GameContinueTime() {
   Log::Info("哈哈：try continue");
-  if (GameMgr* game = GameMgr::Current()) game->ContinueTime();
+  if (GameMgr* game = ZTBASE::GameSys::Ins().GetGame<GameMgr>()) game->ContinueTime();
 }
 
 bool Game::IsBlockedBySDK() {

@@ -17,7 +17,6 @@ class Game : public ZTBASE::GameBase {
   /// Continues level time, unless something blocks play.
   void GameContinueTime();
 
-  [[nodiscard]] bool IsAdShowing() const { return m_AdShowing; }
   /// Whether an ad is up, or an SDK view that holds level time.
   [[nodiscard]] bool IsBlockedBySDK();
 

@@ -14,8 +14,6 @@ class LevelFlow final : public GameMgr {
   LevelFlow();
   ~LevelFlow() override;
 
-  /// Null until play has first started.
-  [[nodiscard]] static LevelFlow* Current() { return ZTBASE::GameSys::Ins().GetGame<LevelFlow>(); }
   /// For `GameMgr::Maker`.
   static GameMgr& Make() { return ZTBASE::GameSys::Ins().CreatGame<LevelFlow>(); }
 

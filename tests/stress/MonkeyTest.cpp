@@ -131,7 +131,8 @@ class Monkey : public SdkTest, public testing::WithParamInterface<Habitat> {
     if (random.Value() < .15f) TapOn(node);
   }
   void LinkSomething() {
-    if (!HXGame::GameMgr::Current() || !Sees("MainView") || ReadBoard().paused) return TapSomething();
+    if (!ZTBASE::GameSys::Ins().GetGame<HXGame::GameMgr>() || !Sees("MainView") || ReadBoard().paused)
+      return TapSomething();
     Note("link");
     for (int links = random.Range(1, 6); links > 0 && Sees("MainView") && LinkOnePair(); --links) Wait(.3);
   }

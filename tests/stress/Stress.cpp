@@ -39,7 +39,9 @@ bool IsCovered() {
                              [&](const char* name) { return driver.Sees(name); });
 }
 
-bool IsTimeRunning() { return !HXGame::GameMgr::Current() ? Driver().Sees("DemoPanel") : !app::ReadBoard().paused; }
+bool IsTimeRunning() {
+  return !ZTBASE::GameSys::Ins().GetGame<HXGame::GameMgr>() ? Driver().Sees("DemoPanel") : !app::ReadBoard().paused;
+}
 
 }  // namespace
 

@@ -29,7 +29,9 @@ void WriteSave(const Application& application, const GameJsonData& save) {
   Files::Replace(application.dataFolder + "/" + GameDataSys::kFileName, ToJson(save), /*flush=*/false);
 }
 
-bool HasBoard() { return LevelFlow::Current() && LevelFlow::Current()->Board(); }
+bool HasBoard() {
+  return ZTBASE::GameSys::Ins().GetGame<LevelFlow>() && ZTBASE::GameSys::Ins().GetGame<LevelFlow>()->Board();
+}
 
 void AwaitBoard() {
   if (!Driver().WaitUntil(HasBoard)) {
@@ -61,7 +63,7 @@ bool LinkOnePair() {
 }
 
 void EmptyBoard(const std::function<void()>& beforeEachLink) {
-  const bool slides = !GameMgr::Current()->Level().expand.empty();
+  const bool slides = !ZTBASE::GameSys::Ins().GetGame<GameMgr>()->Level().expand.empty();
   for (int failures = 0; TilesLeft() > 0;) {
     if (beforeEachLink) beforeEachLink();
     if (LinkOnePair()) {

@@ -24,7 +24,7 @@ struct Attribution {
 
 }  // namespace
 
-IPhoneInfo& PhoneInfoWrapper::instance() {
+IPhoneInfo& PhoneInfoWrapper::Inst() {
   switch (Application::Inst().platform) {
     case Platform::Android: return Single<AndroidPhoneInfo>();
     case Platform::IPhone: return IOSPhoneInfo::Inst();

@@ -22,7 +22,7 @@ void AppsFlyerEventTracker::TrackEvent(std::string_view eventName, const TrackAr
     QBDebug::LogFormat("eventName = {}", ColorType::Statistics, eventName);
   }
   SDKBus::Send(SDKBus::AppsFlyerEvent{.name = std::string(eventName), .parameters = map ? &*map : nullptr});
-  UploadDataManager::getInstance().UploadUserEvent(eventName, map);
+  UploadDataManager::Inst().UploadUserEvent(eventName, map);
 }
 
 void AppsFlyerEventTracker::TrackEvent(std::string_view eventName, const std::string& eventID,

@@ -26,7 +26,7 @@ class Board : public PuzzleTest {
  protected:
   Board() { options.scenario = R"({"player": {"rewardUser": false}})"; }
 
-  static LevelFlow& Flow() { return *LevelFlow::Current(); }
+  static LevelFlow& Flow() { return *ZTBASE::GameSys::Ins().GetGame<LevelFlow>(); }
   static Block& At(Cell cell) { return *Flow().Board()->Blocks()[cell]; }
 
   /// Leaves only these tiles on the board, in its lower left corner, top row first. A face is a letter.

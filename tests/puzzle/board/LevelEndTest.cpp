@@ -71,7 +71,7 @@ TEST_F(LevelEndTest, ASettlementThatOutlastsItsBoardSkipsNoLevel) {
   WinSecondLevel(AdEnding::none);
   Http::Inst().SetMode(NetMode::Hold);
   Wait(2);
-  HXGame::GameMgr::Current()->NextLevel();
+  ZTBASE::GameSys::Ins().GetGame<HXGame::GameMgr>()->NextLevel();
   Http::Inst().SetMode(NetMode::On);
   Wait(1);
   EXPECT_EQ(Sent(kSettlePath, kPassBox).size(), 1);

@@ -99,7 +99,7 @@ class FloatingThingsTest : public SdkTest {
   }
   [[nodiscard]] static std::vector<Block*> Tiles() {
     std::vector<Block*> tiles;
-    for (const auto& block : HXGame::LevelFlow::Current()->Board()->Blocks()) {
+    for (const auto& block : ZTBASE::GameSys::Ins().GetGame<HXGame::LevelFlow>()->Board()->Blocks()) {
       if (block && block->IsTile()) tiles.push_back(block.Get());
     }
     return tiles;

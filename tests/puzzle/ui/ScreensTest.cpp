@@ -113,7 +113,7 @@ TEST_F(Screens, TheDemonstrationLoopsAndReturnsToTheSettings) {
 TEST_F(Screens, ReviveSurvivesFailedAndSkippedVideosAndTakesOneTapAtATime) {
   Play(2);
   LinkOnePair();
-  GameMgr::Current()->GameOver(true);
+  ZTBASE::GameSys::Ins().GetGame<GameMgr>()->GameOver(true);
   EXPECT_EQ(Tracked("Game_Play_Fail_level").at(0)["reason"], "2");
   EXPECT_FALSE(Sees("m_NoThanks"));
   for (const AdEnding ending : {AdEnding::fail, AdEnding::skip}) {

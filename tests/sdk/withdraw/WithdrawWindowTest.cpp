@@ -306,7 +306,7 @@ TEST_F(WithdrawWindow, TheSpotlightLeadsANewPlayerToItOnce) {
 
 TEST_F(WithdrawWindow, TheHomeScreensBalancesOpenTheirTabs) {
   LaunchPuzzle(SaveAtLevel(3), Player(0, 60));
-  HXGame::GameMgr::Current()->GoHome();
+  ZTBASE::GameSys::Ins().GetGame<HXGame::GameMgr>()->GoHome();
   Wait(1);
   Press("HomeView/m_Gold");
   EXPECT_TRUE(Sees("coinScrollView"));

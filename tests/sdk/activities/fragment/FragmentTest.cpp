@@ -370,9 +370,9 @@ TEST_F(FragmentTest, TheFloatingBubbleKeepsMovingBesideTheTilesAndOffTheGamesBut
   ASSERT_TRUE(WaitUntil([&] { return Sees(kFloatingBubble); }));
   const auto coversATile = [&] {
     const Rect bubble = Get(kFloatingBubble).ScreenRect();
-    return std::ranges::any_of(HXGame::LevelFlow::Current()->Board()->Blocks(), [&](const auto& block) {
-      return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(bubble);
-    });
+    return std::ranges::any_of(
+        ZTBASE::GameSys::Ins().GetGame<HXGame::LevelFlow>()->Board()->Blocks(),
+        [&](const auto& block) { return block && block->IsTile() && block->GetNode().ScreenRect().Overlaps(bubble); });
   };
   const int seconds = ReadBoard().seconds;
   const Vec2 start = PixelOf(Get(kFloatingBubble));
