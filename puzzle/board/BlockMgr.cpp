@@ -289,7 +289,7 @@ void BlockMgr::HidePropLine() {
 void BlockMgr::NextLevel() {
   if (IsDecided()) return;
   m_IsNextLVing = true;
-  // Nothing that they open may come up under the pass pop-up.
+  // As the HUD's buttons do, so that no box that they open comes up under the pass pop-up.
   SDKMgr::HoldFloatingViews(true);
   // Kept before anything else can happen, so that a kill from here on neither loses the level nor plays it again.
   GameDataMgr::Ins().PassLevel(m_GameData.level);
