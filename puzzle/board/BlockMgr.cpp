@@ -105,6 +105,7 @@ void BlockMgr::UncoverEmptyCells() {
 }
 
 void BlockMgr::ClearBoard() {
+  SDKMgr::HoldFloatingViews(false);
   Host().StopAllRoutines();
   m_LevelEnd.reset();
   m_PromptPath.clear();
@@ -288,6 +289,8 @@ void BlockMgr::HidePropLine() {
 void BlockMgr::NextLevel() {
   if (IsDecided()) return;
   m_IsNextLVing = true;
+  // As the HUD's buttons do, so that no box that they open comes up under the pass pop-up.
+  SDKMgr::HoldFloatingViews(true);
   // Kept before anything else can happen, so that a kill from here on neither loses the level nor plays it again.
   GameDataMgr::Ins().PassLevel(m_GameData.level);
   ZTBASE::GameSys::Ins().GetGame<GameMgr>()->PauseTime();

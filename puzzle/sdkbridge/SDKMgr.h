@@ -113,6 +113,9 @@ class SDKMgr {
   static void Show(int lasted, engine::Callback<const AchievementBackData&> completedDelegate,
                    D_SDKViewDelegate callback);
   static void Remove(SDKEntranceType type);
+  /// The things that float over the board (the bubble, the floating box, the prize-piece bubble, the partner icons)
+  /// wait greyed and take no tap while held, those that come meanwhile too; let go, they go on from where they were.
+  static void HoldFloatingViews(bool held);
   /// Lets the views that open by themselves do so, now that they can bury neither the loading screen nor the guide.
   static void AllowAutoOpen();
   /// The rating prompt.

@@ -5,6 +5,7 @@
 #include "sdk/activities/comment/CommentController.h"
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/facade/QBSDK.h"
+#include "sdk/framework/view/BaseView.h"
 
 namespace HXGame {
 
@@ -66,6 +67,8 @@ void SDKMgr::Remove(SDKEntranceType type) {
   if (type == SDKEntranceType::Float) QBSDK::FloatGame::Remove();
   if (type == SDKEntranceType::Auto) QBSDK::PopGame::Remove();
 }
+
+void SDKMgr::HoldFloatingViews(bool held) { Quobin::SDK::BaseView::HoldLayer(Quobin::SDK::ViewLayer::Low, held); }
 
 void SDKMgr::Float_SetMoveTime(float time) { QBSDK::FloatGame::SetMoveTime(time); }
 void SDKMgr::Float_SetMovePath(std::vector<Vec2> points) { QBSDK::FloatGame::SetMovePath(std::move(points)); }

@@ -8,6 +8,8 @@ namespace HXGame {
 class Milestone : public engine::Component {
  public:
   void SetTarget(float target);
+  /// How wide it stands in the row: its picture, or its label if that is wider.
+  [[nodiscard]] float Breadth() const;
 
  protected:
   void BindLooks(engine::Fields& fields, std::string_view first, std::string_view second);

@@ -17,6 +17,8 @@ namespace {
 constexpr float kFillSeconds = .5f;
 /// The rating prompt waits until the player has been registered for longer than this.
 constexpr int kRatingDays = 3;
+/// Between two things on the bar that would otherwise touch.
+constexpr float kMilestoneMargin = 8;
 
 void OfferRating() {
   const auto& user = SDKMgr::UserInfo();
@@ -27,8 +29,41 @@ void OfferRating() {
 
 }  // namespace
 
+std::vector<float> SpreadApart(const std::vector<float>& places, const std::vector<float>& gaps, float low,
+                               float high) {
+  // Measured from the least place that each may take, the places must not fall: the nearest such row is the row of
+  // means of the runs that would fall (pool adjacent violators), then kept between the ends.
+  std::vector<float> least(places.size());
+  float at = low;
+  for (std::size_t i = 0; i < places.size(); ++i) least[i] = at += gaps[i];
+  struct Run {
+    float sum;
+    int count;
+    [[nodiscard]] float Mean() const { return sum / static_cast<float>(count); }
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    runs.push_back({places[i] - least[i], 1});
+    while (runs.size() > 1 && runs[runs.size() - 2].Mean() > runs.back().Mean()) {
+      const Run last = runs.back();
+      runs.pop_back();
+      runs.back().sum += last.sum;
+      runs.back().count += last.count;
+    }
+  }
+  const float room = places.empty() ? 0 : high - gaps.back() - least.back();
+  std::vector<float> spread;
+  for (const Run& run : runs) {
+    for (int i = 0; i < run.count; ++i) {
+      const float shift = std::max(0.f, std::min(run.Mean(), room));
+      spread.push_back(least[spread.size()] + shift);
+    }
+  }
+  return spread;
+}
+
 void ScoreSlider::Bind(Fields& fields) {
-  ENGINE_BIND(fields, m_SilderFG, m_Box3, m_Xconfig);
+  ENGINE_BIND(fields, m_SilderFG, m_Star, m_Box3, m_Xconfig);
   for (int box = 0; box < kCashBox; ++box) fields(fmt::format("m_Box{}", box), m_Boxes[box]);
 }
 
@@ -39,15 +74,24 @@ void ScoreSlider::InitSlider() {
   if (config->arry.size() <= kCashBox || config->arry[kCashBox] <= 0) return;
   GetNode().SetActive(true);
   m_integral = config->arry;
-  const auto end = static_cast<float>(m_integral[kCashBox]);
-  for (int i = 0; i < kCashBox; ++i) {
-    BoxTools& box = *m_Boxes[i];
-    const auto points = static_cast<float>(m_integral[i]);
-    box.SetPosition({Lerp(m_Xconfig.x, m_Xconfig.y, points / end), box.GetNode().LocalPosition().y});
-    box.SetTarget(points);
-  }
-  m_Box3->SetTarget(end);
+  for (int i = 0; i < kCashBox; ++i) m_Boxes[i]->SetTarget(static_cast<float>(m_integral[i]));
+  m_Box3->SetTarget(static_cast<float>(m_integral[kCashBox]));
+  PlaceBoxes();
   SetCashLook(config->rewardIcon);
+}
+
+void ScoreSlider::PlaceBoxes() {
+  const auto end = static_cast<float>(m_integral[kCashBox]);
+  std::vector<float> places, gaps;
+  float before = m_Star->Size().x;
+  for (int i = 0; i <= kCashBox; ++i) {
+    const Milestone& box = i < kCashBox ? static_cast<const Milestone&>(*m_Boxes[i]) : *m_Box3;
+    gaps.push_back((before + box.Breadth()) / 2 + kMilestoneMargin);
+    before = box.Breadth();
+    if (i < kCashBox) places.push_back(Lerp(m_Xconfig.x, m_Xconfig.y, static_cast<float>(m_integral[i]) / end));
+  }
+  places = SpreadApart(places, gaps, m_Star->LocalPosition().x, m_Box3->GetNode().LocalPosition().x);
+  for (int i = 0; i < kCashBox; ++i) m_Boxes[i]->SetPosition({places[i], m_Boxes[i]->GetNode().LocalPosition().y});
 }
 
 void ScoreSlider::AddSilderDotCount(int count) {

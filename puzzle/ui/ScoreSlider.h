@@ -9,6 +9,12 @@
 
 namespace HXGame {
 
+/// Things wanted at `places`, in order along a row between two fixed things at `low` and `high`, moved as little as
+/// they may so that each stands `gaps[i]` or more after the one before it (the first after `low`), and the last
+/// `gaps.back()` or more before `high`. Where they are far enough apart they stay.
+[[nodiscard]] std::vector<float> SpreadApart(const std::vector<float>& places, const std::vector<float>& gaps,
+                                             float low, float high);
+
 /// The HUD's score bar. It fills with the cells of every link, opens three achievement boxes on its way and a cash box
 /// at its end, and then starts over with the remainder. The count lasts across levels, but is not saved.
 class ScoreSlider : public engine::Component {
@@ -36,8 +42,12 @@ class ScoreSlider : public engine::Component {
   /// Sets the bar going towards the count.
   void Fill();
   void SetCashLook(int rewardIcon);
+  /// Puts each box at its share of the bar, spread where they would stand on one another, on the star or on the
+  /// cash box.
+  void PlaceBoxes();
 
   engine::Ref<engine::Image> m_SilderFG;
+  engine::Ref<engine::Node> m_Star;
   std::array<engine::Ref<BoxTools>, kCashBox> m_Boxes;
   engine::Ref<CashBoxTools> m_Box3;
   /// Where the bar begins and ends.

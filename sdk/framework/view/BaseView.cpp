@@ -1,6 +1,7 @@
 #include "sdk/framework/view/BaseView.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "engine/input/TapGuard.h"
@@ -18,6 +19,7 @@ namespace {
 struct Registries {
   ViewRegistry views;
   OrderedMap<Ref<Node>> widgets;
+  std::set<ViewLayer> held;
 };
 
 /// Lowest first.
@@ -51,6 +53,29 @@ std::vector<std::string> BaseView::CheckView(const std::vector<std::string>& lis
 }
 
 int BaseView::GetTopLayer(ViewLayer layer) { return OrderAbove(ViewsOn(layer), layer); }
+
+void BaseView::HoldLayer(ViewLayer layer, bool held) {
+  auto& layers = Single<Registries>().held;
+  if (held) {
+    layers.insert(layer);
+  } else {
+    layers.erase(layer);
+  }
+  for (BaseView* view : ViewsOn(layer)) view->Hold(held);
+}
+
+void BaseView::Hold(bool held) {
+  if (std::exchange(m_held, held) == held) return;
+  auto& group = GetNode().GetOrAdd<CanvasGroup>();
+  if (held) {
+    m_wasGrey = std::exchange(group.grey, true);
+    m_wasTouchable = std::exchange(group.touchable, false);
+  } else {
+    group.grey = m_wasGrey;
+    group.touchable = m_wasTouchable;
+  }
+  OnHeld(held);
+}
 
 void BaseView::CloseNamed(std::string_view name) {
   if (const auto* entry = viewDic().Find(name); entry && *entry) (*entry)->Close();
@@ -92,6 +117,7 @@ void BaseView::SetLayer(ViewLayer layer) {
     for (int order = static_cast<int>(layer); BaseView * other : others) other->SetSortLayer(order++);
   }
   SetSortLayer(OrderAbove(others, layer));
+  Hold(Single<Registries>().held.contains(layer));
 }
 
 int BaseView::SortLayer() {

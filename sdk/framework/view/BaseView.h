@@ -26,6 +26,9 @@ class BaseView : public engine::Component {
   [[nodiscard]] static std::vector<std::string> CheckView(const std::vector<std::string>& list);
   /// The sorting order just above every view of the layer.
   [[nodiscard]] static int GetTopLayer(ViewLayer layer);
+  /// While a layer is held, its views, and those that open on it meanwhile, are drawn grey, let touches pass through
+  /// and stop their own clocks (`OnHeld`); released, they go on as they were. For a host whose screen waits.
+  static void HoldLayer(ViewLayer layer, bool held);
 
   template <class T>
   static void Close() {
@@ -64,6 +67,7 @@ class BaseView : public engine::Component {
   void Dispose() {}
   /// For a view that the player's own tap opened: it takes the next tap, though it may also come up by itself.
   void TakeTheNextTap();
+  [[nodiscard]] bool IsHeld() const { return m_held; }
 
   /// Calls `act` after this much real time, unless the view is hidden or closed first; so it may capture `this`.
   engine::RoutineHandle DelayRun(float time, engine::Action act);
@@ -74,12 +78,19 @@ class BaseView : public engine::Component {
  protected:
   /// The view's destruction hook, however it was closed. It has left the registry by then.
   virtual void OnClosed() {}
+  /// Its layer has been held or released: a view whose time runs out stops it meanwhile.
+  virtual void OnHeld(bool /*held*/) {}
 
  private:
   /// Final, so that no view can forget to leave the registry: override `OnClosed`.
   void OnDestroy() final;
   static void CloseNamed(std::string_view name);
   static void AttachWidget(engine::Node& widget);
+  void Hold(bool held);
+
+  bool m_held = false;
+  /// How its group stood before the hold.
+  bool m_wasGrey = false, m_wasTouchable = true;
 };
 
 }  // namespace View

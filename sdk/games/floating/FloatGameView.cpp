@@ -16,9 +16,9 @@ constexpr float kDefaultFlightSeconds = 20;
 constexpr float kFlapsPerFlight = 30;
 constexpr float kRightWingDegrees = 15, kLeftWingDegrees = -12;
 
-void Flap(Node& wing, float degrees, float seconds) {
+Tween Flap(Node& wing, float degrees, float seconds) {
   wing.SetRotation(-degrees);
-  Tween::Rotate(wing, degrees, seconds).SetLoops(-1, Loop::Yoyo);
+  return Tween::Rotate(wing, degrees, seconds).SetLoops(-1, Loop::Yoyo);
 }
 
 }  // namespace
@@ -39,10 +39,14 @@ void FloatGameView::ShowBox(float time, PathType type, const ViewDelegarePtr& vi
   floatBox->SetPosition(points.front());
 
   const float duration = time > 0 ? time : kDefaultFlightSeconds;
-  Tween::Path(*floatBox, SampleFlightPath(points), duration, type).SetEase(Ease::Linear).OnComplete([this] {
-    OnFlightOver();
-  });
+  m_motions = {Tween::Path(*floatBox, SampleFlightPath(points), duration, type).SetEase(Ease::Linear)};
+  m_motions.front().OnComplete([this] { OnFlightOver(); });
   Dress(duration / kFlapsPerFlight);
+  if (IsHeld()) OnHeld(true);
+}
+
+void FloatGameView::OnHeld(bool held) {
+  for (const Tween& motion : m_motions) held ? motion.Pause() : motion.Play();
 }
 
 void FloatGameView::Dress(float flapSeconds) {
@@ -54,8 +58,8 @@ void FloatGameView::Dress(float flapSeconds) {
   leftWing->SetActive(!isCash);
   rightWing->SetActive(!isCash);
   if (isCash) return;
-  Flap(*rightWing, kRightWingDegrees, flapSeconds);
-  Flap(*leftWing, kLeftWingDegrees, flapSeconds);
+  m_motions.push_back(Flap(*rightWing, kRightWingDegrees, flapSeconds));
+  m_motions.push_back(Flap(*leftWing, kLeftWingDegrees, flapSeconds));
 }
 
 void FloatGameView::OnFlightOver() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/motion/Tween.h"
 #include "sdk/core/Core.h"
 
@@ -12,6 +14,8 @@ class FloatGameView : public BaseView {
 
  private:
   void OnCreate() override;
+  /// Held, it stays where it is, its wings still, until it is let go.
+  void OnHeld(bool held) override;
   /// Cash drifts in a bubble; anything else is a box with wings.
   void Dress(float flapSeconds);
   void OnFlightOver();
@@ -20,6 +24,8 @@ class FloatGameView : public BaseView {
   engine::Ref<engine::Node> floatBox, leftWing, rightWing, bubble;
   engine::Ref<engine::Image> mReward;
   ViewDelegarePtr mViewImp;
+  /// The flight, then the wings' beats.
+  std::vector<engine::Tween> m_motions;
 };
 
 }  // namespace Quobin::SDK

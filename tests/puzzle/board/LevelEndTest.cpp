@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Canvas.h"
 #include "puzzle/flow/GameMgr.h"
 #include "tests/support/Phone.h"
 #include "tests/support/PuzzleTest.h"
@@ -112,6 +113,50 @@ TEST_F(LevelEndTest, WhileItsSettleIsHeldTheBoardShowsItIsWonAndTheHudsButtonsWa
   Wait(.5);
   EXPECT_FALSE(Sees("m_Won"));
   EXPECT_TRUE(CanTap("m_Shop") && CanTap("m_SettingBtn"));
+}
+
+TEST_F(LevelEndTest, WhileItsSettleIsHeldTheFloatingThingsWaitAndThenGoOnFromWhereTheyWere) {
+  FaultyNetwork& network = RoughNetwork();
+  LaunchPuzzle(SaveAtLevel(2), R"({"player": {"earlierDays": 3}, "entrances": {"Bubble": true, "Float": true,
+      "Multiple": false, "Auto": false, "Offline": false, "Slot": false, "Scratcher": false, "Turntable": false,
+      "SignIn": false, "Fragment": false, "NoviceWithdraw": false, "ThreeDayGift": false, "ScoreArchivement": false},
+      "everyRound": {"beginCountdown": 0, "playCountdown": 0, "freePerDay": 0}})");
+  SetAds(AdEnding::fail);
+  constexpr auto kBubble = "btn_bubble", kBox = "FloatGameView/FloatBox/FloatBox";
+  ASSERT_TRUE(LinkOnePair());
+  // The floating box flies in from beside the screen.
+  ASSERT_TRUE(WaitUntil([&] { return CanTap(kBubble) && CanTap(kBox); }));
+  network.Arm(FaultyNetwork::Fault::Hold, kSettlePath);
+  EmptyBoard();
+  ASSERT_TRUE(WaitUntil([this] { return Sees("m_Won/Settling"); }));
+
+  const Vec2 boxAt = PixelOf(Get(kBox));
+  ASSERT_TRUE((Rect{Vec2(0), Vec2(application.width, application.height)}.Contains(boxAt)));
+  for (const char* floating : {kBubble, kBox}) {
+    EXPECT_FALSE(CanTap(floating)) << floating;
+    Touch(PixelOf(Get(floating)));
+    Wait(.5);
+    EXPECT_THAT(ActiveViews(), testing::Not(testing::Contains("BoxGameView"))) << floating;
+  }
+  for (const char* view : {"BubbleGameView", "FloatGameView"}) {
+    const auto* group = Get(view).Get<CanvasGroup>();
+    EXPECT_TRUE(group && group->grey) << view << " is drawn as waiting";
+  }
+  Wait(3);
+  EXPECT_EQ(PixelOf(Get(kBox)), boxAt) << "the floating box holds its flight";
+
+  // Once the client has given the held reply up and asked again, the pass pop-up comes; under it they still wait.
+  ASSERT_TRUE(WaitUntil([this] { return CanTap("PassView/m_Close"); }, 30));
+  EXPECT_FALSE(CanTap(kBubble) || CanTap(kBox));
+  Tap("PassView/m_Close");
+  ASSERT_TRUE(WaitUntil([] { return ReadBoard().level == 3; }));
+  ASSERT_TRUE(Sees(kBox)) << "its flight was not spent while it waited";
+  EXPECT_LT(Length(PixelOf(Get(kBox)) - boxAt), 3) << "it goes on from where it was";
+  EXPECT_FALSE(Get("FloatGameView").Require<CanvasGroup>().grey);
+  Wait(.5);
+  EXPECT_NE(PixelOf(Get(kBox)), boxAt) << "it flies on";
+  Tap(kBox);
+  EXPECT_TRUE(WaitUntil([this] { return Sees("BoxGameView"); }));
 }
 
 TEST_F(LevelEndTest, AKillUnderThePassPopUpKeepsTheWinAndItsPrizePaidOnce) {

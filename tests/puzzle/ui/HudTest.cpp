@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
 #include "puzzle/ui/CoinTools.h"
 #include "puzzle/ui/MainView.h"
@@ -186,6 +187,65 @@ TEST_F(Hud, TheSliderFitsBetweenThePlaqueAndTheLargestBoard) {
       const Rect rect = part->ScreenRect();
       EXPECT_FALSE(rect.Overlaps(frame) || rect.Overlaps(plaque)) << width << 'x' << height << ' ' << part->Name();
     }
+  }
+}
+
+TEST_F(Hud, MilestonesThatLieCloseAreSpreadInTheirOrderAndOthersStayAtTheirShare) {
+  Offer(R"("ScoreArchivement": true)");
+  Play(2);
+  // Where a label's text is drawn: no wider than its node, which it shrinks to fit.
+  const auto drawn = [](const Node& label) {
+    const Rect rect = label.ScreenRect();
+    const float share = std::min(label.Require<Text>().PreferredSize().x / label.Size().x, 1.f);
+    const Vec2 half{rect.Size().x * share / 2, rect.Size().y / 2};
+    return Rect{rect.Center() - half, rect.Center() + half};
+  };
+  struct Case {
+    std::vector<int> points;
+    bool atTheirShare;
+  };
+  for (const auto& [points, atTheirShare] :
+       {Case{{500, 1100, 1750, 2500}, true}, Case{{8, 20, 30, 40}, true}, Case{{9000, 9001, 9002, 9003}, false},
+        Case{{2, 900, 1800, 2700}, false}, Case{{1, 2, 3, 1000000}, false}, Case{{0, 0, 90, 100}, false}}) {
+    SCOPED_TRACE(testing::PrintToString(points));
+    SDKMgr::Milestones() = std::make_shared<AchievementConfig>(ResultType::Unknown, points, 1);
+    View().InitSlider();
+    std::vector<Rect> pictures{Get("m_Star").ScreenRect()}, labels;
+    for (int box = 0; box < 3; ++box) {
+      const Node& node = Get(fmt::format("m_Box{}", box));
+      if (atTheirShare) {
+        EXPECT_FLOAT_EQ(node.LocalPosition().x, -190 + 380.f * points[box] / points[3]);
+      }
+      pictures.push_back(node.At("m_Close").ScreenRect());
+      labels.push_back(drawn(node.At("targetText")));
+    }
+    pictures.push_back(Get("m_Box3/m_Cash").ScreenRect());
+    labels.push_back(drawn(Get("m_Box3/targetText")));
+    const Rect bar = Get("m_SilderFG").ScreenRect();
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+      EXPECT_LT(pictures[i - 1].max.x, pictures[i].min.x) << "picture " << i;
+      if (i < labels.size()) {
+        EXPECT_LT(labels[i - 1].max.x, labels[i].min.x) << "label " << i;
+      }
+      if (i < 4) {
+        EXPECT_TRUE(bar.min.x < pictures[i].Center().x && pictures[i].Center().x < bar.max.x) << "box " << i - 1;
+      }
+    }
+  }
+}
+
+TEST(SpreadApart, MovesOnlyWhatWouldStandTooCloseAndThatAsLittleAsItMay) {
+  struct Case {
+    std::vector<float> places, gaps;
+    std::vector<float> spread;
+  };
+  const Case cases[] = {
+      {{-5, 0, 5}, {1, 1, 1, 1}, {-5, 0, 5}},        {{0, 0, 0}, {1, 1, 1, 1}, {-1, 0, 1}},
+      {{-4, 1, 1}, {1, 1, 3, 1}, {-4, -0.5f, 2.5f}}, {{9, 9, 9}, {1, 1, 1, 1}, {7, 8, 9}},
+      {{-10, -10, 5}, {1, 1, 1, 1}, {-9, -8, 5}},    {{}, {1}, {}},
+  };
+  for (const auto& [places, gaps, spread] : cases) {
+    EXPECT_EQ(SpreadApart(places, gaps, -10, 10), spread) << testing::PrintToString(places);
   }
 }
 
