@@ -24,7 +24,20 @@ constexpr double kTimeout = 10;
 constexpr int kLateSeconds = 12;
 
 /// Every way from a tap to a request that moves money.
-enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, Spin, GiftCard, SignIn, Slot, Wheel };
+enum class Payment {
+  LevelPrize,
+  Doubling,
+  Shop,
+  CashOut,
+  CoinsOut,
+  Bet,
+  Spin,
+  GiftCard,
+  SignIn,
+  Slot,
+  Wheel,
+  LevelProp
+};
 
 struct Trip {
   Payment payment;
@@ -48,7 +61,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
 
   [[nodiscard]] static Request RequestOf(Payment payment) {
     switch (payment) {
-      case Payment::LevelPrize: return {kEnd, kLevelPrize};
+      case Payment::LevelPrize:
+      case Payment::LevelProp: return {kEnd, kLevelPrize};
       case Payment::Doubling: return {fmt::format("/game/{}/doubled", kLevelPrize), ""};
       case Payment::Shop: return {"/zhanghu/jiaoyi", ""};
       case Payment::CashOut:
@@ -66,6 +80,16 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   /// Plays up to the tap that pays.
   void Reach(Payment payment) {
     switch (payment) {
+      case Payment::LevelProp:
+        LaunchPuzzle(SaveAtLevel(2), R"({"player": {"rewardUser": false, "coins": 1000},
+            "rounds": {"sxtcpqrg__jlyd": {"prizes": [{"props": 2}]}}})");
+        // The level's box is asked for no round of its own: a win tells the prize of the next.
+        WinLevel();
+        ClosePass();
+        props = AllProps();
+        propsBooked = Server().Books().props;
+        Server().ClearJournal();
+        return;
       case Payment::LevelPrize:
       case Payment::Doubling:
       case Payment::Shop:
@@ -127,7 +151,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   /// The button that pays; tapped once, and then again while the outcome is unknown.
   [[nodiscard]] static const char* ButtonOf(Payment payment) {
     switch (payment) {
-      case Payment::LevelPrize: return nullptr;
+      case Payment::LevelPrize:
+      case Payment::LevelProp: return nullptr;
       case Payment::Doubling: return "m_Double";
       case Payment::Shop: return "m_Buy";
       case Payment::CashOut:
@@ -143,7 +168,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   }
 
   void Pay(Payment payment) {
-    if (payment == Payment::LevelPrize) return ClearLevel();
+    if (payment == Payment::LevelPrize || payment == Payment::LevelProp) return ClearLevel();
     Tap(ButtonOf(payment));
     // Again while the outcome is unknown, past the overlay that covers it: only the client may keep a second request
     // from going out.
@@ -166,6 +191,13 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         ClosePass();
         EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
         EXPECT_EQ(books.coins, 1120);
+        return;
+      case Payment::LevelProp:
+        EXPECT_EQ(TextOf("PassView/m_Num"), "+2") << "the prize, not a network error";
+        EXPECT_EQ(books.props, propsBooked + 2);
+        EXPECT_EQ(AllProps(), props + 2) << "the prop that the books granted, once";
+        ClosePass();
+        EXPECT_EQ(AllProps(), props + 2);
         return;
       case Payment::Doubling:
         EXPECT_EQ(TextOf("PassView/m_Num"), "+240");
@@ -222,6 +254,13 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   /// The first offer of the shop is hints; how many the player held before buying.
   static constexpr int kHint = 4;
   int hints = 0;
+  /// Props of every kind that the player held, and that the books had granted, before a round whose prize is one.
+  int props = 0, propsBooked = 0;
+  [[nodiscard]] static int AllProps() {
+    int all = 0;
+    for (int id = 1; id <= kHint; ++id) all += HXGame::FindProp(id)->Stock();
+    return all;
+  }
 
   void ClosePass() {
     ASSERT_TRUE(WaitUntil([this] { return Sees("PassView/m_Close"); }));
@@ -403,14 +442,17 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
   const Request request = RequestOf(payment);
   ASSERT_NO_FATAL_FAILURE(Reach(payment));
   Server().BookLate(request.path, kLateSeconds, request.part);
-  if (payment == Payment::LevelPrize) {
+  if (payment == Payment::LevelPrize || payment == Payment::LevelProp) {
     ClearLevel();
   } else {
     Tap(ButtonOf(payment));
   }
   const double tapped = Clock::Inst().RealTime();
   Wait(kTimeout + .5);
-  EXPECT_TRUE(Ledger::Inst().Busy()) << "a reply that never came leaves the payment in doubt";
+  // A prop moves no balance, so the books cannot tell it from none: it is given at once.
+  if (payment != Payment::LevelProp) {
+    EXPECT_TRUE(Ledger::Inst().Busy()) << "a reply that never came leaves the payment in doubt";
+  }
   // The player does as the failure says, before the server has booked the first.
   if (ButtonOf(payment) && Sees(ButtonOf(payment))) Get(ButtonOf(payment)).Require<Button>().onClick();
 
@@ -418,6 +460,10 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
   EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 15));
   Wait(std::max(0., tapped + kLateSeconds + 15 - Clock::Inst().RealTime()));
   EXPECT_EQ(Booked(request), 1u);
+  if (payment == Payment::LevelProp) {
+    EXPECT_EQ(AllProps(), props + Server().Books().props - propsBooked) << "the prop that the books granted, once";
+    return;
+  }
   if (payment != Payment::LevelPrize && payment != Payment::Doubling) return ExpectShown(payment);
   // Their windows have gone on; what stays is the prize, in the books and on the HUD.
   const sandbox::Statement books = Server().Books();
@@ -728,7 +774,7 @@ TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
 
 std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
   constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",   "CashOut", "CoinsOut", "Bet",
-                                    "Spin",       "GiftCard", "SignIn", "Slot",    "Wheel"};
+                                    "Spin",       "GiftCard", "SignIn", "Slot",    "Wheel",    "LevelProp"};
   return fmt::format("{}{}{}", kNames[static_cast<int>(trip.param.payment)],
                      trip.param.fault == Fault::Hold ? "Held" : "Lost",
                      trip.param.keptConnectionsDie ? "AmidDyingConnections" : "");
@@ -738,7 +784,7 @@ std::vector<Trip> Trips() {
   std::vector<Trip> trips;
   for (const Payment payment :
        {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut, Payment::CoinsOut, Payment::Bet,
-        Payment::Spin, Payment::GiftCard, Payment::SignIn, Payment::Slot, Payment::Wheel}) {
+        Payment::Spin, Payment::GiftCard, Payment::SignIn, Payment::Slot, Payment::Wheel, Payment::LevelProp}) {
     trips.push_back({payment, Fault::LoseReply, false});
     trips.push_back({payment, Fault::LoseReply, true});
     trips.push_back({payment, Fault::Hold, false});

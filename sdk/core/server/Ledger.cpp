@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/views/GameToastView.h"
+#include "sdk/framework/config/QBPropConfig.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/GameUtils.h"
@@ -117,6 +118,17 @@ bool OfWithdrawal(const WithdrawRecordItemData& record, Money total, const std::
 
 const Stake::Withdrawal* WithdrawalOf(const Stake& stake) { return std::get_if<Stake::Withdrawal>(&stake.kind); }
 
+/// A round's prize that the server told before the end went out; none where the end draws it.
+const Balances* KnownPrize(const Stake& stake) {
+  const auto* round = std::get_if<Stake::Round>(&stake.kind);
+  return round && round->prize.Exists() ? &round->prize : nullptr;
+}
+
+/// Whether the balances that the books list move by this prize; a prop's or a gift card's is none of them.
+bool Carried(const Balances& prize, const std::vector<UserAccount>& accounts) {
+  return std::ranges::any_of(accounts, [&](const UserAccount& account) { return account.currency == prize.currency; });
+}
+
 std::string Path() { return Files::InDataFolder(Ledger::kFile); }
 
 }  // namespace
@@ -161,7 +173,13 @@ Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecor
           [&](const Stake::Doubling& doubling) {
             return doubling.currency ? movedBy(*doubling.currency, doubling.gain) : anyMoved();
           },
-          [&](const Stake::Round&) { return anyMoved(); },
+          [&](const Stake::Round& round) {
+            // A prize that moves none of the balances leaves the books as they were, won or not: the player who may
+            // have won it gets it.
+            const Verdict moved = anyMoved();
+            const bool unseeable = round.prize.Exists() && !Carried(round.prize, books.zhanghuyue);
+            return moved == Verdict::Unseen && unseeable ? Verdict::Unclear : moved;
+          },
       },
       kind);
 }
@@ -178,8 +196,10 @@ struct KeptPayment {
   std::map<std::string, std::int64_t> balances;
   std::optional<std::int64_t> sentAt;
   std::int64_t learnedBefore = 0;
+  /// A round's prize known before it went out.
+  std::optional<Balances> prize;
   ENGINE_RECORD(id, identity, kind, history, method, currency, amount, propId, propAmount, bookedLate, balances, sentAt,
-                learnedBefore)
+                learnedBefore, prize)
 };
 
 namespace {
@@ -475,6 +495,7 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 
   std::vector<Balances> rewards, balances;
   const auto* doubling = std::get_if<Stake::Doubling>(&settled.stake.kind);
+  const Balances* prize = KnownPrize(settled.stake);
   for (const UserAccount& account : history.zhanghuyue) {
     const eCurrency currency = LoginUserInfo::CurrencyOf(account);
     const auto before = settled.balances.find(currency);
@@ -483,8 +504,20 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
     const Money change = doubling && doubling->currency
                              ? (currency == *doubling->currency ? doubling->gain : Money())
                              : total - (before == settled.balances.end() ? Money() : before->second);
-    if (change > Money()) rewards.push_back(ToBalances(account, change));
+    if (change > Money() && !prize) rewards.push_back(ToBalances(account, change));
     balances.push_back(ToBalances(account, total));
+  }
+  if (prize && booked) {
+    // A prize told in advance is what the round paid, whatever else moved meanwhile; one that no balance of the books
+    // carries is added to what the client last knew of its own.
+    rewards = {*prize};
+    if (!Carried(*prize, history.zhanghuyue)) {
+      Balances total = *prize;
+      const auto currency = LoginUserInfo::FindCurrency(prize->currency);
+      const auto before = currency ? settled.balances.find(*currency) : settled.balances.end();
+      if (before != settled.balances.end()) total.total = (before->second + Money::OrZero(prize->Amount())).Text();
+      balances.push_back(total);
+    }
   }
   // As a reply has them: the prize's own balance last, which is the one its window shows.
   std::ranges::stable_partition(balances, [&](const Balances& balance) {
@@ -526,12 +559,18 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 
 void Ledger::HandOver(const Entry& entry, bool late) {
   const Stake& stake = entry.stake;
-  if (stake.propId == 0) return;
+  int propId = stake.propId, propAmount = stake.propAmount;
+  // A round's prop is credited by its window when it hears the success; one that was told that it failed, or that a
+  // kill took, never will.
+  const Balances* prize = KnownPrize(stake);
+  if (prize && prize->Type() == eCurrencyType::Prop && late && propId == 0) {
+    propId = QBPropConfig::Instance().GetRandomPropInfo().id;
+    propAmount = static_cast<int>(std::lround(prize->Amount()));
+  }
+  if (propId == 0) return;
   Guarded([&] {
-    if (handOver) return handOver(entry.id, stake.propId, stake.propAmount);
-    if (late)
-      SDKBus::Send(
-          SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(stake.propId), .amount = SDKBus::PropAmount(stake.propAmount)});
+    if (handOver) return handOver(entry.id, propId, propAmount);
+    if (late) SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(propId), .amount = SDKBus::PropAmount(propAmount)});
   });
 }
 
@@ -596,7 +635,9 @@ KeptPayment Ledger::KeptOf(const Entry& entry) {
                    if (doubling.currency) kept.currency = std::string(EnumName(*doubling.currency));
                    kept.amount = doubling.gain.Cents();
                  },
-                 [](const Stake::Round&) {},
+                 [&](const Stake::Round& round) {
+                   if (round.prize.Exists()) kept.prize = round.prize;
+                 },
              },
              stake.kind);
   for (const auto& [currency, money] : entry.balances) kept.balances[std::string(EnumName(currency))] = money.Cents();
@@ -622,6 +663,10 @@ std::optional<Ledger::Entry> Ledger::EntryOf(const KeptPayment& kept) {
     stake.kind = Stake::Doubling{currency, amount};
   } else if (kept.kind != kKindNames[0] && !kept.kind.empty()) {
     return std::nullopt;
+  } else if (kept.prize) {
+    const double amount = kept.prize->Amount();
+    if (amount < 0 || (kept.prize->Type() == eCurrencyType::Prop && amount > kMostProps)) return std::nullopt;
+    stake.kind = Stake::Round{*kept.prize};
   }
   Entry entry{.id = kept.id,
               .identity = kept.identity,

@@ -38,8 +38,11 @@ struct Stake {
     std::optional<eCurrency> currency;
     Money gain;
   };
-  /// Any other round: it shows in whatever balance moved.
-  struct Round {};
+  /// Any other round: it shows in whatever balance moved. Its prize where the server told it before the end went out
+  /// (a box's next prize, a scratch card's, a level's gift); blank where the end draws it.
+  struct Round {
+    Balances prize;
+  };
   using Kind = std::variant<Round, Spend, Doubling, Withdrawal>;
 
   Kind kind;
@@ -72,7 +75,8 @@ enum class Verdict {
   Booked,
   /// Nothing on the books shows it, yet.
   Unseen,
-  /// Its currency moved, but not as it would have: something else moved it too, or alone.
+  /// Its currency moved, but not as it would have: something else moved it too, or alone. Or its prize is one that no
+  /// balance of the books carries, so that nothing moves whether it was booked or not.
   Unclear,
 };
 
@@ -81,7 +85,8 @@ enum class Verdict {
 inline constexpr std::int64_t kRecordSlackSeconds = 2;
 
 /// Whether `books` show the payment of `kind`, given what was known before it went out. The balances cannot tell a
-/// spend or a prize from another movement of the same currency; such a case is `Unclear`, never `Unseen`.
+/// spend or a prize from another movement of the same currency, nor a prize that no balance carries (a prop) from
+/// none; such a case is `Unclear`, never `Unseen`.
 [[nodiscard]] Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecordData& books);
 
 /// The one road for the requests that move money. One is in flight or in doubt at a time; others wait under the

@@ -131,6 +131,61 @@ struct SettledPrizes {
 
 std::map<std::string, Balances>& LastPrizes() { return Single<SettledPrizes>().byGame; }
 
+/// A level gift's entry in its round's `extensions`.
+struct LevelGift {
+  struct Award {
+    int awardType = 0;
+    std::string currency;
+    double amount = 0;
+    ENGINE_RECORD(awardType, currency, amount)
+  };
+  int level = 0;
+  Award award;
+  ENGINE_RECORD(level, award)
+};
+
+/// What each game's latest round told of the prize of its next end, before that end goes out: the ledger can then tell
+/// a prize that moves no balance from none.
+struct NextPrizes {
+  /// A level gift's prizes, by level.
+  std::map<std::string, std::map<int, Balances>> byLevel;
+};
+
+NextPrizes& KnownPrizes() { return Single<NextPrizes>(); }
+
+/// A box's next prize, or a scratch card's, kept for the first end of a later run, which may come before any begin.
+std::string NextPrizeKey(const std::string& game) { return "NextPrize_" + game; }
+
+void NotePrizes(const std::string& game, const Adv& round) {
+  const JsonValue& record = round.extensions[game];
+  Balances next = round.pre_award;
+  if (!next.Exists() && !ReadJson(record["reward"], next)) next = {};
+  std::string kept = next.Exists() ? ToJson(next) : std::string();
+  if (kept != Preferences::Inst().GetString(NextPrizeKey(game)))
+    Preferences::Inst().SetString(NextPrizeKey(game), kept);
+  std::map<int, Balances>& byLevel = KnownPrizes().byLevel[game];
+  byLevel.clear();
+  for (const JsonValue& item : record.IsArray() ? record.Items() : std::vector<JsonValue>()) {
+    LevelGift gift;
+    if (!ReadJson(item, gift)) continue;
+    byLevel[gift.level] = {.zichanleixing = gift.award.awardType,
+                           .currency = gift.award.currency,
+                           .total = Money::OrZero(gift.award.amount).Text()};
+  }
+}
+
+/// The prize of the end `req`, where the latest round of its game told it.
+Balances PrizeOf(const std::string& game, const JsonValue& req) {
+  int level = 0;
+  const auto gifts = KnownPrizes().byLevel.find(game);
+  if (gifts != KnownPrizes().byLevel.end() && ReadJson(req["exts"]["level"], level)) {
+    if (const auto gift = gifts->second.find(level); gift != gifts->second.end()) return gift->second;
+  }
+  Balances next;
+  const auto kept = JsonValue::Parse(Preferences::Inst().GetString(NextPrizeKey(game)));
+  return kept && ReadJson(*kept, next) ? next : Balances();
+}
+
 void BookSettlement(const std::vector<Balances>& balances) {
   for (const Balances& balance : balances) {
     if (const auto currency = LoginUserInfo::FindCurrency(balance.currency)) {
@@ -186,6 +241,7 @@ void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloa
   const auto back = [act = std::move(act), game = std::string(gameCode),
                      asked = engine::Clock::Inst().BootTime()](const ExcitationRewardRes& res) {
     if (res.Succeeded()) NoteDoubled(game, res.data.adv.doubled);
+    if (res.Succeeded()) NotePrizes(game, res.data.adv);
     if (res.Succeeded()) LearnDayEnd(res.data.adv, asked);
     act(res);
   };
@@ -216,6 +272,7 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
     if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
     if (res.Succeeded()) LastPrizes()[game] = res.data.adv.FirstReward();
+    if (res.Succeeded()) NotePrizes(game, res.data.adv);
     if (res.Succeeded()) LearnDayEnd(res.data.adv, asked);
     act(res);
   };
@@ -223,7 +280,7 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     return ToJsonValue(
         ExcitationRewardData{.adv = {.balances = balances, .doubled = LastDoubled(game), .rewards = rewards}});
   };
-  PostMoney(endgame, req, {.success = settled}, back, showloading);
+  PostMoney(endgame, req, {.kind = Stake::Round{PrizeOf(game, req)}, .success = settled}, back, showloading);
 }
 
 void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading) {

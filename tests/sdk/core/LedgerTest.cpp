@@ -59,6 +59,9 @@ TEST_P(JudgeTest, TellsFromTheBooksAndWhatWasKnownBefore) {
 
 const Stake::Spend kHints{.currency = eCurrency::GOLD, .cost = Money::FromCents(400 * 100)};
 const Stake::Doubling kDoubled{.currency = eCurrency::GOLD, .gain = Money::FromCents(120 * 100)};
+/// Rounds whose prize the server told before the end went out.
+const Stake::Round kPropPrize{{.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"}};
+const Stake::Round kCoinPrize{{.zichanleixing = 0, .currency = "GOLD", .total = "60"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JudgeTest,
@@ -145,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ADoublingThatMovedNothing", kDoubled, kSent, {}, 1120, 0, {}, 1120, 0, Verdict::Unseen},
         Case{"ADoublingOfAnUnknownPrize", Stake::Doubling{}, kSent, {}, 1120, 0, {}, 1120, 5, Verdict::Booked},
         Case{"ARoundThatMovedABalance", Stake::Round{}, kSent, {}, 0, 95, {}, 0, 100, Verdict::Booked},
-        Case{"ARoundThatMovedNothing", Stake::Round{}, kSent, {}, 0, 95, {}, 0, 95, Verdict::Unseen}),
+        Case{"ARoundThatMovedNothing", Stake::Round{}, kSent, {}, 0, 95, {}, 0, 95, Verdict::Unseen},
+        Case{"ARoundWhosePropPrizeMovesNoBalance", kPropPrize, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unclear},
+        Case{"ARoundWhosePropPrizeWhileCashMoved", kPropPrize, kSent, {}, 10, 95, {}, 10, 90, Verdict::Booked},
+        Case{"ARoundWhoseCoinPrizeMovedNothing", kCoinPrize, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unseen},
+        Case{"ARoundWhoseCoinPrizeWasPaid", kCoinPrize, kSent, {}, 10, 95, {}, 70, 95, Verdict::Booked}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
