@@ -701,33 +701,56 @@ TEST_F(RoughNetworkTest, AWithdrawalIsToldByItsOwnRecordInACappedHistory) {
   EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
 }
 
-/// The device's clock is set hours apart from the world's before the app starts, and so before the login.
+/// The device's clock is set hours apart from the world's before the app starts, and so before the login, when the
+/// client can only guess the server's zone from it. A first cash-out's record tells the zone; then a second of the same
+/// amount is kept from the server, and after a restart a third one's reply is lost.
 class ClockApartTest : public RoughNetworkTest {
  protected:
   void BeforeStart(app::App& app) override {
     RoughNetworkTest::BeforeStart(app);
     Clock::Inst().SetDeviceClock(ahead);
   }
-  void WithdrawWithTheReplyLost() {
-    Reach(Payment::CashOut);
-    RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+  void CashOut(std::optional<Fault> fault) {
+    Press("CashCard");
+    Fill(kMail, kMail);
+    if (fault) RoughNetwork().Arm(*fault, ServerNet::withdrawapply);
     Tap("withdrawBtn");
     EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+    Wait(1);
+  }
+  void CashOutsAreJudgedByTheZoneThatTheRecordsTell() {
+    LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+    Press("m_CashBtn");
+    CashOut(std::nullopt);
+    ASSERT_EQ(Server().Books().withdrawals.size(), 1u);
+
+    CashOut(Fault::Withhold);
     EXPECT_EQ(Server().Books().withdrawals.size(), 1u);
-    EXPECT_EQ(Toast(), kSuccess) << "the booked withdrawal is answered as such, whatever the device's clock says";
-    ExpectShown(Payment::CashOut);
+    EXPECT_TRUE(Sees(kForm)) << "the second is told failed, not taken for booked by the first one's record";
+    EXPECT_NE(Toast(), kSuccess);
+    Quit();
+
+    Launch();
+    AwaitBoard();
+    AwaitLogin();
+    Press("m_CashBtn");
+    CashOut(Fault::LoseReply);
+    EXPECT_EQ(Server().Books().withdrawals.size(), 2u);
+    EXPECT_EQ(Toast(), kSuccess) << "the booked one is answered as such by the zone that the last run learned";
+    EXPECT_FALSE(Sees(kForm));
+    EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
   }
   double ahead = 0;
 };
 
-TEST_F(ClockApartTest, AWithdrawalInDoubtIsToldByItsRecordWithTheDevicesClockAhead) {
+TEST_F(ClockApartTest, CashOutsInDoubtAreToldByTheirRecordsWithTheDevicesClockAhead) {
   ahead = 3 * 3600;
-  WithdrawWithTheReplyLost();
+  CashOutsAreJudgedByTheZoneThatTheRecordsTell();
 }
 
-TEST_F(ClockApartTest, AWithdrawalInDoubtIsToldByItsRecordWithTheDevicesClockBehind) {
+TEST_F(ClockApartTest, CashOutsInDoubtAreToldByTheirRecordsWithTheDevicesClockBehind) {
   ahead = -5 * 3600;
-  WithdrawWithTheReplyLost();
+  CashOutsAreJudgedByTheZoneThatTheRecordsTell();
 }
 
 /// A history that is refused, or one that cannot be read (the trip's second flag).

@@ -39,8 +39,8 @@ constexpr std::size_t kKnownIds = 5000;
 constexpr std::size_t kMostClaims = 32, kMostKept = 64;
 /// No shop sells more of a prop at once.
 constexpr int kMostProps = 999;
-/// Zones are whole quarter hours.
-constexpr std::int64_t kZoneStepSeconds = 15 * 60;
+/// Zones are whole quarter hours, from twelve hours behind UTC to fourteen ahead.
+constexpr std::int64_t kZoneStepSeconds = 15 * 60, kFarthestZoneSeconds = 14 * 3600;
 constexpr eCurrency kHeld[] = {eCurrency::GOLD, eCurrency::USD, eCurrency::GOLD_CASH, eCurrency::CNY,
                                eCurrency::LUCKY_SLOT};
 /// The kinds of stake as the disk names them, in the order of `Stake::Kind`.
@@ -65,7 +65,8 @@ struct KeptClaim {
   std::int64_t total = 0;
   std::string method;
   std::int64_t sentAt = 0, answeredAt = 0, learnedBefore = 0;
-  ENGINE_RECORD(history, total, method, sentAt, answeredAt, learnedBefore)
+  std::optional<std::int64_t> localSent, localAnswered;
+  ENGINE_RECORD(history, total, method, sentAt, answeredAt, learnedBefore, localSent, localAnswered)
 };
 
 std::map<eCurrency, Money> HeldBalances() {
@@ -130,6 +131,21 @@ bool Carried(const Balances& prize, const std::vector<UserAccount>& accounts) {
 }
 
 std::string Path() { return Files::InDataFolder(Ledger::kFile); }
+
+std::int64_t QuarterHours(double seconds) { return std::llround(seconds / kZoneStepSeconds) * kZoneStepSeconds; }
+
+/// The zone that puts a record of this date within the journey of a withdrawal timed on the server's local clock, if
+/// one does: the server dates its records in Unix seconds.
+std::optional<std::int64_t> ZoneBetween(std::int64_t sent, std::int64_t answered, std::int64_t date) {
+  const std::int64_t zone =
+      QuarterHours(static_cast<double>(sent - date) / 2 + static_cast<double>(answered - date) / 2);
+  const std::int64_t local = date + zone;
+  if (std::abs(zone) > kFarthestZoneSeconds || local < sent - kRecordSlackSeconds ||
+      local > answered + kRecordSlackSeconds) {
+    return std::nullopt;
+  }
+  return zone;
+}
 
 }  // namespace
 
@@ -209,7 +225,9 @@ struct KeptLedger {
   std::vector<KeptRecord> records;
   std::vector<KeptClaim> claims;
   std::int64_t learned = 0;
-  ENGINE_RECORD(payments, records, claims, learned)
+  /// The server's zone, as the records of the player's own withdrawals told it.
+  std::optional<std::int64_t> zone;
+  ENGINE_RECORD(payments, records, claims, learned, zone)
 };
 
 }  // namespace
@@ -218,21 +236,36 @@ Ledger::Ledger() {
   Load();
   SDKBus::Listen<SDKBus::ServerTime>(WhileAlive([this] {
     m_loggedIn = true;
-    // The login tells the server's time in its own zone; the records are dated in Unix seconds.
-    if (const auto now = ServerClock::Inst().Now()) {
-      const double ahead = static_cast<double>(now->ms - Clock::Inst().WorldUtcNowMs()) / 1000;
-      m_zone = std::llround(ahead / kZoneStepSeconds) * kZoneStepSeconds;
-    }
+    // The login tells the server's time in its own zone; the records are dated in Unix seconds. Until a record has
+    // told the zone, the device's clock guesses it, which the player may have set anyhow.
+    const auto now = ServerClock::Inst().Now();
+    if (now && !m_zoneLearned) m_zone = QuarterHours(static_cast<double>(now->ms - Clock::Inst().UtcNowMs()) / 1000);
     // Once the login's balances are in place.
     AfterRealTime(0, WhileAlive(&Ledger::AfterLogin));
   }));
 }
 
-std::optional<std::int64_t> Ledger::ServerSeconds() const {
+std::optional<std::int64_t> Ledger::LocalSeconds() const {
   const auto now = ServerClock::Inst().Now();
-  if (!now || !m_zone) return std::nullopt;
+  if (!now) return std::nullopt;
   // The zone was the login's; a change of summer time since moved the server's clock, not the records' dates.
-  return (now->ms - ServerClock::Inst().ShiftSinceLogin()) / 1000 - *m_zone;
+  return (now->ms - ServerClock::Inst().ShiftSinceLogin()) / 1000;
+}
+
+std::optional<std::int64_t> Ledger::ServerSeconds() const {
+  const auto local = LocalSeconds();
+  if (!local || !m_zone) return std::nullopt;
+  return *local - *m_zone;
+}
+
+void Ledger::LearnZone(std::int64_t zone) {
+  if (m_zoneLearned && m_zone == zone) return;
+  Log::Info("The records tell the server's zone: {} s ahead of UTC", zone);
+  m_zone = zone;
+  m_zoneLearned = true;
+  // The payment on its way was dated by the guess.
+  if (m_current && m_current->sentLocal) m_current->sentAt = *m_current->sentLocal - zone;
+  Store();
 }
 
 std::size_t Ledger::InDoubt() const {
@@ -253,23 +286,34 @@ void Ledger::Note(const GetWithddrawRecordRes& query, const WithdrawRecordData& 
 void Ledger::Learn(const GetWithddrawRecordRes& query, const std::vector<WithdrawRecordItemData>& records) {
   // Each earlier withdrawal takes the oldest record made while it was on its way, as known before any later one went
   // out.
+  std::optional<std::int64_t> told;
   std::erase_if(m_claims, [&](const Claim& claim) {
     if (!SameQuery(claim.history, query)) return false;
-    const WithdrawRecordItemData* oldest = nullptr;
-    std::int64_t oldestDate = 0;
+    // The zone that the record was found by, whether the one in use; then how old it is.
+    const WithdrawRecordItemData* best = nullptr;
+    std::tuple<bool, std::int64_t> bestRank;
+    std::optional<std::int64_t> bestZone;
     for (const WithdrawRecordItemData& record : records) {
       const auto date = RecordSeconds(record.tixianshijian);
-      if (!OfWithdrawal(record, claim.total, claim.method) || m_known.contains(record.id) || !date ||
-          *date < claim.sentAt - kRecordSlackSeconds || *date > claim.answeredAt + kRecordSlackSeconds ||
-          (oldest && *date >= oldestDate)) {
-        continue;
-      }
-      oldest = &record;
-      oldestDate = *date;
+      if (!OfWithdrawal(record, claim.total, claim.method) || m_known.contains(record.id) || !date) continue;
+      // Timed on the server's local clock, the record tells the zone, whatever the device guessed. A claim kept by an
+      // older version was timed in Unix seconds.
+      const bool inUnix = !claim.localSent || !claim.localAnswered;
+      const auto zone = inUnix ? std::nullopt : ZoneBetween(*claim.localSent, *claim.localAnswered, *date);
+      const bool fits =
+          inUnix ? *date >= claim.sentAt - kRecordSlackSeconds && *date <= claim.answeredAt + kRecordSlackSeconds
+                 : zone.has_value();
+      const std::tuple rank{zone && zone != m_zone, *date};
+      if (!fits || (best && rank >= bestRank)) continue;
+      best = &record;
+      bestRank = rank;
+      bestZone = zone;
     }
-    if (oldest) Know(*oldest, claim.learnedBefore);
-    return oldest != nullptr;
+    if (best) Know(*best, claim.learnedBefore);
+    if (bestZone) told = bestZone;
+    return best != nullptr;
   });
+  if (told) LearnZone(*told);
   for (const WithdrawRecordItemData& record : records) Know(record, ++m_learned);
   if (m_known.size() <= kKnownIds) return;
   // The oldest go: a payment's own record is never older than the payment.
@@ -338,6 +382,7 @@ void Ledger::Start(Held held) {
 
 void Ledger::Go(Post post, bool bookable) {
   Entry& entry = *m_current;
+  entry.sentLocal = LocalSeconds();
   entry.sentAt = ServerSeconds();
   entry.sentReal = Clock::Inst().RealTime();
   entry.learnedBefore = ++m_learned;
@@ -370,8 +415,8 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
     const auto answeredAt = ServerSeconds();
     if (reply.Succeeded() && withdrawal && done.sentAt && answeredAt) {
       if (m_claims.size() == kMostClaims) m_claims.erase(m_claims.begin());
-      m_claims.push_back(
-          {withdrawal->history, withdrawal->total, withdrawal->method, *done.sentAt, *answeredAt, done.learnedBefore});
+      m_claims.push_back({withdrawal->history, withdrawal->total, withdrawal->method, *done.sentAt, *answeredAt,
+                          done.learnedBefore, done.sentLocal, LocalSeconds()});
     }
     // Struck off only once what was paid for is kept: a kill between the two hands it over again after the restart,
     // under the same receipt, where the other order would lose it.
@@ -692,6 +737,10 @@ void Ledger::Load() {
     return;
   }
   m_learned = static_cast<std::uint64_t>(std::max<std::int64_t>(kept.learned, 0));
+  if (kept.zone && std::abs(*kept.zone) <= kFarthestZoneSeconds) {
+    m_zone = QuarterHours(static_cast<double>(*kept.zone));
+    m_zoneLearned = true;
+  }
   // The newest first, should there be more than are kept.
   std::ranges::sort(kept.records, std::greater(), &KeptRecord::date);
   for (const KeptRecord& record : kept.records) {
@@ -702,7 +751,8 @@ void Ledger::Load() {
   for (const KeptClaim& claim : kept.claims) {
     if (m_claims.size() == kMostClaims || claim.total < 0) continue;
     m_claims.push_back({claim.history, Money::FromCents(claim.total), claim.method, claim.sentAt, claim.answeredAt,
-                        static_cast<std::uint64_t>(std::clamp<std::int64_t>(claim.learnedBefore, 0, kept.learned))});
+                        static_cast<std::uint64_t>(std::clamp<std::int64_t>(claim.learnedBefore, 0, kept.learned)),
+                        claim.localSent, claim.localAnswered});
   }
   for (const KeptPayment& payment : kept.payments) {
     auto entry = m_unsettled.size() < kMostKept ? EntryOf(payment) : std::nullopt;
@@ -729,9 +779,12 @@ bool Ledger::Store(bool flush) const {
                            .method = claim.method,
                            .sentAt = claim.sentAt,
                            .answeredAt = claim.answeredAt,
-                           .learnedBefore = static_cast<std::int64_t>(claim.learnedBefore)});
+                           .learnedBefore = static_cast<std::int64_t>(claim.learnedBefore),
+                           .localSent = claim.localSent,
+                           .localAnswered = claim.localAnswered});
   }
-  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty()) return Files::Remove(Path());
+  if (m_zoneLearned) kept.zone = m_zone;
+  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty() && !kept.zone) return Files::Remove(Path());
   return Files::Replace(Path(), ToJson(kept), flush);
 }
 

@@ -140,6 +140,8 @@ class Ledger : public Singletion<Ledger> {
     Phase phase = Phase::Sending;
     /// What `Before` holds, less the known records, which are those learned before `learnedBefore`.
     std::optional<std::int64_t> sentAt;
+    /// When it went out on the server's local clock, in this run: dated anew once the records tell the zone.
+    std::optional<std::int64_t> sentLocal;
     std::map<eCurrency, Money> balances;
     std::uint64_t learnedBefore = 0;
     /// When it went out, on this run's real clock (later for one kept from an earlier run).
@@ -171,6 +173,8 @@ class Ledger : public Singletion<Ledger> {
     /// On the server's clock: its record was made between the two.
     std::int64_t sentAt = 0, answeredAt = 0;
     std::uint64_t learnedBefore = 0;
+    /// The same on the server's local clock, which with its record's date tells the server's zone.
+    std::optional<std::int64_t> localSent, localAnswered;
   };
 
   void Start(Held held);
@@ -203,6 +207,10 @@ class Ledger : public Singletion<Ledger> {
   void Know(const WithdrawRecordItemData& record, std::uint64_t learned);
   /// The server's clock in Unix seconds, once a login has told it.
   [[nodiscard]] std::optional<std::int64_t> ServerSeconds() const;
+  /// The same in the server's zone at the login.
+  [[nodiscard]] std::optional<std::int64_t> LocalSeconds() const;
+  /// A record of the player's own withdrawal told the server's zone.
+  void LearnZone(std::int64_t zone);
 
   [[nodiscard]] static KeptPayment KeptOf(const Entry& entry);
   /// Nothing for one that this game did not write.
@@ -221,8 +229,10 @@ class Ledger : public Singletion<Ledger> {
   std::map<std::string, Known> m_known;
   std::uint64_t m_learned = 1;
   std::vector<Claim> m_claims;
-  /// The server's zone, in seconds ahead of UTC, as the login tells it.
+  /// The server's zone, in seconds ahead of UTC: as the records told it, or until they do as the device's clock
+  /// guesses.
   std::optional<std::int64_t> m_zone;
+  bool m_zoneLearned = false;
   std::vector<engine::Action> m_whenSettled;
   bool m_loggedIn = false;
   bool m_checking = false;
