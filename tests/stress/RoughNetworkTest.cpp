@@ -753,6 +753,27 @@ TEST_F(ClockApartTest, CashOutsInDoubtAreToldByTheirRecordsWithTheDevicesClockBe
   CashOutsAreJudgedByTheZoneThatTheRecordsTell();
 }
 
+TEST_F(ClockApartTest, ACashOutInDoubtIsToldByItsRecordAcrossTheServersChangeToSummerTime) {
+  // Half an hour before New York springs ahead, in 2024.
+  constexpr std::int64_t kSprings = 1'710'054'000;
+  application.wallClockMs = (kSprings - 1800) * 1000;
+  options.sandboxUtcOffset = [](std::int64_t now) { return (now < kSprings ? -5 : -4) * 3600; };
+  ahead = 3 * 3600;
+  LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+  Press("m_CashBtn");
+  CashOut(std::nullopt);
+  Press("backObj");
+  Background(1800);
+  // A round's reply tells the server's new time of day.
+  ServerNet::Inst().BeginGame("daverevi", [](const ExcitationRewardRes&) {});
+  Wait(1);
+
+  Press("m_CashBtn");
+  CashOut(Fault::LoseReply);
+  EXPECT_EQ(Server().Books().withdrawals.size(), 2u);
+  EXPECT_EQ(Toast(), kSuccess) << "dated on the server's clock as it was at the login";
+}
+
 /// A history that is refused, or one that cannot be read (the trip's second flag).
 class UnhelpfulHistoryTest : public RoughNetworkTest {
  protected:
