@@ -36,8 +36,12 @@ enum class Payment {
   SignIn,
   Slot,
   Wheel,
-  LevelProp
+  LevelProp,
+  DoubledProp
 };
+
+/// Props move no balance that the books show.
+bool PaysAProp(Payment payment) { return payment == Payment::LevelProp || payment == Payment::DoubledProp; }
 
 struct Trip {
   Payment payment;
@@ -63,7 +67,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
     switch (payment) {
       case Payment::LevelPrize:
       case Payment::LevelProp: return {kEnd, kLevelPrize};
-      case Payment::Doubling: return {fmt::format("/game/{}/doubled", kLevelPrize), ""};
+      case Payment::Doubling:
+      case Payment::DoubledProp: return {fmt::format("/game/{}/doubled", kLevelPrize), ""};
       case Payment::Shop: return {"/zhanghu/jiaoyi", ""};
       case Payment::CashOut:
       case Payment::CoinsOut: return {ServerNet::withdrawapply, "zhifufangshi"};
@@ -81,6 +86,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   void Reach(Payment payment) {
     switch (payment) {
       case Payment::LevelProp:
+      case Payment::DoubledProp:
         LaunchPuzzle(SaveAtLevel(2), R"({"player": {"rewardUser": false, "coins": 1000},
             "rounds": {"sxtcpqrg__jlyd": {"prizes": [{"props": 2}]}}})");
         // The level's box is asked for no round of its own: a win tells the prize of the next.
@@ -89,6 +95,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         props = AllProps();
         propsBooked = Server().Books().props;
         Server().ClearJournal();
+        if (payment == Payment::DoubledProp) WinLevel();
         return;
       case Payment::LevelPrize:
       case Payment::Doubling:
@@ -153,7 +160,8 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
     switch (payment) {
       case Payment::LevelPrize:
       case Payment::LevelProp: return nullptr;
-      case Payment::Doubling: return "m_Double";
+      case Payment::Doubling:
+      case Payment::DoubledProp: return "m_Double";
       case Payment::Shop: return "m_Buy";
       case Payment::CashOut:
       case Payment::CoinsOut:
@@ -193,12 +201,19 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         EXPECT_EQ(books.coins, 1120);
         return;
       case Payment::LevelProp:
-        EXPECT_EQ(TextOf("PassView/m_Num"), "+2") << "the prize, not a network error";
-        EXPECT_EQ(books.props, propsBooked + 2);
-        EXPECT_EQ(AllProps(), props + 2) << "the prop that the books granted, once";
-        ClosePass();
-        EXPECT_EQ(AllProps(), props + 2);
+      case Payment::DoubledProp: {
+        const int paid = payment == Payment::LevelProp ? 2 : 4;
+        EXPECT_EQ(TextOf("PassView/m_Num"), fmt::format("+{}", paid)) << "the prize, not a network error";
+        EXPECT_EQ(books.props, propsBooked + paid);
+        EXPECT_EQ(AllProps(), props + paid) << "the props that the books granted, once";
+        if (payment == Payment::LevelProp) {
+          ClosePass();
+        } else {
+          Press("m_Claim");
+        }
+        EXPECT_EQ(AllProps(), props + paid);
         return;
+      }
       case Payment::Doubling:
         EXPECT_EQ(TextOf("PassView/m_Num"), "+240");
         Press("m_Claim");
@@ -450,7 +465,7 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
   const double tapped = Clock::Inst().RealTime();
   Wait(kTimeout + .5);
   // A prop moves no balance, so the books cannot tell it from none: it is given at once.
-  if (payment != Payment::LevelProp) {
+  if (!PaysAProp(payment)) {
     EXPECT_TRUE(Ledger::Inst().Busy()) << "a reply that never came leaves the payment in doubt";
   }
   // The player does as the failure says, before the server has booked the first.
@@ -460,8 +475,8 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
   EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 15));
   Wait(std::max(0., tapped + kLateSeconds + 15 - Clock::Inst().RealTime()));
   EXPECT_EQ(Booked(request), 1u);
-  if (payment == Payment::LevelProp) {
-    EXPECT_EQ(AllProps(), props + Server().Books().props - propsBooked) << "the prop that the books granted, once";
+  if (PaysAProp(payment)) {
+    EXPECT_EQ(AllProps(), props + Server().Books().props - propsBooked) << "the props that the books granted, once";
     return;
   }
   if (payment != Payment::LevelPrize && payment != Payment::Doubling) return ExpectShown(payment);
@@ -817,8 +832,8 @@ TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
-  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",   "CashOut", "CoinsOut", "Bet",
-                                    "Spin",       "GiftCard", "SignIn", "Slot",    "Wheel",    "LevelProp"};
+  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop", "CashOut", "CoinsOut",  "Bet",        "Spin",
+                                    "GiftCard",   "SignIn",   "Slot", "Wheel",   "LevelProp", "DoubledProp"};
   return fmt::format("{}{}{}", kNames[static_cast<int>(trip.param.payment)],
                      trip.param.fault == Fault::Hold ? "Held" : "Lost",
                      trip.param.keptConnectionsDie ? "AmidDyingConnections" : "");
@@ -826,9 +841,9 @@ std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
 
 std::vector<Trip> Trips() {
   std::vector<Trip> trips;
-  for (const Payment payment :
-       {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut, Payment::CoinsOut, Payment::Bet,
-        Payment::Spin, Payment::GiftCard, Payment::SignIn, Payment::Slot, Payment::Wheel, Payment::LevelProp}) {
+  for (const Payment payment : {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut,
+                                Payment::CoinsOut, Payment::Bet, Payment::Spin, Payment::GiftCard, Payment::SignIn,
+                                Payment::Slot, Payment::Wheel, Payment::LevelProp, Payment::DoubledProp}) {
     trips.push_back({payment, Fault::LoseReply, false});
     trips.push_back({payment, Fault::LoseReply, true});
     trips.push_back({payment, Fault::Hold, false});

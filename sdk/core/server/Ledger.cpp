@@ -119,10 +119,15 @@ bool OfWithdrawal(const WithdrawRecordItemData& record, Money total, const std::
 
 const Stake::Withdrawal* WithdrawalOf(const Stake& stake) { return std::get_if<Stake::Withdrawal>(&stake.kind); }
 
-/// A round's prize that the server told before the end went out; none where the end draws it.
-const Balances* KnownPrize(const Stake& stake) {
-  const auto* round = std::get_if<Stake::Round>(&stake.kind);
-  return round && round->prize.Exists() ? &round->prize : nullptr;
+/// What the payment pays, where that was known before it went out and the balances may not show it: a round's prize
+/// that the server told, or a prop's doubling.
+std::optional<Balances> KnownPrize(const Stake& stake) {
+  if (const auto* round = std::get_if<Stake::Round>(&stake.kind); round && round->prize.Exists()) return round->prize;
+  const auto* doubling = std::get_if<Stake::Doubling>(&stake.kind);
+  if (!doubling || doubling->currency != eCurrency::LUCKY_SLOT) return std::nullopt;
+  return Balances{.zichanleixing = static_cast<int>(eCurrencyType::Prop),
+                  .currency = std::string(EnumName(eCurrency::LUCKY_SLOT)),
+                  .total = doubling->gain.Text()};
 }
 
 /// Whether the balances that the books list move by this prize; a prop's or a gift card's is none of them.
@@ -187,6 +192,10 @@ Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecor
           [&](const Stake::Withdrawal& withdrawal) { return JudgeWithdrawal(withdrawal, before, books.list); },
           [&](const Stake::Spend& spend) { return movedBy(spend.currency, -spend.cost); },
           [&](const Stake::Doubling& doubling) {
+            // Props are no balance of the books: a doubled prop cannot be told from none.
+            if (doubling.currency == eCurrency::LUCKY_SLOT && !after.contains(eCurrency::LUCKY_SLOT)) {
+              return Verdict::Unclear;
+            }
             return doubling.currency ? movedBy(*doubling.currency, doubling.gain) : anyMoved();
           },
           [&](const Stake::Round& round) {
@@ -540,7 +549,7 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 
   std::vector<Balances> rewards, balances;
   const auto* doubling = std::get_if<Stake::Doubling>(&settled.stake.kind);
-  const Balances* prize = KnownPrize(settled.stake);
+  const std::optional<Balances> prize = KnownPrize(settled.stake);
   for (const UserAccount& account : history.zhanghuyue) {
     const eCurrency currency = LoginUserInfo::CurrencyOf(account);
     const auto before = settled.balances.find(currency);
@@ -605,9 +614,9 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 void Ledger::HandOver(const Entry& entry, bool late) {
   const Stake& stake = entry.stake;
   int propId = stake.propId, propAmount = stake.propAmount;
-  // A round's prop is credited by its window when it hears the success; one that was told that it failed, or that a
-  // kill took, never will.
-  const Balances* prize = KnownPrize(stake);
+  // A prop that a round or its doubling pays is credited by its window when it hears the success; one that was told
+  // that it failed, or that a kill took, never will.
+  const std::optional<Balances> prize = KnownPrize(stake);
   if (prize && prize->Type() == eCurrencyType::Prop && late && propId == 0) {
     propId = QBPropConfig::Instance().GetRandomPropInfo().id;
     propAmount = static_cast<int>(std::lround(prize->Amount()));
