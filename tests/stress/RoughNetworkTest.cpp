@@ -530,6 +530,25 @@ TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServ
   EXPECT_EQ(LoginUserInfo::Coins(), 720);
 }
 
+TEST_F(RoughNetworkTest, ADoubledPropToldThatItFailedAndTappedAgainIsCreditedOnce) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::DoubledProp));
+  const Request request = RequestOf(Payment::DoubledProp);
+  // The books cannot be asked until the window has been told that it failed and the player has tapped again.
+  SetReplyHook(Sandbox::CappedHistory(0, 7));
+  RoughNetwork().Arm(Fault::Hold, request.path);
+  Tap("m_Double");
+  ASSERT_TRUE(WaitUntil([&] { return Booked(request) == 1; }, 40));
+  ASSERT_TRUE(WaitUntil([this] { return Ledger::Inst().InDoubt() == 1 && Sees("PassView/m_Double"); }, 15));
+  Tap("m_Double");
+  Wait(8);
+  SetReplyHook({});
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 30));
+  EXPECT_EQ(Booked(request), 1u) << "the second tap is the same doubling";
+  EXPECT_EQ(Server().Books().props, propsBooked + 4);
+  EXPECT_EQ(AllProps(), props + 4) << "the window that heard the success credits it, and nothing else does";
+}
+
 /// A payment booked with its reply held, while the server moves the same currency by its own hand.
 class MovedMeanwhileTest : public RoughNetworkTest {
  protected:

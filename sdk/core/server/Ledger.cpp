@@ -429,7 +429,7 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
     }
     // Struck off only once what was paid for is kept: a kill between the two hands it over again after the restart,
     // under the same receipt, where the other order would lose it.
-    if (reply.Succeeded()) HandOver(done, false);
+    if (reply.Succeeded()) HandOver(done, false, true);
     Guarded([&] { done.back(reply); });
     if (bookable) Store(/*flush=*/false);
     return Next();
@@ -584,7 +584,8 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   }
 
   const bool waiting = settled.phase == Phase::InDoubt;
-  if (booked) HandOver(settled, !waiting);
+  const bool twinWaits = std::ranges::find(m_held, settled.identity, &Held::identity) != m_held.end();
+  if (booked) HandOver(settled, !waiting, waiting || twinWaits);
   if (waiting) {
     ShowLoading(false);
     Guarded([&] { settled.back(answer); });
@@ -611,13 +612,12 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   Next();
 }
 
-void Ledger::HandOver(const Entry& entry, bool late) {
+void Ledger::HandOver(const Entry& entry, bool late, bool heard) {
   const Stake& stake = entry.stake;
   int propId = stake.propId, propAmount = stake.propAmount;
-  // A prop that a round or its doubling pays is credited by its window when it hears the success; one that was told
-  // that it failed, or that a kill took, never will.
+  // A prop that a round or its doubling pays is credited by the window that hears the success; where none does, here.
   const std::optional<Balances> prize = KnownPrize(stake);
-  if (prize && prize->Type() == eCurrencyType::Prop && late && propId == 0) {
+  if (prize && prize->Type() == eCurrencyType::Prop && !heard && propId == 0) {
     propId = QBPropConfig::Instance().GetRandomPropInfo().id;
     propAmount = static_cast<int>(std::lround(prize->Amount()));
   }

@@ -195,8 +195,9 @@ class Ledger : public Singletion<Ledger> {
   void Check();
   void OnChecked(const RawReply& raw);
   void Settle(bool booked, const WithdrawRecordData& history);
-  /// The goods of a booked payment; `late` when its caller was told that it failed.
-  void HandOver(const Entry& entry, bool late);
+  /// The goods of a booked payment; `late` when its caller was told that it failed, `heard` when a window hears its
+  /// success.
+  void HandOver(const Entry& entry, bool late, bool heard);
   void Park();
   /// The current payment is done with; those waiting for that hear of it, and the next one goes.
   void Next();
