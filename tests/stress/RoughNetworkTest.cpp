@@ -549,6 +549,26 @@ TEST_F(RoughNetworkTest, ADoubledPropToldThatItFailedAndTappedAgainIsCreditedOnc
   EXPECT_EQ(AllProps(), props + 4) << "the window that heard the success credits it, and nothing else does";
 }
 
+TEST_F(RoughNetworkTest, AGiftCardWonOnASpinWhoseReplyIsLostIsShownAndCanBeCashedOut) {
+  LaunchPuzzle(SaveAtLevel(3), Player(0, 10, R"("rounds": {"spin": {"prizes": [{"giftCard": true}]}})"));
+  Press("m_Raffle");
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  Tap("spinbtn");
+  ASSERT_TRUE(WaitUntil([&] { return Sees("SettleWidget"); }, 15)) << "the prize that the books cannot show";
+  Wait(.6);
+  EXPECT_EQ(TextOf("SettleWidget/mNumber"), "x1");
+  EXPECT_EQ(TextOf("SettleWidget/mBtnTxt"), "Claim") << "a gift card is not doubled";
+  Press("mClaimBtn");
+  Press("CashCard");
+  Fill(kMail, kMail);
+  Press("withdrawBtn");
+  EXPECT_EQ(Toast(), kSuccess);
+  const sandbox::Statement books = Server().Books();
+  ASSERT_EQ(books.withdrawals.size(), 1u);
+  EXPECT_EQ(books.withdrawals[0].kind, 4);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 1u);
+}
+
 /// A payment booked with its reply held, while the server moves the same currency by its own hand.
 class MovedMeanwhileTest : public RoughNetworkTest {
  protected:

@@ -39,6 +39,8 @@ constexpr std::size_t kKnownIds = 5000;
 constexpr std::size_t kMostClaims = 32, kMostKept = 64;
 /// No shop sells more of a prop at once.
 constexpr int kMostProps = 999;
+/// No wheel or spin has more slices.
+constexpr std::size_t kMostSlices = 32;
 /// Zones are whole quarter hours, from twelve hours behind UTC to fourteen ahead.
 constexpr std::int64_t kZoneStepSeconds = 15 * 60, kFarthestZoneSeconds = 14 * 3600;
 constexpr eCurrency kHeld[] = {eCurrency::GOLD, eCurrency::USD, eCurrency::GOLD_CASH, eCurrency::CNY,
@@ -135,6 +137,17 @@ bool Carried(const Balances& prize, const std::vector<UserAccount>& accounts) {
   return std::ranges::any_of(accounts, [&](const UserAccount& account) { return account.currency == prize.currency; });
 }
 
+/// The one prize among a wheel's or a spin's slices that no balance carries; none where there are none or several.
+std::optional<Balances> UnseeableSlice(const Stake::Round& round, const std::vector<UserAccount>& accounts) {
+  std::optional<Balances> found;
+  for (const Balances& slice : round.slices) {
+    if (!slice.Exists() || Carried(slice, accounts)) continue;
+    if (found && (found->currency != slice.currency || found->total != slice.total)) return std::nullopt;
+    found = slice;
+  }
+  return found;
+}
+
 std::string Path() { return Files::InDataFolder(Ledger::kFile); }
 
 std::int64_t QuarterHours(double seconds) { return std::llround(seconds / kZoneStepSeconds) * kZoneStepSeconds; }
@@ -202,7 +215,8 @@ Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecor
             // A prize that moves none of the balances leaves the books as they were, won or not: the player who may
             // have won it gets it.
             const Verdict moved = anyMoved();
-            const bool unseeable = round.prize.Exists() && !Carried(round.prize, books.zhanghuyue);
+            const bool unseeable = round.prize.Exists() ? !Carried(round.prize, books.zhanghuyue)
+                                                        : UnseeableSlice(round, books.zhanghuyue).has_value();
             return moved == Verdict::Unseen && unseeable ? Verdict::Unclear : moved;
           },
       },
@@ -221,10 +235,11 @@ struct KeptPayment {
   std::map<std::string, std::int64_t> balances;
   std::optional<std::int64_t> sentAt;
   std::int64_t learnedBefore = 0;
-  /// A round's prize known before it went out.
+  /// A round's prize known before it went out, or the slices that it draws from.
   std::optional<Balances> prize;
+  std::vector<Balances> slices;
   ENGINE_RECORD(id, identity, kind, history, method, currency, amount, propId, propAmount, bookedLate, balances, sentAt,
-                learnedBefore, prize)
+                learnedBefore, prize, slices)
 };
 
 namespace {
@@ -429,7 +444,7 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
     }
     // Struck off only once what was paid for is kept: a kill between the two hands it over again after the restart,
     // under the same receipt, where the other order would lose it.
-    if (reply.Succeeded()) HandOver(done, false, true);
+    if (reply.Succeeded()) HandOver(done, std::nullopt, false, true);
     Guarded([&] { done.back(reply); });
     if (bookable) Store(/*flush=*/false);
     return Next();
@@ -549,7 +564,7 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 
   std::vector<Balances> rewards, balances;
   const auto* doubling = std::get_if<Stake::Doubling>(&settled.stake.kind);
-  const std::optional<Balances> prize = KnownPrize(settled.stake);
+  const std::optional<Balances> known = KnownPrize(settled.stake);
   for (const UserAccount& account : history.zhanghuyue) {
     const eCurrency currency = LoginUserInfo::CurrencyOf(account);
     const auto before = settled.balances.find(currency);
@@ -558,9 +573,13 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
     const Money change = doubling && doubling->currency
                              ? (currency == *doubling->currency ? doubling->gain : Money())
                              : total - (before == settled.balances.end() ? Money() : before->second);
-    if (change > Money() && !prize) rewards.push_back(ToBalances(account, change));
+    if (change > Money() && !known) rewards.push_back(ToBalances(account, change));
     balances.push_back(ToBalances(account, total));
   }
+  // Where no balance shows what a wheel or a spin paid, it is its one slice that none would.
+  const auto* round = std::get_if<Stake::Round>(&settled.stake.kind);
+  const std::optional<Balances> prize =
+      known || !round || !rewards.empty() ? known : UnseeableSlice(*round, history.zhanghuyue);
   if (prize && booked) {
     // A prize told in advance is what the round paid, whatever else moved meanwhile; one that no balance of the books
     // carries is added to what the client last knew of its own.
@@ -585,7 +604,7 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 
   const bool waiting = settled.phase == Phase::InDoubt;
   const bool twinWaits = std::ranges::find(m_held, settled.identity, &Held::identity) != m_held.end();
-  if (booked) HandOver(settled, !waiting, waiting || twinWaits);
+  if (booked) HandOver(settled, prize, !waiting, waiting || twinWaits);
   if (waiting) {
     ShowLoading(false);
     Guarded([&] { settled.back(answer); });
@@ -612,11 +631,10 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   Next();
 }
 
-void Ledger::HandOver(const Entry& entry, bool late, bool heard) {
+void Ledger::HandOver(const Entry& entry, const std::optional<Balances>& prize, bool late, bool heard) {
   const Stake& stake = entry.stake;
   int propId = stake.propId, propAmount = stake.propAmount;
   // A prop that a round or its doubling pays is credited by the window that hears the success; where none does, here.
-  const std::optional<Balances> prize = KnownPrize(stake);
   if (prize && prize->Type() == eCurrencyType::Prop && !heard && propId == 0) {
     propId = QBPropConfig::Instance().GetRandomPropInfo().id;
     propAmount = static_cast<int>(std::lround(prize->Amount()));
@@ -691,6 +709,7 @@ KeptPayment Ledger::KeptOf(const Entry& entry) {
                  },
                  [&](const Stake::Round& round) {
                    if (round.prize.Exists()) kept.prize = round.prize;
+                   kept.slices = round.slices;
                  },
              },
              stake.kind);
@@ -717,10 +736,16 @@ std::optional<Ledger::Entry> Ledger::EntryOf(const KeptPayment& kept) {
     stake.kind = Stake::Doubling{currency, amount};
   } else if (kept.kind != kKindNames[0] && !kept.kind.empty()) {
     return std::nullopt;
-  } else if (kept.prize) {
-    const double amount = kept.prize->Amount();
-    if (amount < 0 || (kept.prize->Type() == eCurrencyType::Prop && amount > kMostProps)) return std::nullopt;
-    stake.kind = Stake::Round{*kept.prize};
+  } else {
+    // A file edited by hand pays no more of a prop than a shop sells.
+    const auto unbounded = [](const Balances& prize) {
+      return prize.Amount() < 0 || (prize.Type() == eCurrencyType::Prop && prize.Amount() > kMostProps);
+    };
+    if ((kept.prize && unbounded(*kept.prize)) || kept.slices.size() > kMostSlices ||
+        std::ranges::any_of(kept.slices, unbounded)) {
+      return std::nullopt;
+    }
+    stake.kind = Stake::Round{kept.prize.value_or(Balances()), kept.slices};
   }
   Entry entry{.id = kept.id,
               .identity = kept.identity,

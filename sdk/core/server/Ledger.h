@@ -39,9 +39,11 @@ struct Stake {
     Money gain;
   };
   /// Any other round: it shows in whatever balance moved. Its prize where the server told it before the end went out
-  /// (a box's next prize, a scratch card's, a level's gift); blank where the end draws it.
+  /// (a box's next prize, a scratch card's, a level's gift); blank where the end draws it, from these slices where the
+  /// round showed them (a wheel's, a spin's).
   struct Round {
     Balances prize;
+    std::vector<Balances> slices;
   };
   using Kind = std::variant<Round, Spend, Doubling, Withdrawal>;
 
@@ -195,9 +197,9 @@ class Ledger : public Singletion<Ledger> {
   void Check();
   void OnChecked(const RawReply& raw);
   void Settle(bool booked, const WithdrawRecordData& history);
-  /// The goods of a booked payment; `late` when its caller was told that it failed, `heard` when a window hears its
-  /// success.
-  void HandOver(const Entry& entry, bool late, bool heard);
+  /// The goods of a booked payment, which paid `prize` if the ledger knows it; `late` when its caller was told that it
+  /// failed, `heard` when a window hears its success.
+  void HandOver(const Entry& entry, const std::optional<Balances>& prize, bool late, bool heard);
   void Park();
   /// The current payment is done with; those waiting for that hear of it, and the next one goes.
   void Next();

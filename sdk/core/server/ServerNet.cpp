@@ -149,7 +149,28 @@ struct LevelGift {
 struct NextPrizes {
   /// A level gift's prizes, by level.
   std::map<std::string, std::map<int, Balances>> byLevel;
+  /// A wheel's or a spin's slices, one of which its end draws.
+  std::map<std::string, std::vector<Balances>> slices;
 };
+
+/// A spin's slice, by kind and amount.
+struct SpinCell {
+  std::string id, type;
+  double amount = 0;
+  ENGINE_RECORD(id, type, amount)
+};
+
+/// A slice's prize as an award, such as a reply would name it: a gift card is no asset of the books.
+Balances SliceOf(const SpinCell& cell) {
+  const auto currency = LoginUserInfo::FindCurrency(cell.type);
+  const eCurrencyType type = currency == eCurrency::GOLD         ? eCurrencyType::COIN
+                             : currency == eCurrency::LUCKY_SLOT ? eCurrencyType::Prop
+                                                                 : eCurrencyType::CASH;
+  return {.id = cell.id,
+          .zichanleixing = currency ? static_cast<int>(type) : -1,
+          .currency = cell.type,
+          .total = Money::OrZero(cell.amount).Text()};
+}
 
 NextPrizes& KnownPrizes() { return Single<NextPrizes>(); }
 
@@ -163,6 +184,12 @@ void NotePrizes(const std::string& game, const Adv& round) {
   std::string kept = next.Exists() ? ToJson(next) : std::string();
   if (kept != Preferences::Inst().GetString(NextPrizeKey(game)))
     Preferences::Inst().SetString(NextPrizeKey(game), kept);
+  std::vector<Balances>& slices = KnownPrizes().slices[game];
+  std::vector<SpinCell> cells;
+  // A wheel names its slices as awards; a spin by kind and amount.
+  if (!ReadJson(record["rewards"], slices)) slices.clear();
+  if (slices.empty() && ReadJson(record["spins"], cells))
+    std::ranges::transform(cells, std::back_inserter(slices), SliceOf);
   std::map<int, Balances>& byLevel = KnownPrizes().byLevel[game];
   byLevel.clear();
   for (const JsonValue& item : record.IsArray() ? record.Items() : std::vector<JsonValue>()) {
@@ -174,16 +201,20 @@ void NotePrizes(const std::string& game, const Adv& round) {
   }
 }
 
-/// The prize of the end `req`, where the latest round of its game told it.
-Balances PrizeOf(const std::string& game, const JsonValue& req) {
+/// The prize of the end `req`, or the slices that it draws from, where the latest round of its game told them.
+Stake::Round PrizeOf(const std::string& game, const JsonValue& req) {
+  Stake::Round round;
+  if (const auto slices = KnownPrizes().slices.find(game); slices != KnownPrizes().slices.end()) {
+    round.slices = slices->second;
+  }
   int level = 0;
   const auto gifts = KnownPrizes().byLevel.find(game);
   if (gifts != KnownPrizes().byLevel.end() && ReadJson(req["exts"]["level"], level)) {
-    if (const auto gift = gifts->second.find(level); gift != gifts->second.end()) return gift->second;
+    if (const auto gift = gifts->second.find(level); gift != gifts->second.end()) round.prize = gift->second;
   }
-  Balances next;
   const auto kept = JsonValue::Parse(Preferences::Inst().GetString(NextPrizeKey(game)));
-  return kept && ReadJson(*kept, next) ? next : Balances();
+  if (!round.prize.Exists() && !(kept && ReadJson(*kept, round.prize))) round.prize = {};
+  return round;
 }
 
 void BookSettlement(const std::vector<Balances>& balances) {
@@ -277,10 +308,13 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     act(res);
   };
   const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
-    return ToJsonValue(
-        ExcitationRewardData{.adv = {.balances = balances, .doubled = LastDoubled(game), .rewards = rewards}});
+    // A prize of no currency, such as a gift card, is not doubled.
+    const bool doubles = std::ranges::all_of(
+        rewards, [](const Balances& reward) { return LoginUserInfo::FindCurrency(reward.currency).has_value(); });
+    return ToJsonValue(ExcitationRewardData{
+        .adv = {.balances = balances, .doubled = doubles ? LastDoubled(game) : 0, .rewards = rewards}});
   };
-  PostMoney(endgame, req, {.kind = Stake::Round{PrizeOf(game, req)}, .success = settled}, back, showloading);
+  PostMoney(endgame, req, {.kind = PrizeOf(game, req), .success = settled}, back, showloading);
 }
 
 void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading) {

@@ -62,6 +62,13 @@ const Stake::Doubling kDoubled{.currency = eCurrency::GOLD, .gain = Money::FromC
 /// Rounds whose prize the server told before the end went out.
 const Stake::Round kPropPrize{{.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"}};
 const Stake::Round kCoinPrize{{.zichanleixing = 0, .currency = "GOLD", .total = "60"}};
+/// Wheels whose slices are known, one of which the end draws.
+const Balances kCoinSlice{.zichanleixing = 0, .currency = "GOLD", .total = "60"};
+const Stake::Round kOnePropSlice{{}, {kCoinSlice, {.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"}}};
+const Stake::Round kTwoPropSlices{{},
+                                  {kCoinSlice,
+                                   {.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"},
+                                   {.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "5"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JudgeTest,
@@ -162,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ARoundWhosePropPrizeMovesNoBalance", kPropPrize, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unclear},
         Case{"ARoundWhosePropPrizeWhileCashMoved", kPropPrize, kSent, {}, 10, 95, {}, 10, 90, Verdict::Booked},
         Case{"ARoundWhoseCoinPrizeMovedNothing", kCoinPrize, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unseen},
-        Case{"ARoundWhoseCoinPrizeWasPaid", kCoinPrize, kSent, {}, 10, 95, {}, 70, 95, Verdict::Booked}),
+        Case{"ARoundWhoseCoinPrizeWasPaid", kCoinPrize, kSent, {}, 10, 95, {}, 70, 95, Verdict::Booked},
+        Case{"AWheelThatMovedNothingWithOnePropSlice", kOnePropSlice, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unclear},
+        Case{"AWheelThatMovedNothingWithTwoPropSlices", kTwoPropSlices, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unseen},
+        Case{"AWheelThatPaidItsCoinSlice", kOnePropSlice, kSent, {}, 10, 95, {}, 70, 95, Verdict::Booked}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
