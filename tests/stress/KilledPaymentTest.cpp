@@ -114,6 +114,42 @@ TEST_F(KilledPaymentTest, APurchaseBookedWhileItsReplyIsLostDeliversItsPropsOnce
   EXPECT_EQ(Hints(), hints + kHints) << "not twice";
 }
 
+TEST_F(KilledPaymentTest, ALevelsPropBookedWhileItsReplyIsOnItsWayIsHandedOverOnceAfterTheKill) {
+  LaunchPuzzle(SaveAtLevel(2), R"({"player": {"rewardUser": false},
+      "rounds": {"sxtcpqrg__jlyd": {"prizes": [{"props": 2}]}}})");
+  // A first win, which tells the prize of the next; the level's box is asked for no round of its own.
+  ClearLevel();
+  ASSERT_TRUE(WaitUntil([this] { return Sees("PassView/m_Close"); }));
+  Press("PassView/m_Close");
+  const auto props = [] {
+    int all = 0;
+    for (int id = 1; id <= kHint; ++id) all += HXGame::FindProp(id)->Stock();
+    return all;
+  };
+  const int propsAtStart = props();
+  const std::int64_t bookedAtStart = Server().Books().props;
+  InAChild([&] {
+    Launch();
+    AwaitBoard();
+    AwaitLogin();
+    // Booked when the window has been told that it failed, and killed before the books could be asked.
+    Server().BookLate("/game/event/end", 12);
+    Server().SetReplyHook(Sandbox::CappedHistory(0, 7));
+    ClearLevel();
+    while (Server().Books().props == bookedAtStart) Wait(kFrameSeconds);
+    kill(getpid(), SIGKILL);
+  });
+  for (int run = 0; run < 2; ++run) {
+    Launch();
+    AwaitBoard();
+    AwaitLogin();
+    ASSERT_TRUE(WaitUntil([] { return Ledger::Inst().InDoubt() == 0 && !Ledger::Inst().Busy(); }, 90));
+    EXPECT_EQ(Server().Books().props, bookedAtStart + 2);
+    EXPECT_EQ(props(), propsAtStart + 2) << "the prop that the books granted, once";
+    Quit();
+  }
+}
+
 TEST_F(KilledPaymentTest, AHandWrittenLedgerHandsOverNoMorePropsThanAShopSellsNorTakesAnyAway) {
   LaunchPuzzle(SaveAtLevel(2), Player(kCoins, 0));
   const int hints = Hints();

@@ -24,7 +24,24 @@ constexpr double kTimeout = 10;
 constexpr int kLateSeconds = 12;
 
 /// Every way from a tap to a request that moves money.
-enum class Payment { LevelPrize, Doubling, Shop, CashOut, CoinsOut, Bet, Spin, GiftCard, SignIn, Slot, Wheel };
+enum class Payment {
+  LevelPrize,
+  Doubling,
+  Shop,
+  CashOut,
+  CoinsOut,
+  Bet,
+  Spin,
+  GiftCard,
+  SignIn,
+  Slot,
+  Wheel,
+  LevelProp,
+  DoubledProp
+};
+
+/// Props move no balance that the books show.
+bool PaysAProp(Payment payment) { return payment == Payment::LevelProp || payment == Payment::DoubledProp; }
 
 struct Trip {
   Payment payment;
@@ -48,8 +65,10 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
 
   [[nodiscard]] static Request RequestOf(Payment payment) {
     switch (payment) {
-      case Payment::LevelPrize: return {kEnd, kLevelPrize};
-      case Payment::Doubling: return {fmt::format("/game/{}/doubled", kLevelPrize), ""};
+      case Payment::LevelPrize:
+      case Payment::LevelProp: return {kEnd, kLevelPrize};
+      case Payment::Doubling:
+      case Payment::DoubledProp: return {fmt::format("/game/{}/doubled", kLevelPrize), ""};
       case Payment::Shop: return {"/zhanghu/jiaoyi", ""};
       case Payment::CashOut:
       case Payment::CoinsOut: return {ServerNet::withdrawapply, "zhifufangshi"};
@@ -66,6 +85,18 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   /// Plays up to the tap that pays.
   void Reach(Payment payment) {
     switch (payment) {
+      case Payment::LevelProp:
+      case Payment::DoubledProp:
+        LaunchPuzzle(SaveAtLevel(2), R"({"player": {"rewardUser": false, "coins": 1000},
+            "rounds": {"sxtcpqrg__jlyd": {"prizes": [{"props": 2}]}}})");
+        // The level's box is asked for no round of its own: a win tells the prize of the next.
+        WinLevel();
+        ClosePass();
+        props = AllProps();
+        propsBooked = Server().Books().props;
+        Server().ClearJournal();
+        if (payment == Payment::DoubledProp) WinLevel();
+        return;
       case Payment::LevelPrize:
       case Payment::Doubling:
       case Payment::Shop:
@@ -127,8 +158,10 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   /// The button that pays; tapped once, and then again while the outcome is unknown.
   [[nodiscard]] static const char* ButtonOf(Payment payment) {
     switch (payment) {
-      case Payment::LevelPrize: return nullptr;
-      case Payment::Doubling: return "m_Double";
+      case Payment::LevelPrize:
+      case Payment::LevelProp: return nullptr;
+      case Payment::Doubling:
+      case Payment::DoubledProp: return "m_Double";
       case Payment::Shop: return "m_Buy";
       case Payment::CashOut:
       case Payment::CoinsOut:
@@ -143,7 +176,7 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   }
 
   void Pay(Payment payment) {
-    if (payment == Payment::LevelPrize) return ClearLevel();
+    if (payment == Payment::LevelPrize || payment == Payment::LevelProp) return ClearLevel();
     Tap(ButtonOf(payment));
     // Again while the outcome is unknown, past the overlay that covers it: only the client may keep a second request
     // from going out.
@@ -167,6 +200,20 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
         EXPECT_EQ(TextOf("m_GoldTxt"), std::to_string(books.coins));
         EXPECT_EQ(books.coins, 1120);
         return;
+      case Payment::LevelProp:
+      case Payment::DoubledProp: {
+        const int paid = payment == Payment::LevelProp ? 2 : 4;
+        EXPECT_EQ(TextOf("PassView/m_Num"), fmt::format("+{}", paid)) << "the prize, not a network error";
+        EXPECT_EQ(books.props, propsBooked + paid);
+        EXPECT_EQ(AllProps(), props + paid) << "the props that the books granted, once";
+        if (payment == Payment::LevelProp) {
+          ClosePass();
+        } else {
+          Press("m_Claim");
+        }
+        EXPECT_EQ(AllProps(), props + paid);
+        return;
+      }
       case Payment::Doubling:
         EXPECT_EQ(TextOf("PassView/m_Num"), "+240");
         Press("m_Claim");
@@ -222,6 +269,13 @@ class RoughNetworkTest : public WithdrawTest, public testing::WithParamInterface
   /// The first offer of the shop is hints; how many the player held before buying.
   static constexpr int kHint = 4;
   int hints = 0;
+  /// Props of every kind that the player held, and that the books had granted, before a round whose prize is one.
+  int props = 0, propsBooked = 0;
+  [[nodiscard]] static int AllProps() {
+    int all = 0;
+    for (int id = 1; id <= kHint; ++id) all += HXGame::FindProp(id)->Stock();
+    return all;
+  }
 
   void ClosePass() {
     ASSERT_TRUE(WaitUntil([this] { return Sees("PassView/m_Close"); }));
@@ -403,14 +457,17 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
   const Request request = RequestOf(payment);
   ASSERT_NO_FATAL_FAILURE(Reach(payment));
   Server().BookLate(request.path, kLateSeconds, request.part);
-  if (payment == Payment::LevelPrize) {
+  if (payment == Payment::LevelPrize || payment == Payment::LevelProp) {
     ClearLevel();
   } else {
     Tap(ButtonOf(payment));
   }
   const double tapped = Clock::Inst().RealTime();
   Wait(kTimeout + .5);
-  EXPECT_TRUE(Ledger::Inst().Busy()) << "a reply that never came leaves the payment in doubt";
+  // A prop moves no balance, so the books cannot tell it from none: it is given at once.
+  if (!PaysAProp(payment)) {
+    EXPECT_TRUE(Ledger::Inst().Busy()) << "a reply that never came leaves the payment in doubt";
+  }
   // The player does as the failure says, before the server has booked the first.
   if (ButtonOf(payment) && Sees(ButtonOf(payment))) Get(ButtonOf(payment)).Require<Button>().onClick();
 
@@ -418,6 +475,10 @@ TEST_P(BookedLateTest, IsBookedOnceThoughTappedAgainAtTheFailureAndShownAsTheBoo
   EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 15));
   Wait(std::max(0., tapped + kLateSeconds + 15 - Clock::Inst().RealTime()));
   EXPECT_EQ(Booked(request), 1u);
+  if (PaysAProp(payment)) {
+    EXPECT_EQ(AllProps(), props + Server().Books().props - propsBooked) << "the props that the books granted, once";
+    return;
+  }
   if (payment != Payment::LevelPrize && payment != Payment::Doubling) return ExpectShown(payment);
   // Their windows have gone on; what stays is the prize, in the books and on the HUD.
   const sandbox::Statement books = Server().Books();
@@ -467,6 +528,45 @@ TEST_F(RoughNetworkTest, APurchaseThatNeverArrivedIsNotTakenForBookedWhenTheServ
   EXPECT_EQ(HXGame::FindProp(kHint)->Stock(), hints) << "nothing is handed over for nothing";
   EXPECT_FALSE(Sees("m_Get"));
   EXPECT_EQ(LoginUserInfo::Coins(), 720);
+}
+
+TEST_F(RoughNetworkTest, ADoubledPropToldThatItFailedAndTappedAgainIsCreditedOnce) {
+  ASSERT_NO_FATAL_FAILURE(Reach(Payment::DoubledProp));
+  const Request request = RequestOf(Payment::DoubledProp);
+  // The books cannot be asked until the window has been told that it failed and the player has tapped again.
+  SetReplyHook(Sandbox::CappedHistory(0, 7));
+  RoughNetwork().Arm(Fault::Hold, request.path);
+  Tap("m_Double");
+  ASSERT_TRUE(WaitUntil([&] { return Booked(request) == 1; }, 40));
+  ASSERT_TRUE(WaitUntil([this] { return Ledger::Inst().InDoubt() == 1 && Sees("PassView/m_Double"); }, 15));
+  Tap("m_Double");
+  Wait(8);
+  SetReplyHook({});
+
+  EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 30));
+  EXPECT_EQ(Booked(request), 1u) << "the second tap is the same doubling";
+  EXPECT_EQ(Server().Books().props, propsBooked + 4);
+  EXPECT_EQ(AllProps(), props + 4) << "the window that heard the success credits it, and nothing else does";
+}
+
+TEST_F(RoughNetworkTest, AGiftCardWonOnASpinWhoseReplyIsLostIsShownAndCanBeCashedOut) {
+  LaunchPuzzle(SaveAtLevel(3), Player(0, 10, R"("rounds": {"spin": {"prizes": [{"giftCard": true}]}})"));
+  Press("m_Raffle");
+  RoughNetwork().Arm(Fault::LoseReply, kEnd);
+  Tap("spinbtn");
+  ASSERT_TRUE(WaitUntil([&] { return Sees("SettleWidget"); }, 15)) << "the prize that the books cannot show";
+  Wait(.6);
+  EXPECT_EQ(TextOf("SettleWidget/mNumber"), "x1");
+  EXPECT_EQ(TextOf("SettleWidget/mBtnTxt"), "Claim") << "a gift card is not doubled";
+  Press("mClaimBtn");
+  Press("CashCard");
+  Fill(kMail, kMail);
+  Press("withdrawBtn");
+  EXPECT_EQ(Toast(), kSuccess);
+  const sandbox::Statement books = Server().Books();
+  ASSERT_EQ(books.withdrawals.size(), 1u);
+  EXPECT_EQ(books.withdrawals[0].kind, 4);
+  EXPECT_EQ(Booked(RequestOf(Payment::Spin)), 1u);
 }
 
 /// A payment booked with its reply held, while the server moves the same currency by its own hand.
@@ -655,33 +755,77 @@ TEST_F(RoughNetworkTest, AWithdrawalIsToldByItsOwnRecordInACappedHistory) {
   EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
 }
 
-/// The device's clock is set hours apart from the world's before the app starts, and so before the login.
+/// The device's clock is set hours apart from the world's before the app starts, and so before the login, when the
+/// client can only guess the server's zone from it. A first cash-out's record tells the zone; then a second of the same
+/// amount is kept from the server, and after a restart a third one's reply is lost.
 class ClockApartTest : public RoughNetworkTest {
  protected:
   void BeforeStart(app::App& app) override {
     RoughNetworkTest::BeforeStart(app);
     Clock::Inst().SetDeviceClock(ahead);
   }
-  void WithdrawWithTheReplyLost() {
-    Reach(Payment::CashOut);
-    RoughNetwork().Arm(Fault::LoseReply, ServerNet::withdrawapply);
+  void CashOut(std::optional<Fault> fault) {
+    Press("CashCard");
+    Fill(kMail, kMail);
+    if (fault) RoughNetwork().Arm(*fault, ServerNet::withdrawapply);
     Tap("withdrawBtn");
     EXPECT_TRUE(WaitUntil([] { return !Ledger::Inst().Busy(); }, 70));
+    Wait(1);
+  }
+  void CashOutsAreJudgedByTheZoneThatTheRecordsTell() {
+    LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+    Press("m_CashBtn");
+    CashOut(std::nullopt);
+    ASSERT_EQ(Server().Books().withdrawals.size(), 1u);
+
+    CashOut(Fault::Withhold);
     EXPECT_EQ(Server().Books().withdrawals.size(), 1u);
-    EXPECT_EQ(Toast(), kSuccess) << "the booked withdrawal is answered as such, whatever the device's clock says";
-    ExpectShown(Payment::CashOut);
+    EXPECT_TRUE(Sees(kForm)) << "the second is told failed, not taken for booked by the first one's record";
+    EXPECT_NE(Toast(), kSuccess);
+    Quit();
+
+    Launch();
+    AwaitBoard();
+    AwaitLogin();
+    Press("m_CashBtn");
+    CashOut(Fault::LoseReply);
+    EXPECT_EQ(Server().Books().withdrawals.size(), 2u);
+    EXPECT_EQ(Toast(), kSuccess) << "the booked one is answered as such by the zone that the last run learned";
+    EXPECT_FALSE(Sees(kForm));
+    EXPECT_EQ(std::llround(LoginUserInfo::Cash() * 100), Server().Books().cents);
   }
   double ahead = 0;
 };
 
-TEST_F(ClockApartTest, AWithdrawalInDoubtIsToldByItsRecordWithTheDevicesClockAhead) {
+TEST_F(ClockApartTest, CashOutsInDoubtAreToldByTheirRecordsWithTheDevicesClockAhead) {
   ahead = 3 * 3600;
-  WithdrawWithTheReplyLost();
+  CashOutsAreJudgedByTheZoneThatTheRecordsTell();
 }
 
-TEST_F(ClockApartTest, AWithdrawalInDoubtIsToldByItsRecordWithTheDevicesClockBehind) {
+TEST_F(ClockApartTest, CashOutsInDoubtAreToldByTheirRecordsWithTheDevicesClockBehind) {
   ahead = -5 * 3600;
-  WithdrawWithTheReplyLost();
+  CashOutsAreJudgedByTheZoneThatTheRecordsTell();
+}
+
+TEST_F(ClockApartTest, ACashOutInDoubtIsToldByItsRecordAcrossTheServersChangeToSummerTime) {
+  // Half an hour before New York springs ahead, in 2024.
+  constexpr std::int64_t kSprings = 1'710'054'000;
+  application.wallClockMs = (kSprings - 1800) * 1000;
+  options.sandboxUtcOffset = [](std::int64_t now) { return (now < kSprings ? -5 : -4) * 3600; };
+  ahead = 3 * 3600;
+  LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
+  Press("m_CashBtn");
+  CashOut(std::nullopt);
+  Press("backObj");
+  Background(1800);
+  // A round's reply tells the server's new time of day.
+  ServerNet::Inst().BeginGame("daverevi", [](const ExcitationRewardRes&) {});
+  Wait(1);
+
+  Press("m_CashBtn");
+  CashOut(Fault::LoseReply);
+  EXPECT_EQ(Server().Books().withdrawals.size(), 2u);
+  EXPECT_EQ(Toast(), kSuccess) << "dated on the server's clock as it was at the login";
 }
 
 /// A history that is refused, or one that cannot be read (the trip's second flag).
@@ -727,8 +871,8 @@ TEST_F(RoughNetworkTest, TheDriverLosesTheNextReplyAfterTheServerHasActed) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
-  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop",   "CashOut", "CoinsOut", "Bet",
-                                    "Spin",       "GiftCard", "SignIn", "Slot",    "Wheel"};
+  constexpr const char* kNames[] = {"LevelPrize", "Doubling", "Shop", "CashOut", "CoinsOut",  "Bet",        "Spin",
+                                    "GiftCard",   "SignIn",   "Slot", "Wheel",   "LevelProp", "DoubledProp"};
   return fmt::format("{}{}{}", kNames[static_cast<int>(trip.param.payment)],
                      trip.param.fault == Fault::Hold ? "Held" : "Lost",
                      trip.param.keptConnectionsDie ? "AmidDyingConnections" : "");
@@ -736,9 +880,9 @@ std::string NameOf(const testing::TestParamInfo<Trip>& trip) {
 
 std::vector<Trip> Trips() {
   std::vector<Trip> trips;
-  for (const Payment payment :
-       {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut, Payment::CoinsOut, Payment::Bet,
-        Payment::Spin, Payment::GiftCard, Payment::SignIn, Payment::Slot, Payment::Wheel}) {
+  for (const Payment payment : {Payment::LevelPrize, Payment::Doubling, Payment::Shop, Payment::CashOut,
+                                Payment::CoinsOut, Payment::Bet, Payment::Spin, Payment::GiftCard, Payment::SignIn,
+                                Payment::Slot, Payment::Wheel, Payment::LevelProp, Payment::DoubledProp}) {
     trips.push_back({payment, Fault::LoseReply, false});
     trips.push_back({payment, Fault::LoseReply, true});
     trips.push_back({payment, Fault::Hold, false});

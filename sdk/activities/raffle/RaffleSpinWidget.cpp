@@ -88,8 +88,9 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
     mAdv = adv;
     mData = std::move(*data);
   } else {
-    // The page's rules stand; the spin has used a play.
+    // The page's rules stand; the spin has used a play, and its prize is doubled as the reply says.
     ++mAdv.level;
+    mAdv.doubled = adv.doubled;
     mData.spin = CellPaying(mData, adv.FirstReward());
   }
   // Made ready for the prize's page, which shows the largest.

@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/views/GameToastView.h"
+#include "sdk/framework/config/QBPropConfig.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/HttpProcess.h"
 #include "sdk/framework/util/GameUtils.h"
@@ -38,8 +39,10 @@ constexpr std::size_t kKnownIds = 5000;
 constexpr std::size_t kMostClaims = 32, kMostKept = 64;
 /// No shop sells more of a prop at once.
 constexpr int kMostProps = 999;
-/// Zones are whole quarter hours.
-constexpr std::int64_t kZoneStepSeconds = 15 * 60;
+/// No wheel or spin has more slices.
+constexpr std::size_t kMostSlices = 32;
+/// Zones are whole quarter hours, from twelve hours behind UTC to fourteen ahead.
+constexpr std::int64_t kZoneStepSeconds = 15 * 60, kFarthestZoneSeconds = 14 * 3600;
 constexpr eCurrency kHeld[] = {eCurrency::GOLD, eCurrency::USD, eCurrency::GOLD_CASH, eCurrency::CNY,
                                eCurrency::LUCKY_SLOT};
 /// The kinds of stake as the disk names them, in the order of `Stake::Kind`.
@@ -64,7 +67,8 @@ struct KeptClaim {
   std::int64_t total = 0;
   std::string method;
   std::int64_t sentAt = 0, answeredAt = 0, learnedBefore = 0;
-  ENGINE_RECORD(history, total, method, sentAt, answeredAt, learnedBefore)
+  std::optional<std::int64_t> localSent, localAnswered;
+  ENGINE_RECORD(history, total, method, sentAt, answeredAt, learnedBefore, localSent, localAnswered)
 };
 
 std::map<eCurrency, Money> HeldBalances() {
@@ -117,7 +121,49 @@ bool OfWithdrawal(const WithdrawRecordItemData& record, Money total, const std::
 
 const Stake::Withdrawal* WithdrawalOf(const Stake& stake) { return std::get_if<Stake::Withdrawal>(&stake.kind); }
 
+/// What the payment pays, where that was known before it went out and the balances may not show it: a round's prize
+/// that the server told, or a prop's doubling.
+std::optional<Balances> KnownPrize(const Stake& stake) {
+  if (const auto* round = std::get_if<Stake::Round>(&stake.kind); round && round->prize.Exists()) return round->prize;
+  const auto* doubling = std::get_if<Stake::Doubling>(&stake.kind);
+  if (!doubling || doubling->currency != eCurrency::LUCKY_SLOT) return std::nullopt;
+  return Balances{.zichanleixing = static_cast<int>(eCurrencyType::Prop),
+                  .currency = std::string(EnumName(eCurrency::LUCKY_SLOT)),
+                  .total = doubling->gain.Text()};
+}
+
+/// Whether the balances that the books list move by this prize; a prop's or a gift card's is none of them.
+bool Carried(const Balances& prize, const std::vector<UserAccount>& accounts) {
+  return std::ranges::any_of(accounts, [&](const UserAccount& account) { return account.currency == prize.currency; });
+}
+
+/// The one prize among a wheel's or a spin's slices that no balance carries; none where there are none or several.
+std::optional<Balances> UnseeableSlice(const Stake::Round& round, const std::vector<UserAccount>& accounts) {
+  std::optional<Balances> found;
+  for (const Balances& slice : round.slices) {
+    if (!slice.Exists() || Carried(slice, accounts)) continue;
+    if (found && (found->currency != slice.currency || found->total != slice.total)) return std::nullopt;
+    found = slice;
+  }
+  return found;
+}
+
 std::string Path() { return Files::InDataFolder(Ledger::kFile); }
+
+std::int64_t QuarterHours(double seconds) { return std::llround(seconds / kZoneStepSeconds) * kZoneStepSeconds; }
+
+/// The zone that puts a record of this date within the journey of a withdrawal timed on the server's local clock, if
+/// one does: the server dates its records in Unix seconds.
+std::optional<std::int64_t> ZoneBetween(std::int64_t sent, std::int64_t answered, std::int64_t date) {
+  const std::int64_t zone =
+      QuarterHours(static_cast<double>(sent - date) / 2 + static_cast<double>(answered - date) / 2);
+  const std::int64_t local = date + zone;
+  if (std::abs(zone) > kFarthestZoneSeconds || local < sent - kRecordSlackSeconds ||
+      local > answered + kRecordSlackSeconds) {
+    return std::nullopt;
+  }
+  return zone;
+}
 
 }  // namespace
 
@@ -159,9 +205,20 @@ Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecor
           [&](const Stake::Withdrawal& withdrawal) { return JudgeWithdrawal(withdrawal, before, books.list); },
           [&](const Stake::Spend& spend) { return movedBy(spend.currency, -spend.cost); },
           [&](const Stake::Doubling& doubling) {
+            // Props are no balance of the books: a doubled prop cannot be told from none.
+            if (doubling.currency == eCurrency::LUCKY_SLOT && !after.contains(eCurrency::LUCKY_SLOT)) {
+              return Verdict::Unclear;
+            }
             return doubling.currency ? movedBy(*doubling.currency, doubling.gain) : anyMoved();
           },
-          [&](const Stake::Round&) { return anyMoved(); },
+          [&](const Stake::Round& round) {
+            // A prize that moves none of the balances leaves the books as they were, won or not: the player who may
+            // have won it gets it.
+            const Verdict moved = anyMoved();
+            const bool unseeable = round.prize.Exists() ? !Carried(round.prize, books.zhanghuyue)
+                                                        : UnseeableSlice(round, books.zhanghuyue).has_value();
+            return moved == Verdict::Unseen && unseeable ? Verdict::Unclear : moved;
+          },
       },
       kind);
 }
@@ -178,8 +235,11 @@ struct KeptPayment {
   std::map<std::string, std::int64_t> balances;
   std::optional<std::int64_t> sentAt;
   std::int64_t learnedBefore = 0;
+  /// A round's prize known before it went out, or the slices that it draws from.
+  std::optional<Balances> prize;
+  std::vector<Balances> slices;
   ENGINE_RECORD(id, identity, kind, history, method, currency, amount, propId, propAmount, bookedLate, balances, sentAt,
-                learnedBefore)
+                learnedBefore, prize, slices)
 };
 
 namespace {
@@ -189,7 +249,9 @@ struct KeptLedger {
   std::vector<KeptRecord> records;
   std::vector<KeptClaim> claims;
   std::int64_t learned = 0;
-  ENGINE_RECORD(payments, records, claims, learned)
+  /// The server's zone, as the records of the player's own withdrawals told it.
+  std::optional<std::int64_t> zone;
+  ENGINE_RECORD(payments, records, claims, learned, zone)
 };
 
 }  // namespace
@@ -198,21 +260,36 @@ Ledger::Ledger() {
   Load();
   SDKBus::Listen<SDKBus::ServerTime>(WhileAlive([this] {
     m_loggedIn = true;
-    // The login tells the server's time in its own zone; the records are dated in Unix seconds.
-    if (const auto now = ServerClock::Inst().Now()) {
-      const double ahead = static_cast<double>(now->ms - Clock::Inst().WorldUtcNowMs()) / 1000;
-      m_zone = std::llround(ahead / kZoneStepSeconds) * kZoneStepSeconds;
-    }
+    // The login tells the server's time in its own zone; the records are dated in Unix seconds. Until a record has
+    // told the zone, the device's clock guesses it, which the player may have set anyhow.
+    const auto now = ServerClock::Inst().Now();
+    if (now && !m_zoneLearned) m_zone = QuarterHours(static_cast<double>(now->ms - Clock::Inst().UtcNowMs()) / 1000);
     // Once the login's balances are in place.
     AfterRealTime(0, WhileAlive(&Ledger::AfterLogin));
   }));
 }
 
-std::optional<std::int64_t> Ledger::ServerSeconds() const {
+std::optional<std::int64_t> Ledger::LocalSeconds() const {
   const auto now = ServerClock::Inst().Now();
-  if (!now || !m_zone) return std::nullopt;
+  if (!now) return std::nullopt;
   // The zone was the login's; a change of summer time since moved the server's clock, not the records' dates.
-  return (now->ms - ServerClock::Inst().ShiftSinceLogin()) / 1000 - *m_zone;
+  return (now->ms - ServerClock::Inst().ShiftSinceLogin()) / 1000;
+}
+
+std::optional<std::int64_t> Ledger::ServerSeconds() const {
+  const auto local = LocalSeconds();
+  if (!local || !m_zone) return std::nullopt;
+  return *local - *m_zone;
+}
+
+void Ledger::LearnZone(std::int64_t zone) {
+  if (m_zoneLearned && m_zone == zone) return;
+  Log::Info("The records tell the server's zone: {} s ahead of UTC", zone);
+  m_zone = zone;
+  m_zoneLearned = true;
+  // The payment on its way was dated by the guess.
+  if (m_current && m_current->sentLocal) m_current->sentAt = *m_current->sentLocal - zone;
+  Store();
 }
 
 std::size_t Ledger::InDoubt() const {
@@ -233,23 +310,34 @@ void Ledger::Note(const GetWithddrawRecordRes& query, const WithdrawRecordData& 
 void Ledger::Learn(const GetWithddrawRecordRes& query, const std::vector<WithdrawRecordItemData>& records) {
   // Each earlier withdrawal takes the oldest record made while it was on its way, as known before any later one went
   // out.
+  std::optional<std::int64_t> told;
   std::erase_if(m_claims, [&](const Claim& claim) {
     if (!SameQuery(claim.history, query)) return false;
-    const WithdrawRecordItemData* oldest = nullptr;
-    std::int64_t oldestDate = 0;
+    // The zone that the record was found by, whether the one in use; then how old it is.
+    const WithdrawRecordItemData* best = nullptr;
+    std::tuple<bool, std::int64_t> bestRank;
+    std::optional<std::int64_t> bestZone;
     for (const WithdrawRecordItemData& record : records) {
       const auto date = RecordSeconds(record.tixianshijian);
-      if (!OfWithdrawal(record, claim.total, claim.method) || m_known.contains(record.id) || !date ||
-          *date < claim.sentAt - kRecordSlackSeconds || *date > claim.answeredAt + kRecordSlackSeconds ||
-          (oldest && *date >= oldestDate)) {
-        continue;
-      }
-      oldest = &record;
-      oldestDate = *date;
+      if (!OfWithdrawal(record, claim.total, claim.method) || m_known.contains(record.id) || !date) continue;
+      // Timed on the server's local clock, the record tells the zone, whatever the device guessed. A claim kept by an
+      // older version was timed in Unix seconds.
+      const bool inUnix = !claim.localSent || !claim.localAnswered;
+      const auto zone = inUnix ? std::nullopt : ZoneBetween(*claim.localSent, *claim.localAnswered, *date);
+      const bool fits =
+          inUnix ? *date >= claim.sentAt - kRecordSlackSeconds && *date <= claim.answeredAt + kRecordSlackSeconds
+                 : zone.has_value();
+      const std::tuple rank{zone && zone != m_zone, *date};
+      if (!fits || (best && rank >= bestRank)) continue;
+      best = &record;
+      bestRank = rank;
+      bestZone = zone;
     }
-    if (oldest) Know(*oldest, claim.learnedBefore);
-    return oldest != nullptr;
+    if (best) Know(*best, claim.learnedBefore);
+    if (bestZone) told = bestZone;
+    return best != nullptr;
   });
+  if (told) LearnZone(*told);
   for (const WithdrawRecordItemData& record : records) Know(record, ++m_learned);
   if (m_known.size() <= kKnownIds) return;
   // The oldest go: a payment's own record is never older than the payment.
@@ -318,6 +406,7 @@ void Ledger::Start(Held held) {
 
 void Ledger::Go(Post post, bool bookable) {
   Entry& entry = *m_current;
+  entry.sentLocal = LocalSeconds();
   entry.sentAt = ServerSeconds();
   entry.sentReal = Clock::Inst().RealTime();
   entry.learnedBefore = ++m_learned;
@@ -350,12 +439,12 @@ void Ledger::OnReply(const std::string& id, const RawReply& reply, bool bookable
     const auto answeredAt = ServerSeconds();
     if (reply.Succeeded() && withdrawal && done.sentAt && answeredAt) {
       if (m_claims.size() == kMostClaims) m_claims.erase(m_claims.begin());
-      m_claims.push_back(
-          {withdrawal->history, withdrawal->total, withdrawal->method, *done.sentAt, *answeredAt, done.learnedBefore});
+      m_claims.push_back({withdrawal->history, withdrawal->total, withdrawal->method, *done.sentAt, *answeredAt,
+                          done.learnedBefore, done.sentLocal, LocalSeconds()});
     }
     // Struck off only once what was paid for is kept: a kill between the two hands it over again after the restart,
     // under the same receipt, where the other order would lose it.
-    if (reply.Succeeded()) HandOver(done, false);
+    if (reply.Succeeded()) HandOver(done, std::nullopt, false, true);
     Guarded([&] { done.back(reply); });
     if (bookable) Store(/*flush=*/false);
     return Next();
@@ -475,6 +564,7 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
 
   std::vector<Balances> rewards, balances;
   const auto* doubling = std::get_if<Stake::Doubling>(&settled.stake.kind);
+  const std::optional<Balances> known = KnownPrize(settled.stake);
   for (const UserAccount& account : history.zhanghuyue) {
     const eCurrency currency = LoginUserInfo::CurrencyOf(account);
     const auto before = settled.balances.find(currency);
@@ -483,8 +573,24 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
     const Money change = doubling && doubling->currency
                              ? (currency == *doubling->currency ? doubling->gain : Money())
                              : total - (before == settled.balances.end() ? Money() : before->second);
-    if (change > Money()) rewards.push_back(ToBalances(account, change));
+    if (change > Money() && !known) rewards.push_back(ToBalances(account, change));
     balances.push_back(ToBalances(account, total));
+  }
+  // Where no balance shows what a wheel or a spin paid, it is its one slice that none would.
+  const auto* round = std::get_if<Stake::Round>(&settled.stake.kind);
+  const std::optional<Balances> prize =
+      known || !round || !rewards.empty() ? known : UnseeableSlice(*round, history.zhanghuyue);
+  if (prize && booked) {
+    // A prize told in advance is what the round paid, whatever else moved meanwhile; one that no balance of the books
+    // carries is added to what the client last knew of its own.
+    rewards = {*prize};
+    if (!Carried(*prize, history.zhanghuyue)) {
+      Balances total = *prize;
+      const auto currency = LoginUserInfo::FindCurrency(prize->currency);
+      const auto before = currency ? settled.balances.find(*currency) : settled.balances.end();
+      if (before != settled.balances.end()) total.total = (before->second + Money::OrZero(prize->Amount())).Text();
+      balances.push_back(total);
+    }
   }
   // As a reply has them: the prize's own balance last, which is the one its window shows.
   std::ranges::stable_partition(balances, [&](const Balances& balance) {
@@ -497,7 +603,8 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   }
 
   const bool waiting = settled.phase == Phase::InDoubt;
-  if (booked) HandOver(settled, !waiting);
+  const bool twinWaits = std::ranges::find(m_held, settled.identity, &Held::identity) != m_held.end();
+  if (booked) HandOver(settled, prize, !waiting, waiting || twinWaits);
   if (waiting) {
     ShowLoading(false);
     Guarded([&] { settled.back(answer); });
@@ -524,14 +631,18 @@ void Ledger::Settle(bool booked, const WithdrawRecordData& history) {
   Next();
 }
 
-void Ledger::HandOver(const Entry& entry, bool late) {
+void Ledger::HandOver(const Entry& entry, const std::optional<Balances>& prize, bool late, bool heard) {
   const Stake& stake = entry.stake;
-  if (stake.propId == 0) return;
+  int propId = stake.propId, propAmount = stake.propAmount;
+  // A prop that a round or its doubling pays is credited by the window that hears the success; where none does, here.
+  if (prize && prize->Type() == eCurrencyType::Prop && !heard && propId == 0) {
+    propId = QBPropConfig::Instance().GetRandomPropInfo().id;
+    propAmount = static_cast<int>(std::lround(prize->Amount()));
+  }
+  if (propId == 0) return;
   Guarded([&] {
-    if (handOver) return handOver(entry.id, stake.propId, stake.propAmount);
-    if (late)
-      SDKBus::Send(
-          SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(stake.propId), .amount = SDKBus::PropAmount(stake.propAmount)});
+    if (handOver) return handOver(entry.id, propId, propAmount);
+    if (late) SDKBus::Send(SDKBus::LUCKY_SLOT{.id = SDKBus::PropId(propId), .amount = SDKBus::PropAmount(propAmount)});
   });
 }
 
@@ -596,7 +707,10 @@ KeptPayment Ledger::KeptOf(const Entry& entry) {
                    if (doubling.currency) kept.currency = std::string(EnumName(*doubling.currency));
                    kept.amount = doubling.gain.Cents();
                  },
-                 [](const Stake::Round&) {},
+                 [&](const Stake::Round& round) {
+                   if (round.prize.Exists()) kept.prize = round.prize;
+                   kept.slices = round.slices;
+                 },
              },
              stake.kind);
   for (const auto& [currency, money] : entry.balances) kept.balances[std::string(EnumName(currency))] = money.Cents();
@@ -622,6 +736,16 @@ std::optional<Ledger::Entry> Ledger::EntryOf(const KeptPayment& kept) {
     stake.kind = Stake::Doubling{currency, amount};
   } else if (kept.kind != kKindNames[0] && !kept.kind.empty()) {
     return std::nullopt;
+  } else {
+    // A file edited by hand pays no more of a prop than a shop sells.
+    const auto unbounded = [](const Balances& prize) {
+      return prize.Amount() < 0 || (prize.Type() == eCurrencyType::Prop && prize.Amount() > kMostProps);
+    };
+    if ((kept.prize && unbounded(*kept.prize)) || kept.slices.size() > kMostSlices ||
+        std::ranges::any_of(kept.slices, unbounded)) {
+      return std::nullopt;
+    }
+    stake.kind = Stake::Round{kept.prize.value_or(Balances()), kept.slices};
   }
   Entry entry{.id = kept.id,
               .identity = kept.identity,
@@ -647,6 +771,10 @@ void Ledger::Load() {
     return;
   }
   m_learned = static_cast<std::uint64_t>(std::max<std::int64_t>(kept.learned, 0));
+  if (kept.zone && std::abs(*kept.zone) <= kFarthestZoneSeconds) {
+    m_zone = QuarterHours(static_cast<double>(*kept.zone));
+    m_zoneLearned = true;
+  }
   // The newest first, should there be more than are kept.
   std::ranges::sort(kept.records, std::greater(), &KeptRecord::date);
   for (const KeptRecord& record : kept.records) {
@@ -657,7 +785,8 @@ void Ledger::Load() {
   for (const KeptClaim& claim : kept.claims) {
     if (m_claims.size() == kMostClaims || claim.total < 0) continue;
     m_claims.push_back({claim.history, Money::FromCents(claim.total), claim.method, claim.sentAt, claim.answeredAt,
-                        static_cast<std::uint64_t>(std::clamp<std::int64_t>(claim.learnedBefore, 0, kept.learned))});
+                        static_cast<std::uint64_t>(std::clamp<std::int64_t>(claim.learnedBefore, 0, kept.learned)),
+                        claim.localSent, claim.localAnswered});
   }
   for (const KeptPayment& payment : kept.payments) {
     auto entry = m_unsettled.size() < kMostKept ? EntryOf(payment) : std::nullopt;
@@ -684,9 +813,12 @@ bool Ledger::Store(bool flush) const {
                            .method = claim.method,
                            .sentAt = claim.sentAt,
                            .answeredAt = claim.answeredAt,
-                           .learnedBefore = static_cast<std::int64_t>(claim.learnedBefore)});
+                           .learnedBefore = static_cast<std::int64_t>(claim.learnedBefore),
+                           .localSent = claim.localSent,
+                           .localAnswered = claim.localAnswered});
   }
-  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty()) return Files::Remove(Path());
+  if (m_zoneLearned) kept.zone = m_zone;
+  if (kept.payments.empty() && kept.records.empty() && kept.claims.empty() && !kept.zone) return Files::Remove(Path());
   return Files::Replace(Path(), ToJson(kept), flush);
 }
 

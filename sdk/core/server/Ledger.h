@@ -38,8 +38,13 @@ struct Stake {
     std::optional<eCurrency> currency;
     Money gain;
   };
-  /// Any other round: it shows in whatever balance moved.
-  struct Round {};
+  /// Any other round: it shows in whatever balance moved. Its prize where the server told it before the end went out
+  /// (a box's next prize, a scratch card's, a level's gift); blank where the end draws it, from these slices where the
+  /// round showed them (a wheel's, a spin's).
+  struct Round {
+    Balances prize;
+    std::vector<Balances> slices;
+  };
   using Kind = std::variant<Round, Spend, Doubling, Withdrawal>;
 
   Kind kind;
@@ -72,7 +77,8 @@ enum class Verdict {
   Booked,
   /// Nothing on the books shows it, yet.
   Unseen,
-  /// Its currency moved, but not as it would have: something else moved it too, or alone.
+  /// Its currency moved, but not as it would have: something else moved it too, or alone. Or its prize is one that no
+  /// balance of the books carries, so that nothing moves whether it was booked or not.
   Unclear,
 };
 
@@ -81,7 +87,8 @@ enum class Verdict {
 inline constexpr std::int64_t kRecordSlackSeconds = 2;
 
 /// Whether `books` show the payment of `kind`, given what was known before it went out. The balances cannot tell a
-/// spend or a prize from another movement of the same currency; such a case is `Unclear`, never `Unseen`.
+/// spend or a prize from another movement of the same currency, nor a prize that no balance carries (a prop) from
+/// none; such a case is `Unclear`, never `Unseen`.
 [[nodiscard]] Verdict Judge(const Stake::Kind& kind, const Before& before, const WithdrawRecordData& books);
 
 /// The one road for the requests that move money. One is in flight or in doubt at a time; others wait under the
@@ -135,6 +142,8 @@ class Ledger : public Singletion<Ledger> {
     Phase phase = Phase::Sending;
     /// What `Before` holds, less the known records, which are those learned before `learnedBefore`.
     std::optional<std::int64_t> sentAt;
+    /// When it went out on the server's local clock, in this run: dated anew once the records tell the zone.
+    std::optional<std::int64_t> sentLocal;
     std::map<eCurrency, Money> balances;
     std::uint64_t learnedBefore = 0;
     /// When it went out, on this run's real clock (later for one kept from an earlier run).
@@ -166,6 +175,8 @@ class Ledger : public Singletion<Ledger> {
     /// On the server's clock: its record was made between the two.
     std::int64_t sentAt = 0, answeredAt = 0;
     std::uint64_t learnedBefore = 0;
+    /// The same on the server's local clock, which with its record's date tells the server's zone.
+    std::optional<std::int64_t> localSent, localAnswered;
   };
 
   void Start(Held held);
@@ -186,8 +197,9 @@ class Ledger : public Singletion<Ledger> {
   void Check();
   void OnChecked(const RawReply& raw);
   void Settle(bool booked, const WithdrawRecordData& history);
-  /// The goods of a booked payment; `late` when its caller was told that it failed.
-  void HandOver(const Entry& entry, bool late);
+  /// The goods of a booked payment, which paid `prize` if the ledger knows it; `late` when its caller was told that it
+  /// failed, `heard` when a window hears its success.
+  void HandOver(const Entry& entry, const std::optional<Balances>& prize, bool late, bool heard);
   void Park();
   /// The current payment is done with; those waiting for that hear of it, and the next one goes.
   void Next();
@@ -198,6 +210,10 @@ class Ledger : public Singletion<Ledger> {
   void Know(const WithdrawRecordItemData& record, std::uint64_t learned);
   /// The server's clock in Unix seconds, once a login has told it.
   [[nodiscard]] std::optional<std::int64_t> ServerSeconds() const;
+  /// The same in the server's zone at the login.
+  [[nodiscard]] std::optional<std::int64_t> LocalSeconds() const;
+  /// A record of the player's own withdrawal told the server's zone.
+  void LearnZone(std::int64_t zone);
 
   [[nodiscard]] static KeptPayment KeptOf(const Entry& entry);
   /// Nothing for one that this game did not write.
@@ -216,8 +232,10 @@ class Ledger : public Singletion<Ledger> {
   std::map<std::string, Known> m_known;
   std::uint64_t m_learned = 1;
   std::vector<Claim> m_claims;
-  /// The server's zone, in seconds ahead of UTC, as the login tells it.
+  /// The server's zone, in seconds ahead of UTC: as the records told it, or until they do as the device's clock
+  /// guesses.
   std::optional<std::int64_t> m_zone;
+  bool m_zoneLearned = false;
   std::vector<engine::Action> m_whenSettled;
   bool m_loggedIn = false;
   bool m_checking = false;

@@ -131,6 +131,92 @@ struct SettledPrizes {
 
 std::map<std::string, Balances>& LastPrizes() { return Single<SettledPrizes>().byGame; }
 
+/// A level gift's entry in its round's `extensions`.
+struct LevelGift {
+  struct Award {
+    int awardType = 0;
+    std::string currency;
+    double amount = 0;
+    ENGINE_RECORD(awardType, currency, amount)
+  };
+  int level = 0;
+  Award award;
+  ENGINE_RECORD(level, award)
+};
+
+/// What each game's latest round told of the prize of its next end, before that end goes out: the ledger can then tell
+/// a prize that moves no balance from none.
+struct NextPrizes {
+  /// A level gift's prizes, by level.
+  std::map<std::string, std::map<int, Balances>> byLevel;
+  /// A wheel's or a spin's slices, one of which its end draws.
+  std::map<std::string, std::vector<Balances>> slices;
+};
+
+/// A spin's slice, by kind and amount.
+struct SpinCell {
+  std::string id, type;
+  double amount = 0;
+  ENGINE_RECORD(id, type, amount)
+};
+
+/// A slice's prize as an award, such as a reply would name it: a gift card is no asset of the books.
+Balances SliceOf(const SpinCell& cell) {
+  const auto currency = LoginUserInfo::FindCurrency(cell.type);
+  const eCurrencyType type = currency == eCurrency::GOLD         ? eCurrencyType::COIN
+                             : currency == eCurrency::LUCKY_SLOT ? eCurrencyType::Prop
+                                                                 : eCurrencyType::CASH;
+  return {.id = cell.id,
+          .zichanleixing = currency ? static_cast<int>(type) : -1,
+          .currency = cell.type,
+          .total = Money::OrZero(cell.amount).Text()};
+}
+
+NextPrizes& KnownPrizes() { return Single<NextPrizes>(); }
+
+/// A box's next prize, or a scratch card's, kept for the first end of a later run, which may come before any begin.
+std::string NextPrizeKey(const std::string& game) { return "NextPrize_" + game; }
+
+void NotePrizes(const std::string& game, const Adv& round) {
+  const JsonValue& record = round.extensions[game];
+  Balances next = round.pre_award;
+  if (!next.Exists() && !ReadJson(record["reward"], next)) next = {};
+  std::string kept = next.Exists() ? ToJson(next) : std::string();
+  if (kept != Preferences::Inst().GetString(NextPrizeKey(game)))
+    Preferences::Inst().SetString(NextPrizeKey(game), kept);
+  std::vector<Balances>& slices = KnownPrizes().slices[game];
+  std::vector<SpinCell> cells;
+  // A wheel names its slices as awards; a spin by kind and amount.
+  if (!ReadJson(record["rewards"], slices)) slices.clear();
+  if (slices.empty() && ReadJson(record["spins"], cells))
+    std::ranges::transform(cells, std::back_inserter(slices), SliceOf);
+  std::map<int, Balances>& byLevel = KnownPrizes().byLevel[game];
+  byLevel.clear();
+  for (const JsonValue& item : record.IsArray() ? record.Items() : std::vector<JsonValue>()) {
+    LevelGift gift;
+    if (!ReadJson(item, gift)) continue;
+    byLevel[gift.level] = {.zichanleixing = gift.award.awardType,
+                           .currency = gift.award.currency,
+                           .total = Money::OrZero(gift.award.amount).Text()};
+  }
+}
+
+/// The prize of the end `req`, or the slices that it draws from, where the latest round of its game told them.
+Stake::Round PrizeOf(const std::string& game, const JsonValue& req) {
+  Stake::Round round;
+  if (const auto slices = KnownPrizes().slices.find(game); slices != KnownPrizes().slices.end()) {
+    round.slices = slices->second;
+  }
+  int level = 0;
+  const auto gifts = KnownPrizes().byLevel.find(game);
+  if (gifts != KnownPrizes().byLevel.end() && ReadJson(req["exts"]["level"], level)) {
+    if (const auto gift = gifts->second.find(level); gift != gifts->second.end()) round.prize = gift->second;
+  }
+  const auto kept = JsonValue::Parse(Preferences::Inst().GetString(NextPrizeKey(game)));
+  if (!round.prize.Exists() && !(kept && ReadJson(*kept, round.prize))) round.prize = {};
+  return round;
+}
+
 void BookSettlement(const std::vector<Balances>& balances) {
   for (const Balances& balance : balances) {
     if (const auto currency = LoginUserInfo::FindCurrency(balance.currency)) {
@@ -186,6 +272,7 @@ void ServerNet::BeginGame(std::string_view gameCode, RoundBack act, bool showloa
   const auto back = [act = std::move(act), game = std::string(gameCode),
                      asked = engine::Clock::Inst().BootTime()](const ExcitationRewardRes& res) {
     if (res.Succeeded()) NoteDoubled(game, res.data.adv.doubled);
+    if (res.Succeeded()) NotePrizes(game, res.data.adv);
     if (res.Succeeded()) LearnDayEnd(res.data.adv, asked);
     act(res);
   };
@@ -216,14 +303,18 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
     if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
     if (res.Succeeded()) LastPrizes()[game] = res.data.adv.FirstReward();
+    if (res.Succeeded()) NotePrizes(game, res.data.adv);
     if (res.Succeeded()) LearnDayEnd(res.data.adv, asked);
     act(res);
   };
   const auto settled = [game](const std::vector<Balances>& rewards, const std::vector<Balances>& balances) {
-    return ToJsonValue(
-        ExcitationRewardData{.adv = {.balances = balances, .doubled = LastDoubled(game), .rewards = rewards}});
+    // A prize of no currency, such as a gift card, is not doubled.
+    const bool doubles = std::ranges::all_of(
+        rewards, [](const Balances& reward) { return LoginUserInfo::FindCurrency(reward.currency).has_value(); });
+    return ToJsonValue(ExcitationRewardData{
+        .adv = {.balances = balances, .doubled = doubles ? LastDoubled(game) : 0, .rewards = rewards}});
   };
-  PostMoney(endgame, req, {.success = settled}, back, showloading);
+  PostMoney(endgame, req, {.kind = PrizeOf(game, req), .success = settled}, back, showloading);
 }
 
 void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading) {

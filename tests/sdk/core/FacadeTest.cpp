@@ -150,6 +150,20 @@ TEST_F(FacadeTest, ALevelGiftIsPaidOnceAndItsPropCreditedOnce) {
   EXPECT_THAT(props, ElementsAre(Pair(_, 2), Pair(_, 1))) << "credited once, by the dialog";
 }
 
+TEST_F(FacadeTest, ALevelGiftsPropWhoseReplyIsLostIsPaidAndCreditedOnce) {
+  RoughNetwork();
+  LaunchDemo(R"({"rounds": {"grading": {"prizes": [{"id": 1, "coins": 5}, {"id": 3, "props": 2}]}}})");
+  // The gifts' table tells each level's prize before it is asked for.
+  QBSDK::LevelGift::FetchLevelGiftInfo("", [](bool, const std::string&, const GameLevel&) {});
+  AwaitReplies();
+  RoughNetwork().Arm(FaultyNetwork::Fault::LoseReply, "/game/event/end");
+  QBSDK::LevelGift::FetchLevelGiftAward("", 3, Noted());
+  ASSERT_TRUE(WaitUntil([&] { return !outcome.empty(); }, 15));
+  EXPECT_THAT(Outcome(), testing::StartsWith("true"));
+  EXPECT_THAT(props, ElementsAre(Pair(_, 2)));
+  EXPECT_EQ(Server().Books().props, 2);
+}
+
 TEST_F(FacadeTest, ALevelGiftFailsWithoutAGiftOrARewardUser) {
   LaunchDemo();
   Answer("/game/event/end", R"({"adv": {}})");

@@ -59,6 +59,16 @@ TEST_P(JudgeTest, TellsFromTheBooksAndWhatWasKnownBefore) {
 
 const Stake::Spend kHints{.currency = eCurrency::GOLD, .cost = Money::FromCents(400 * 100)};
 const Stake::Doubling kDoubled{.currency = eCurrency::GOLD, .gain = Money::FromCents(120 * 100)};
+/// Rounds whose prize the server told before the end went out.
+const Stake::Round kPropPrize{{.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"}};
+const Stake::Round kCoinPrize{{.zichanleixing = 0, .currency = "GOLD", .total = "60"}};
+/// Wheels whose slices are known, one of which the end draws.
+const Balances kCoinSlice{.zichanleixing = 0, .currency = "GOLD", .total = "60"};
+const Stake::Round kOnePropSlice{{}, {kCoinSlice, {.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"}}};
+const Stake::Round kTwoPropSlices{{},
+                                  {kCoinSlice,
+                                   {.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "2"},
+                                   {.zichanleixing = 2, .currency = "LUCKY_SLOT", .total = "5"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JudgeTest,
@@ -145,7 +155,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ADoublingThatMovedNothing", kDoubled, kSent, {}, 1120, 0, {}, 1120, 0, Verdict::Unseen},
         Case{"ADoublingOfAnUnknownPrize", Stake::Doubling{}, kSent, {}, 1120, 0, {}, 1120, 5, Verdict::Booked},
         Case{"ARoundThatMovedABalance", Stake::Round{}, kSent, {}, 0, 95, {}, 0, 100, Verdict::Booked},
-        Case{"ARoundThatMovedNothing", Stake::Round{}, kSent, {}, 0, 95, {}, 0, 95, Verdict::Unseen}),
+        Case{"ARoundThatMovedNothing", Stake::Round{}, kSent, {}, 0, 95, {}, 0, 95, Verdict::Unseen},
+        Case{"ADoublingOfAProp",
+             Stake::Doubling{eCurrency::LUCKY_SLOT, Money::FromCents(200)},
+             kSent,
+             {},
+             10,
+             95,
+             {},
+             10,
+             95,
+             Verdict::Unclear},
+        Case{"ARoundWhosePropPrizeMovesNoBalance", kPropPrize, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unclear},
+        Case{"ARoundWhosePropPrizeWhileCashMoved", kPropPrize, kSent, {}, 10, 95, {}, 10, 90, Verdict::Booked},
+        Case{"ARoundWhoseCoinPrizeMovedNothing", kCoinPrize, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unseen},
+        Case{"ARoundWhoseCoinPrizeWasPaid", kCoinPrize, kSent, {}, 10, 95, {}, 70, 95, Verdict::Booked},
+        Case{"AWheelThatMovedNothingWithOnePropSlice", kOnePropSlice, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unclear},
+        Case{"AWheelThatMovedNothingWithTwoPropSlices", kTwoPropSlices, kSent, {}, 10, 95, {}, 10, 95, Verdict::Unseen},
+        Case{"AWheelThatPaidItsCoinSlice", kOnePropSlice, kSent, {}, 10, 95, {}, 70, 95, Verdict::Booked}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
