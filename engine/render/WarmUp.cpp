@@ -40,6 +40,8 @@ WarmUp::WarmUp() {
       m_trials.push_back({{.texture = texture, .opaque = true}, nullptr, color});
     }
   }
+  // A clear of part of the window is drawn by a program of the driver's own.
+  m_trials.push_back({{.fill = Color{}}});
   for (const std::string& path : Resources::PathsOf(".mat")) {
     const MaterialPtr material = Resources::LoadMaterial(path);
     if (!material || material->shader.empty()) continue;
@@ -62,8 +64,11 @@ void WarmUp::Draw(Trial& trial) {
   }
   trial.state.clip = kUnit;
   Batch batch{.state = trial.state};
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
-    batch.vertices.push_back({corner, corner, trial.color});
+  if (trial.state.fill) {
+    batch.areas.push_back(kUnit);
+  } else {
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)})
+      batch.vertices.push_back({corner, corner, trial.color});
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Renderer::Inst().Submit({&batch, 1}, kUnit);
