@@ -61,6 +61,7 @@ void Backing::Print(std::span<const Batch> batches) {
 
 std::span<const Batch> Backing::Stand(std::span<const Batch> batches, std::size_t beneath, Vec2 size, Color clear) {
   m_stood = false;
+  m_covers = beneath > 0;
   if (beneath == 0) {
     // Nothing bakes now: the picture's memory goes.
     m_target.reset();
