@@ -26,9 +26,9 @@ namespace {
 
 using namespace engine;
 
-/// The shaders are compiled behind the loading screen, which stands for 150 frames, within these: about 25, or 33
+/// The shaders are compiled behind the loading screen, which stands for 150 frames, within these: about 40, or 50
 /// where the driver keeps no cache of its own and they are all compiled again.
-constexpr int kLoadingFrames = 40;
+constexpr int kLoadingFrames = 60;
 /// A long wait shows nothing new; this bounds how much of one is drawn.
 constexpr int kFramesDrawnPerStop = 1200;
 

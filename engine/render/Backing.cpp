@@ -37,8 +37,10 @@ void Backing::Print(std::span<const Batch> batches) {
     const DrawState& state = batch.state;
     PutTexture(state.texture);
     Put(print, state.clip);
-    Put(print, std::array{state.opaque, state.grey, state.material != nullptr});
+    Put(print, std::array{state.opaque, state.grey, state.material != nullptr, state.fill.has_value()});
+    Put(print, state.fill.value_or(kTransparent));
     Put(print, batch.vertices.size());
+    if (state.fill) Put(print, batch.areas[0]);
     print.append(reinterpret_cast<const char*>(batch.vertices.data()), std::span(batch.vertices).size_bytes());
     const Material* material = state.material;
     if (!material) continue;
@@ -59,6 +61,7 @@ void Backing::Print(std::span<const Batch> batches) {
 
 std::span<const Batch> Backing::Stand(std::span<const Batch> batches, std::size_t beneath, Vec2 size, Color clear) {
   m_stood = false;
+  m_covers = beneath > 0;
   if (beneath == 0) {
     // Nothing bakes now: the picture's memory goes.
     m_target.reset();

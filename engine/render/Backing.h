@@ -33,6 +33,8 @@ class Backing {
   [[nodiscard]] int Drawn() const { return m_drawn; }
   /// Whether it stood for what lies under it in the last frame.
   [[nodiscard]] bool Stood() const { return m_stood; }
+  /// Whether a graphic that bakes was drawn in the last frame, so that what lay under it may stand as one picture.
+  [[nodiscard]] bool Covers() const { return m_covers; }
 
  private:
   /// Puts into `m_nextPrint` everything that the batches' pixels depend on, as bytes.
@@ -45,7 +47,7 @@ class Backing {
   std::vector<std::shared_ptr<Texture>> m_held, m_nextHeld;
   Vec2 m_size{0};
   std::unique_ptr<RenderTarget> m_target;
-  bool m_current = false, m_stood = false;
+  bool m_current = false, m_stood = false, m_covers = false;
   int m_drawn = 0;
   std::vector<Batch> m_standing;
 };

@@ -34,6 +34,20 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const std::array<Vec
   for (const int i : {0, 1, 2, 2, 3, 0}) m_pending.push_back({brush.toScreen(corners[i]), uvs[i], bytes});
 }
 
+bool Painter::Fill(const Rect& area, Color color) {
+  const Affine& toScreen = brush.toScreen;
+  if (brush.tint != kWhite || color.a < 1 || brush.material || brush.additive || brush.grey || toScreen.x.y != 0 ||
+      toScreen.y.x != 0)
+    return false;
+  Flush();
+  const Rect screen = toScreen(area);
+  if (!screen.Overlaps(brush.clip)) return true;
+  Batch& batch = NewBatch();
+  batch.state = {.clip = brush.clip, .fill = color};
+  batch.areas.push_back({screen.min - kFillReach, screen.max + kFillReach});
+  return true;
+}
+
 void Painter::Flush() {
   if (m_pending.empty()) return;
   Rect area{m_pending[0].position, m_pending[0].position};
@@ -75,14 +89,19 @@ Batch& Painter::BatchFor(const Rect& area) {
   }
   if (earliest) return *earliest;
 
-  Batch& batch = m_used < m_batches.size() ? m_batches[m_used] : m_batches.emplace_back();
-  ++m_used;
+  Batch& batch = NewBatch();
   batch.state = m_state;
   if (m_state.material) {
     batch.rectSize = brush.rect.Size();
     batch.toRect = (brush.toScreen * Affine{{batch.rectSize.x, 0}, {0, batch.rectSize.y}, brush.rect.min}).Inverse();
     batch.uv = m_pendingUV;
   }
+  return batch;
+}
+
+Batch& Painter::NewBatch() {
+  Batch& batch = m_used < m_batches.size() ? m_batches[m_used] : m_batches.emplace_back();
+  ++m_used;
   return batch;
 }
 

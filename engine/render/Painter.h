@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct DrawState {
   /// In pixels of the target.
   Rect clip;
   bool opaque = false, grey = false;
+  /// Set for a batch that is no draw call but a clear of its one area to this opaque colour, without a texture.
+  std::optional<Color> fill;
 
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
@@ -64,6 +67,12 @@ class Painter {
   void Quad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
             Color color = kWhite, bool opaque = false);
   [[nodiscard]] static std::array<Vec2, 4> CornersOf(const Rect& rect);
+  /// In place of an opaque quad of one colour, in the graphic's own space: a clear of its pixels, the cheapest fill,
+  /// and no draw call. It takes every pixel that the quad could, so it reaches up to `kFillReach` of a pixel past the
+  /// area, where what the graphic draws next must lie. False, and nothing done, where the brush turns, tints, greys or
+  /// blends what it draws.
+  [[nodiscard]] bool Fill(const Rect& area, Color color);
+  static constexpr float kFillReach = .25f;
 
   /// A graphic may change it between its quads.
   Brush brush;
@@ -82,6 +91,7 @@ class Painter {
   /// Whether the pending graphic is opaque wherever anything can have been drawn, so that none of that need be.
   [[nodiscard]] bool HidesAllBatches() const;
   Batch& BatchFor(const Rect& area);
+  Batch& NewBatch();
 
   std::vector<Batch> m_batches;
   std::size_t m_used = 0, m_sealed = 0;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <glm/common.hpp>
 #include <glm/ext/vector_int2.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,7 @@ void Renderer::DrawScene() {
       m_backing.Stand(m_painter.Batches(), m_painter.Sealed(), Screen::Inst().Viewport().Size(), kLetterbox);
   // What a standing picture holds is not drawn, so its atlases may go while a window covers them.
   for (const Batch& batch : batches) {
+    if (batch.state.fill) continue;
     batch.state.texture->Touch();
     if (batch.state.material) {
       for (const auto& [name, sprite] : batch.state.material->textures) {
@@ -119,7 +121,7 @@ void Renderer::DrawScene() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   Submit(batches, Screen::Inst().Viewport());
-  m_drawCalls = static_cast<int>(batches.size());
+  m_drawCalls = static_cast<int>(std::ranges::count_if(batches, [](const Batch& batch) { return !batch.state.fill; }));
   m_painter.Clear();
   DropIdlePrograms();
 }
@@ -137,6 +139,10 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
   GLint next = 0;
   for (const Batch& batch : batches) {
     const DrawState& state = batch.state;
+    if (state.fill) {
+      Clear(batch, viewport);
+      continue;
+    }
     const auto count = static_cast<GLsizei>(batch.vertices.size());
     const GLint first = std::exchange(next, next + count);
     const bool tinted =
@@ -152,6 +158,21 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
     glDrawArrays(GL_TRIANGLES, first, count);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Clear(const Batch& batch, const Rect& viewport) {
+  // The pixels whose centres lie in the area. It reaches a little past the quad's edges, so that no rounding of the
+  // rasteriser's gives the quad a pixel that this leaves out.
+  const Rect& area = batch.areas[0];
+  const glm::ivec2 from(glm::ceil(viewport.min + area.min - .5f)), to(glm::ceil(viewport.min + area.max - .5f));
+  const glm::ivec2 clipFrom(glm::round(viewport.min + batch.state.clip.min));
+  const glm::ivec2 clipTo(glm::round(viewport.min + batch.state.clip.max));
+  const glm::ivec2 first = glm::max(from, clipFrom), last = glm::min(to, clipTo);
+  if (glm::any(glm::lessThanEqual(last, first))) return;
+  glScissor(first.x, first.y, last.x - first.x, last.y - first.y);
+  const Color color = *batch.state.fill;
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Shader& Renderer::ShaderFor(const DrawState& state, bool tinted) {

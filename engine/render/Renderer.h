@@ -58,6 +58,8 @@ class Renderer {
 
   Shader& ShaderFor(const DrawState& state, bool tinted);
   void DropIdlePrograms();
+  /// A batch that fills.
+  static void Clear(const Batch& batch, const Rect& viewport);
   static void SetMaterial(Shader& shader, const Batch& batch);
 
   std::map<ProgramKey, Program> m_programs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,8 @@ struct Sprite {
   Vec2 size{0};
   Insets border;
   bool opaque = false;
+  /// The one opaque colour of a nine-slice's middle, where it has one, reaching a little into the borders.
+  std::optional<Color> middle;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -40,6 +40,14 @@ WarmUp::WarmUp() {
       m_trials.push_back({{.texture = texture, .opaque = true}, nullptr, color});
     }
   }
+  // A clear of part of the window is drawn by a program of the driver's own.
+  m_trials.push_back({{.fill = Color{}}});
+  // What lies under a window's dim is drawn again into a picture the first time the window opens.
+  const std::size_t plain = m_trials.size();
+  for (std::size_t i = 0; i < plain; ++i) {
+    m_trials.push_back(m_trials[i]);
+    m_trials.back().intoPicture = true;
+  }
   for (const std::string& path : Resources::PathsOf(".mat")) {
     const MaterialPtr material = Resources::LoadMaterial(path);
     if (!material || material->shader.empty()) continue;
@@ -62,9 +70,13 @@ void WarmUp::Draw(Trial& trial) {
   }
   trial.state.clip = kUnit;
   Batch batch{.state = trial.state};
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
-    batch.vertices.push_back({corner, corner, trial.color});
+  if (trial.state.fill) {
+    batch.areas.push_back(kUnit);
+  } else {
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)})
+      batch.vertices.push_back({corner, corner, trial.color});
   }
+  if (trial.intoPicture) return RenderTarget(kOddSide, kOddSide).Draw({&batch, 1});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Renderer::Inst().Submit({&batch, 1}, kUnit);
 }

@@ -32,6 +32,8 @@ class WarmUp {
     std::array<std::uint8_t, 4> color{};
     /// Times linking again what an earlier trial compiled.
     bool probe = false;
+    /// Into a picture, such as the one that stands under a window's dim, whose format is not the window's.
+    bool intoPicture = false;
   };
 
   static void Draw(Trial& trial);

@@ -27,6 +27,11 @@ SpritePtr ReadSprite(const std::string& path, const nlohmann::json& entry, const
   const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
   const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
   const auto size = entry.at("size").get<std::array<float, 2>>();
+  std::optional<Color> middle;
+  if (const auto found = entry.find("middle"); found != entry.end()) {
+    const auto [r, g, b] = found->get<std::array<int, 3>>();
+    middle = Color{r / 255.f, g / 255.f, b / 255.f, 1};
+  }
   return std::make_shared<Sprite>(Sprite{
       .name = path.substr(path.rfind('/') + 1),
       .texture = atlas,
@@ -34,6 +39,7 @@ SpritePtr ReadSprite(const std::string& path, const nlohmann::json& entry, const
       .size = {size[0], size[1]},
       .border = {left, top, right, bottom},
       .opaque = entry.value("opaque", false),
+      .middle = middle,
   });
 }
 

@@ -73,7 +73,7 @@ void Image::Bind(Fields& fields) {
   Graphic::Bind(fields);
   fields("sprite", m_sprite);
   fields("fill", m_fill);
-  ENGINE_BIND(fields, fit, fillFrom, pixelsPerUnit);
+  ENGINE_BIND(fields, fit, fillFrom, pixelsPerUnit, fillsMiddle);
   const Placement& placement = GetNode().GetPlacement();
   if (placement.sizeDelta == Vec2(0) && placement.anchorMin == placement.anchorMax) SetNativeSize();
 }
@@ -100,10 +100,16 @@ void Image::Paint(Painter& painter) {
   const bool capped = border.right > 0 && visible.Size().x * pixelsPerUnit >= border.left + border.right;
   const Rect& span = capped ? visible : rect;
   const auto columns = Slice(span.min.x, span.max.x, border.left, border.right, sprite->size.x, 1 / pixelsPerUnit);
-  for (const Band& row : Slice(rect.min.y, rect.max.y, border.bottom, border.top, sprite->size.y, 1 / pixelsPerUnit)) {
+  const auto rows = Slice(rect.min.y, rect.max.y, border.bottom, border.top, sprite->size.y, 1 / pixelsPerUnit);
+  // First, so that the borders drawn after it cover what it takes of theirs.
+  const Rect middle{{columns[1].from, rows[1].from}, {columns[1].to, rows[1].to}};
+  const bool filled = fillsMiddle && sprite->middle && visible == rect && middle.Size().x > 0 && middle.Size().y > 0 &&
+                      painter.Fill(middle, *sprite->middle);
+  for (const Band& row : rows) {
     const Band y = row.Within(visible.min.y, visible.max.y);
     if (y.to <= y.from) continue;
     for (const Band& column : columns) {
+      if (filled && &row == &rows[1] && &column == &columns[1]) continue;
       const Band x = column.Within(visible.min.x, visible.max.x);
       if (x.to <= x.from) continue;
       const Rect uv{sprite->uv.At({x.fromFraction, y.fromFraction}), sprite->uv.At({x.toFraction, y.toFraction})};

@@ -29,6 +29,9 @@ class Image : public Graphic {
   FillFrom fillFrom = FillFrom::Left;
   /// Sprite units in one unit of the node; it scales the natural size and the nine-slice border.
   float pixelsPerUnit = 1;
+  /// Where the sprite's middle is one opaque colour, it is cleared to it rather than drawn: cheaper for a large
+  /// picture, such as the board's frame, but a batch of its own that nothing drawn over it joins.
+  bool fillsMiddle = false;
 
  private:
   SpritePtr m_sprite;

@@ -1,5 +1,8 @@
 #include "puzzle/ui/RedDot.h"
 
+#include "engine/core/Singles.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Renderer.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
 
 namespace HXGame {
@@ -11,6 +14,14 @@ void RedDot::OnStart() {
     SDKMgr::HasSignInToday() ? Hide() : Show();
   }));
   SDKMgr::HasSignInToday() ? Hide() : Show();
+}
+
+void RedDot::Update() {
+  // The bar lies under every window, so any dim covers it. Beating again, it starts from its rest.
+  const engine::Renderer* renderer = engine::FindSingle<engine::Renderer>();
+  const bool covered = renderer && renderer->GetBacking().Covers();
+  auto& beat = GetNode().Require<engine::Animator>();
+  if (beat.IsEnabled() == covered) beat.SetEnabled(!covered);
 }
 
 }  // namespace HXGame

@@ -4,7 +4,8 @@
 
 namespace HXGame {
 
-/// Marks the sign-in icon, its parent, until today's sign-in is done.
+/// Marks the sign-in icon, its parent, until today's sign-in is done. It beats, but waits while a window's dim covers
+/// it, so that what lies under the dim stands still and is drawn once.
 class RedDot : public engine::Component {
  public:
   void Show() { GetNode().SetActive(true); }
@@ -12,6 +13,7 @@ class RedDot : public engine::Component {
 
  private:
   void OnStart() override;
+  void Update() override;
 };
 
 }  // namespace HXGame

@@ -49,7 +49,11 @@ TEST_F(BakeTest, BakesSheetsAndThenOnlyWhatChanges) {
   Write("Palette.sprites", R"(<sprites><colors Red="#f00" Blue="#00f"/></sprites>)");
   Write("Ui/Any.sprites", R"(<sprites><sprite id="Box{}" each="Red Blue" size="16 8" border="4 2" density=".5">
       <rect width="16" height="8" fill="${}" opacity=".2"/></sprite><emoji id="Apple" size="32">🍎</emoji>
-      <sprite id="Tag" size="4" atlas="Apart"><rect width="4" height="4" fill="#fff"/></sprite></sprites>)");
+      <sprite id="Tag" size="4" atlas="Apart"><rect width="4" height="4" fill="#fff"/></sprite>
+      <sprite id="PlateFlat" size="16" border="4"><rect width="16" height="16" fill="#f00"/>
+        <rect y="1" width="16" height="1" fill="#00f"/></sprite>
+      <sprite id="PlateLined" size="16" border="4"><rect width="16" height="16" fill="#f00"/>
+        <rect y="3" width="16" height="1" fill="#00f"/></sprite></sprites>)");
   Write("Sky/Day.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#fff"/></svg>)");
   Write("Sandbox/Icon.svg", R"(<svg size="4"/>)");
   Write("Ui/View.xml", "<view/>");
@@ -60,6 +64,9 @@ TEST_F(BakeTest, BakesSheetsAndThenOnlyWhatChanges) {
   EXPECT_EQ(sprites["Ui/BoxRed"]["rect"][2], 8);
   EXPECT_EQ(sprites["Ui/BoxRed"]["opaque"], false);
   EXPECT_EQ(sprites["Sky/Day"]["opaque"], true);
+  EXPECT_EQ(sprites["Ui/PlateFlat"]["middle"], nlohmann::json({255, 0, 0}));
+  EXPECT_FALSE(sprites["Ui/PlateLined"].contains("middle")) << "a line that the middle's clear would reach";
+  EXPECT_FALSE(sprites["Ui/BoxRed"].contains("middle"));
   EXPECT_EQ(sprites["Ui/BoxRed"]["atlas"], sprites["Ui/Apple"]["atlas"]);
   EXPECT_NE(sprites["Ui/BoxRed"]["atlas"], sprites["Ui/Tag"]["atlas"]);
   EXPECT_NE(sprites["Sky/Day"]["atlas"], sprites["Ui/Tag"]["atlas"]);

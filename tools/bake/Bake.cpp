@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "tools/bake/Atlas.h"
 #include "tools/bake/Rasteriser.h"
@@ -29,16 +33,39 @@ Store::Maker CopyOf(fs::path source) {
   return [source = std::move(source)](const fs::path& file) { WriteFile(file, ReadFile(source)); };
 }
 
+/// The one opaque colour of a nine-slice's middle, if it has one, as RGB bytes. It must reach a little into the
+/// borders, since a clear to it stands for the middle there to the nearest pixel.
+std::optional<std::array<int, 3>> FlatMiddle(const Drawing& drawing, const Picture& picture) {
+  constexpr int kReach = 2;
+  const auto [left, top, right, bottom] = drawing.border;
+  if (std::min({left, top, right, bottom}) <= 0) return std::nullopt;
+  const double across = picture.Width() / drawing.size[0], down = picture.Height() / drawing.size[1];
+  const int x0 = static_cast<int>(left * across) - kReach, y0 = static_cast<int>(top * down) - kReach;
+  const int x1 = static_cast<int>(std::ceil(picture.Width() - right * across)) + kReach;
+  const int y1 = static_cast<int>(std::ceil(picture.Height() - bottom * down)) + kReach;
+  if (x0 < 0 || y0 < 0 || x1 > picture.Width() || y1 > picture.Height() || x0 >= x1 || y0 >= y1) return std::nullopt;
+  const Picture::Pixel first = picture.At(x0, y0);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Picture::Pixel pixel = picture.At(x, y);
+      if (pixel.a != 255 || pixel.r != first.r || pixel.g != first.g || pixel.b != first.b) return std::nullopt;
+    }
+  }
+  return std::array<int, 3>{first.r, first.g, first.b};
+}
+
 std::string Manifest(const NamedAtlases& atlases, const Rasteriser& rasteriser) {
   auto files = nlohmann::json::array();
   auto sprites = nlohmann::json::object();
   for (const auto& [file, atlas] : atlases) {
     for (const auto& [drawing, x, y] : atlas.slots) {
-      sprites[drawing->name] = {{"atlas", files.size()},
-                                {"rect", {x, y, drawing->width, drawing->height}},
-                                {"size", drawing->size},
-                                {"border", drawing->border},
-                                {"opaque", Picture::Load(rasteriser.PngOf(*drawing)).IsOpaque()}};
+      const Picture picture = Picture::Load(rasteriser.PngOf(*drawing));
+      auto& sprite = sprites[drawing->name] = {{"atlas", files.size()},
+                                               {"rect", {x, y, drawing->width, drawing->height}},
+                                               {"size", drawing->size},
+                                               {"border", drawing->border},
+                                               {"opaque", picture.IsOpaque()}};
+      if (const auto middle = FlatMiddle(*drawing, picture)) sprite["middle"] = *middle;
     }
     files.push_back({{"file", file}, {"width", atlas.width}, {"height", atlas.height}});
   }

@@ -1,10 +1,13 @@
 #include <numeric>
 
 #include "engine/render/Backing.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/ResourceCache.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -149,6 +152,46 @@ TEST_F(Drawing, WhatLiesUnderADimIsOnePictureUntilItChanges) {
   EXPECT_FALSE(backing.Stood());
   EXPECT_TRUE(backdrop->Resident());
   EXPECT_GT(Seen(-100, -200).r, under.r) << "brighter without the dim";
+}
+
+TEST_F(Drawing, AFramesFlatMiddleIsAClearThatLooksTheSameToABitAtEveryShape) {
+  // Off the pixel grid, on pixel centres, scaled, letterboxed, and where it cannot be a clear: turned, faded.
+  const char* placements[] = {
+      R"(size="531.3,577.7" pos="0.37,-0.61")",  R"(size="300.5,900.25" pos="-0.5,0.5" scale="0.83")",
+      R"(size="500,600" pos="0.5,0.5")",         R"(size="531.3,577.7" rotation="30")",
+      R"(size="531.3,577.7" color="#ffffffc0")",
+  };
+  const std::pair<int, int> windows[] = {{750, 1334}, {1003, 1000}, {301, 2000}};
+  for (const auto& [width, height] : windows) {
+    Screen::Inst().Resize(width, height);
+    Canvas::Fit(Ui());
+    for (const char* placement : placements) {
+      const auto show = [&](bool fills) {
+        Stage(fmt::format(R"(<Image name="sky" sprite="Kit/Backdrop" anchor="fill"/>
+                             <Image name="frame" sprite="Image/Board/Frame2" fillsMiddle="{}" {}/>
+                             <Image name="tile" style="red" pos="20.3,-40.6"/>)",
+                          fills, placement));
+        return std::pair(Capture().rgba, Frames(1).drawCalls);
+      };
+      const auto [drawn, drawnCalls] = show(false);
+      const auto [filled, filledCalls] = show(true);
+      EXPECT_TRUE(filled == drawn) << placement << " in " << width << " x " << height;
+      EXPECT_EQ(filledCalls, drawnCalls) << placement;
+    }
+  }
+
+  // It is drawn as a clear, before the borders that cover its reach.
+  Node& frame = Stage(R"(<Image name="frame" sprite="Image/Board/Frame2" fillsMiddle="true" size="531.3,577.7"/>)");
+  Painter painter;
+  painter.brush = {.toScreen = {{1, 0}, {0, 1}, {375.4f, 667.2f}},
+                   .rect = frame.At("frame").LocalRect(),
+                   .clip = {Vec2(0), Vec2(750, 1334)}};
+  frame.At<Image>("frame").Paint(painter);
+  painter.Flush();
+  const std::span batches = painter.Batches();
+  ASSERT_EQ(batches.size(), 2U);
+  EXPECT_EQ(batches[0].state.fill, Resources::LoadSprite("Image/Board/Frame2")->middle);
+  EXPECT_EQ(batches[1].vertices.size(), 8U * 6) << "the eight borders";
 }
 
 TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Canvas.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
@@ -80,6 +81,43 @@ TEST_F(Hud, OnlyHarmlessSDKViewsLetTimeRun) {
   Wait(3);
   SDKViewsAre({});
   EXPECT_TRUE(Paused()) << "the settings still hold it";
+}
+
+TEST_F(Hud, UnderAWindowNothingMovesSoTheCoveredBoardStandsAsOnePicture) {
+  // The bar's red dot beats every 1.6 s and the hint hand points; neither may make the board under a window be
+  // drawn again, once the hint has come up.
+  Offer(R"("NoviceWithdraw": true, "SignIn": true)");
+  Play(1);
+  ASSERT_TRUE(WaitUntil([&] { return Sees("NWDStartView/mClainBtn"); }));
+  Wait(5);
+  ASSERT_TRUE(Sees("m_7Days/m_RedDot") && Sees("m_Prompt/HandObj/Glove"));
+  const Backing& backing = Renderer::Inst().GetBacking();
+  for (int frame = 0; frame < 10 && !backing.Stood(); ++frame) Frames(1);
+  const int drawn = backing.Drawn();
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Frames(1);
+    ASSERT_TRUE(backing.Stood()) << "frame " << frame;
+  }
+  EXPECT_EQ(backing.Drawn(), drawn);
+
+  // Where no window covers it, at home and in play, the dot beats.
+  Offer(R"("SignIn": true)");
+  Play(1);
+  const auto largestBeat = [&] {
+    float largest = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+      Frames(1);
+      largest = std::max(largest, Get("m_7Days/m_RedDot").Scale().x);
+    }
+    return largest;
+  };
+  Press("m_SettingBtn");
+  EXPECT_LT(largestBeat(), 1.1f) << "under the settings";
+  Press("m_Close");
+  EXPECT_GT(largestBeat(), 1.1f);
+  ASSERT_TRUE(WaitUntil([this] { return Sees("ReviveView/m_ByTime"); }, 300));
+  ASSERT_TRUE(WaitUntil([this] { return Sees("HomeView"); }, 30)) << "given up";
+  EXPECT_GT(largestBeat(), 1.1f) << "at home";
 }
 
 TEST_F(Hud, TheWithdrawSpotlightComesOnceAndNeverOverAPopUp) {
