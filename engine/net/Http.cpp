@@ -156,7 +156,7 @@ struct Transfer {
   [[nodiscard]] std::size_t Progress() const {
     long headerBytes = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headerBytes);
-    return static_cast<std::size_t>(RequestBytes() + headerBytes) + response.body.size();
+    return static_cast<std::size_t>(RequestBytes() + headerBytes) + response.body.size() + sunk;
   }
 
   /// Turns the request into the one that its reply points to. Done by hand, since libcurl would show our headers to
@@ -209,17 +209,14 @@ struct Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
     auto& self = *static_cast<Transfer*>(context);
+    if (self.request.sink && self.Succeeding()) return self.Sink(std::string_view(bytes, count));
     if (self.response.body.size() + count > self.request.maxBytes) {
       if (!self.request.keepsHead) return 0;
       self.response.body.append(bytes, self.request.maxBytes - self.response.body.size());
       self.response.cut = true;
       return 0;
     }
-    if (self.budget && self.budget->left < kReceivedPerFrame && self.budget->left < count) {
-      self.paused = true;
-      return CURL_WRITEFUNC_PAUSE;
-    }
-    if (self.budget) self.budget->left -= std::min(self.budget->left, count);
+    if (self.OverBudget(count)) return CURL_WRITEFUNC_PAUSE;
     if (self.response.body.empty()) {
       // Grown once, not by doubling, which would copy a large reply again and again.
       curl_off_t length = -1;
@@ -230,6 +227,33 @@ struct Transfer {
     }
     self.response.body.append(bytes, count);
     return count;
+  }
+
+  /// Whether the reply that is arriving is a success, and not a redirect or an error page.
+  [[nodiscard]] bool Succeeding() const {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status >= 200 && status < 300;
+  }
+
+  /// Pauses the transfer when this frame has taken its share of bytes, and otherwise counts `count` against it.
+  bool OverBudget(std::size_t count) {
+    if (budget && budget->left < kReceivedPerFrame && budget->left < count) {
+      paused = true;
+      return true;
+    }
+    if (budget) budget->left -= std::min(budget->left, count);
+    return false;
+  }
+
+  std::size_t Sink(std::string_view piece) {
+    if (OverBudget(piece.size())) return CURL_WRITEFUNC_PAUSE;
+    switch (request.sink(piece)) {
+      case HttpPiece::Taken: sunk += piece.size(); return piece.size();
+      case HttpPiece::Full: paused = true; return CURL_WRITEFUNC_PAUSE;
+      case HttpPiece::Refused: break;
+    }
+    return 0;
   }
 
   std::uint64_t number = 0;
@@ -243,8 +267,10 @@ struct Transfer {
   std::size_t progress = 0;
   Steady::time_point quietSince = Steady::now();
   bool held = false;
-  /// Waits for the next frame's share of received bytes.
+  /// Waits for the next frame's share of received bytes, or for its sink to take more.
   bool paused = false;
+  /// What the sink has taken.
+  std::size_t sunk = 0;
   ReceiveBudget* budget = nullptr;
   Owned<curl_slist, curl_slist_free_all> headers;
   Owned<CURL, curl_easy_cleanup> easy;

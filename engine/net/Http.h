@@ -1,14 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Callback.h"
 
 namespace engine {
+
+/// What a request's `sink` made of a piece of its reply.
+enum class HttpPiece {
+  Taken,
+  /// Offered again in a later frame.
+  Full,
+  /// Ends the transfer, as a reply too large.
+  Refused,
+};
 
 struct HttpRequest {
   std::string method = "GET";
@@ -24,6 +35,9 @@ struct HttpRequest {
   /// sends a request again on its own when a kept connection dies under it.
   bool resendable = false;
   bool keepsHead = false;
+  /// Takes a successful reply's body piece by piece as it arrives, in place of `body`, so that a reply far longer than
+  /// `maxBytes` is never held whole; the sink bounds what it keeps. Called in the frame.
+  std::function<HttpPiece(std::string_view)> sink;
 };
 
 struct HttpResponse {

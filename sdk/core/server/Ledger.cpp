@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/NewestRecords.h"
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/HttpProcess.h"
@@ -32,7 +33,7 @@ constexpr int kOverlaySeconds = 10;
 constexpr double kQuickCheckSeconds = .5;
 constexpr const char* kCannotSave = "The game cannot save on this device just now, so nothing was paid";
 constexpr float kCannotSaveSeconds = 3;
-constexpr std::size_t kKnownIds = 5000;
+constexpr std::size_t kKnownIds = NewestRecords::kKept;
 /// Earlier withdrawals still looking for their records, and payments kept in doubt. A file that holds more was not
 /// written by this game.
 constexpr std::size_t kMostClaims = 32, kMostKept = 64;

@@ -5,6 +5,7 @@
 
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpProcess.h"
+#include "sdk/framework/net/ReplyStream.h"
 #include "sdk/framework/util/SDKMiniJson.h"
 #include "sdk/framework/util/WMDebug.h"
 
@@ -51,6 +52,11 @@ void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, c
   if (request->CouldNotStart()) {
     Finish(
         request, [text = "发送请求失败:" + request->error()] { return text; }, read, back);
+  } else if (!request->isNetworkError() && !request->isHttpError() && request->stream) {
+    // Read as it came; what is left of it is the reply with its list empty.
+    Finish(
+        request, [stream = request->stream] { return stream->End().value_or("The reply was cut short or garbled"); },
+        read, back);
   } else if (!request->isNetworkError() && !request->isHttpError()) {
     Finish(request, decrypt, read, back);
   } else if (!body.empty()) {

@@ -1,5 +1,6 @@
 #include "sdk/framework/net/HttpSDKRequest.h"
 
+#include "sdk/framework/net/ReplyStream.h"
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Net {
@@ -23,19 +24,22 @@ std::optional<std::string> HttpSDKRequest::GetRequestHeader(std::string_view nam
 
 void HttpSDKRequest::Send(Action finished) {
   request = std::make_shared<HttpResponse>();
-  Http::Inst().Send({.method = method,
-                     .url = uri,
-                     .headers = {headerDic.begin(), headerDic.end()},
-                     .body = updata,
-                     .timeoutSeconds = static_cast<double>(timeout),
-                     .maxBytes = kMostReplyBytes,
-                     .resendable = needReconnet,
-                     .keepsHead = keepsHead},
-                    [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
-                      if (transfer.expired()) return;
-                      *transfer.lock() = std::move(response);
-                      finished();
-                    });
+  Http::Inst().Send(
+      {.method = method,
+       .url = uri,
+       .headers = {headerDic.begin(), headerDic.end()},
+       .body = updata,
+       .timeoutSeconds = static_cast<double>(timeout),
+       .maxBytes = kMostReplyBytes,
+       .resendable = needReconnet,
+       .keepsHead = keepsHead,
+       .sink = stream ? std::function([stream = stream](std::string_view piece) { return stream->Offer(piece); })
+                      : nullptr},
+      [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
+        if (transfer.expired()) return;
+        *transfer.lock() = std::move(response);
+        finished();
+      });
 }
 
 bool HttpSDKRequest::isNetworkError() const { return !request || !request->error.empty(); }
