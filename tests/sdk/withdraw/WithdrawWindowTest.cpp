@@ -17,6 +17,7 @@
 namespace test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* kNetworkError = "Network error,please try again later.";
@@ -179,6 +180,33 @@ TEST_F(WithdrawWindow, AHistoryOfThousandsScrollsWholeOnTenRowsAndIsSummedInCent
   list.ScrollTo({0, 0});
   Wait(1. / 60);
   EXPECT_EQ(inView().front(), 1);
+}
+
+TEST_F(WithdrawWindow, AHistoryLongerThanAReplyMayHoldIsShownToItsLastRecord) {
+  LaunchDemo(Player(0, 0));
+  constexpr int kRecords = 100'000;
+  constexpr long long kFirstStamp = 1700000000;
+  std::string records;
+  for (int id = 1; id <= kRecords; ++id) {
+    records +=
+        fmt::format(R"({}{{"id": "{}", "zhifufangshi": "PayPal", "total": 0.01, "status": 3, "tixianshijian": "{}"}})",
+                    id > 1 ? "," : "", id, kFirstStamp + id);
+  }
+  ASSERT_GT(records.size(), std::size_t{8} << 20);
+  Answer(ServerNet::withdrawrecord, fmt::format(R"({{"list": [{}]}})", records));
+  Open(0);
+  Press("historyBtn");
+  EXPECT_EQ(TextOf("historyPanel/amountText"), "$1000");
+
+  Get("historyPanel/parent").Require<ScrollView>().ScrollTo({0, 1});
+  Wait(1. / 60);
+  std::vector<std::string> dates;
+  for (int row = 0; Sees(fmt::format("HistoryRow[{}]", row)); ++row) {
+    dates.push_back(TextOf(fmt::format("HistoryRow[{}]/dateText", row)));
+  }
+  EXPECT_LE(dates.size(), 10u);
+  EXPECT_THAT(dates,
+              Contains(HistoryItem::StampToDateTime(std::to_string(kFirstStamp + kRecords))->ToString("%m/%d/%Y %T")));
 }
 
 TEST_F(WithdrawWindow, ACardChecksTheBalanceAndThenTheConditions) {
