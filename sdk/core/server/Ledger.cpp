@@ -421,18 +421,24 @@ void Ledger::Check() {
   if (m_current->back || !m_held.empty()) ShowOverlay();
   m_checking = true;
   const Stake::Withdrawal* withdrawal = WithdrawalOf(m_current->stake);
-  // A history longer than the client reads still tells: its head holds the newest records.
-  HttpProcess::GetHead<RawReply>(kHistory, withdrawal ? withdrawal->history : kBalancesQuery,
-                                 WhileAlive(&Ledger::OnChecked));
+  // However long the history, it is read whole as it arrives, and its newest records tell.
+  const auto newest = std::make_shared<NewestRecords>();
+  HttpProcess::GetStreamed<RawReply, WithdrawRecordResponse>(
+      kHistory, withdrawal ? withdrawal->history : kBalancesQuery, "list",
+      [newest](const JsonValue& entry) {
+        if (auto record = RecordOf(entry)) newest->Take(std::move(*record));
+        return true;
+      },
+      [newest](const RawReply& rest) { return std::move(*newest).History(rest); }, WhileAlive(&Ledger::OnChecked));
 }
 
-void Ledger::OnChecked(const RawReply& raw) {
+void Ledger::OnChecked(const WithdrawRecordResponse& books) {
   m_checking = false;
   if (!m_current) return;
   Entry& entry = *m_current;
   const double now = Clock::Inst().RealTime(), waited = now - entry.sentReal;
-  WithdrawRecordData history;
-  const bool read = raw.Succeeded() && (raw.data.IsNull() || ReadJson(raw.data, history));
+  const WithdrawRecordData& history = books.data;
+  const bool read = books.Succeeded();
   const Stake::Withdrawal* withdrawal = WithdrawalOf(entry.stake);
   // Without the balances a payment cannot be told from none.
   const bool tells = read && (withdrawal || !history.zhanghuyue.empty());
@@ -447,7 +453,7 @@ void Ledger::OnChecked(const RawReply& raw) {
     LoginUserInfo::SetAccounts(history.zhanghuyue);
     LoginUserInfo::NoticeAccountChange();
   } else {
-    Log::Info("The server could not yet say what it booked: {}", raw.msg);
+    Log::Info("The server could not yet say what it booked: {}", books.msg);
     // A server that refuses, or answers with what cannot be read (too long, garbled, or lost on the way), would hold
     // every payment for good; only a network that is down is waited for.
     if (!HttpProcess::NetAvailable()) entry.mute.reset();
@@ -461,7 +467,7 @@ void Ledger::OnChecked(const RawReply& raw) {
     Guarded([&] { back(entry.failure); });
   }
   // The payments held behind it get their window back if the server cannot be reached at all.
-  if (!tells && !m_held.empty() && waited >= kOverlaySeconds && raw.code == MsgAckRoot::kNoReply) {
+  if (!tells && !m_held.empty() && waited >= kOverlaySeconds && books.code == MsgAckRoot::kNoReply) {
     for (Held& held : std::exchange(m_held, {})) Guarded([&] { held.back(entry.failure); });
     ShowLoading(false);
   }

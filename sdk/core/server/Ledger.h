@@ -184,7 +184,7 @@ class Ledger : public Singletion<Ledger> {
   /// Answers the held payments whose overlay has run out: they never went out, and the player has the window again.
   void ReleaseHeld();
   void Check();
-  void OnChecked(const RawReply& raw);
+  void OnChecked(const WithdrawRecordResponse& books);
   void Settle(bool booked, const WithdrawRecordData& history);
   /// The goods of a booked payment; `late` when its caller was told that it failed.
   void HandOver(const Entry& entry, bool late);

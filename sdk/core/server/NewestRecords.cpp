@@ -5,6 +5,9 @@
 #include <string_view>
 
 namespace Quobin::SDK::Server {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::size_t kStampDigits = 10;
@@ -35,13 +38,28 @@ void NewestRecords::Take(WithdrawRecordItemData record) {
   std::ranges::push_heap(m_kept, Newer);
 }
 
-std::vector<WithdrawRecordItemData> NewestRecords::Newest() && {
+WithdrawRecordResponse NewestRecords::History(const Response<JsonValue>& rest) && {
+  WithdrawRecordResponse history{{rest.code, rest.msg}, {}};
+  history.unanswered = rest.unanswered;
+  if (!history.Succeeded()) return history;
+  if (!rest.data.IsNull() && !ReadJson(rest.data, history.data)) {
+    WithdrawRecordResponse unreadable{{MsgAckRoot::kUnreadable, "解析失败"}, {}};
+    unreadable.unanswered = rest.unanswered;
+    return unreadable;
+  }
   std::ranges::sort_heap(m_kept, Newer);
-  std::vector<WithdrawRecordItemData> newest;
-  newest.reserve(m_kept.size());
-  for (auto& [seconds, record] : m_kept) newest.push_back(std::move(record));
+  history.data.list.reserve(m_kept.size());
+  for (auto& [seconds, record] : m_kept) history.data.list.push_back(std::move(record));
   m_kept.clear();
-  return newest;
+  return history;
+}
+
+std::optional<WithdrawRecordItemData> RecordOf(const JsonValue& entry) {
+  WithdrawRecordItemData record;
+  std::string error;
+  if (ReadJson(entry, record, &error)) return record;
+  Log::Warning("A withdrawal record cannot be read, and is passed over: {}", error);
+  return std::nullopt;
 }
 
 }  // namespace Quobin::SDK::Server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,16 @@ class NewestRecords {
   static constexpr std::size_t kKept = 5000;
 
   void Take(WithdrawRecordItemData record);
-  /// The newest first.
-  [[nodiscard]] std::vector<WithdrawRecordItemData> Newest() &&;
+  /// The history that the rest of its reply makes, once its list has been read here: the newest records first, and a
+  /// failure for a reply that cannot be read.
+  [[nodiscard]] WithdrawRecordResponse History(const Response<engine::JsonValue>& rest) &&;
 
  private:
   /// A heap whose top is the oldest kept.
   std::vector<std::pair<std::int64_t, WithdrawRecordItemData>> m_kept;
 };
+
+/// An entry of a history's list; nothing, and a warning, for one that is no record.
+[[nodiscard]] std::optional<WithdrawRecordItemData> RecordOf(const engine::JsonValue& entry);
 
 }  // namespace Quobin::SDK::Server

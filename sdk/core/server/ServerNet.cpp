@@ -318,34 +318,26 @@ void ServerNet::WithdrawHistory(const GetWithddrawRecordRes& req, Callback<const
   };
   const auto reading = std::make_shared<Reading>();
   const auto take = [reading](const JsonValue& entry) {
-    WithdrawRecordItemData record;
-    std::string error;
-    if (!ReadJson(entry, record, &error)) {
-      Log::Warning("A withdrawal record cannot be read, and is passed over: {}", error);
-      return true;
-    }
-    const std::string_view stamp = record.tixianshijian;
+    std::optional<WithdrawRecordItemData> record = RecordOf(entry);
+    if (!record) return true;
+    const std::string_view stamp = record->tixianshijian;
     const bool dated = std::min(stamp.find_first_not_of("0123456789"), stamp.size()) >= kStampDigits;
-    reading->rows.push_back({.total = record.total,
-                             .status = record.status,
+    reading->rows.push_back({.total = record->total,
+                             .status = record->status,
                              .tixianshijian = dated ? std::string(stamp.substr(0, kStampDigits)) : std::string()});
-    reading->newest.Take(std::move(record));
+    reading->newest.Take(std::move(*record));
     return reading->rows.size() < WithdrawHistoryResponse::kMostRows;
   };
   const auto convert = [reading](const RawReply& raw) {
+    WithdrawRecordResponse history = std::move(reading->newest).History(raw);
     WithdrawHistoryResponse res;
-    static_cast<MsgAckRoot&>(res) = raw;
+    static_cast<MsgAckRoot&>(res) = history;
+    res.newest = std::move(history.data);
     if (!res.Succeeded()) return res;
-    if (!raw.data.IsNull() && !ReadJson(raw.data, res.newest)) {
-      res.code = MsgAckRoot::kUnreadable;
-      res.msg = "解析失败";
-      return res;
-    }
     if (reading->rows.size() == WithdrawHistoryResponse::kMostRows) {
       Log::Warning("The withdraw history holds more than {} records; the later ones are not shown",
                    WithdrawHistoryResponse::kMostRows);
     }
-    res.newest.list = std::move(reading->newest).Newest();
     reading->rows.shrink_to_fit();
     res.rows = std::make_shared<const std::vector<HistoryRecord>>(std::move(reading->rows));
     return res;
