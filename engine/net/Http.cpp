@@ -137,7 +137,7 @@ struct Transfer {
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && response.cut)) return;
+    if (result == CURLE_OK) return;
     Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result),
          MayHaveArrived(result, RequestBytes()));
   }
@@ -210,12 +210,7 @@ struct Transfer {
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
     auto& self = *static_cast<Transfer*>(context);
     if (self.request.sink && self.Succeeding()) return self.Sink(std::string_view(bytes, count));
-    if (self.response.body.size() + count > self.request.maxBytes) {
-      if (!self.request.keepsHead) return 0;
-      self.response.body.append(bytes, self.request.maxBytes - self.response.body.size());
-      self.response.cut = true;
-      return 0;
-    }
+    if (self.response.body.size() + count > self.request.maxBytes) return 0;
     if (self.OverBudget(count)) return CURL_WRITEFUNC_PAUSE;
     if (self.response.body.empty()) {
       // Grown once, not by doubling, which would copy a large reply again and again.

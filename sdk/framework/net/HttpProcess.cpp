@@ -155,7 +155,6 @@ std::shared_ptr<ReplyStream> HttpProcess::Stream(std::string list, std::function
 void HttpProcess::Send(Call call) {
   auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
   request->needReconnet = call.needReconnect;
-  request->keepsHead = call.keepsHead;
   request->stream = call.stream;
   LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
   if (call.showloading) Announce(SDKBus::ShowLoading{.show = true, .seconds = call.timeout});

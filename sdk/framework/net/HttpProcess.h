@@ -46,15 +46,6 @@ class HttpProcess {
     Send(CallOf("PUT", std::move(api), req, false, showloading, timeout, std::move(back)));
   }
 
-  /// For a reply that may be longer than the SDK reads whole: it is then read up to there, each list with the entries
-  /// that came whole.
-  template <std::derived_from<MsgAckRoot> Res>
-  static void GetHead(std::string api, const auto& req, engine::Callback<const Res&> back) {
-    Call call = CallOf("GET", std::move(api), req, false, false, kTimeout, std::move(back));
-    call.keepsHead = true;
-    Send(std::move(call));
-  }
-
   /// For a reply whose list `data.<list>` may be far longer than the SDK reads whole, such as a history of many
   /// thousand records: it is read as it arrives, where the frame does not wait, and each entry of that list goes to
   /// `take` there, none of its text kept; `take` says whether it wants more. `convert` then turns the rest of the
@@ -140,7 +131,6 @@ class HttpProcess {
     int timeout;
     Reader read;
     Deliver deliver;
-    bool keepsHead = false;
     std::shared_ptr<ReplyStream> stream;
   };
 

@@ -32,7 +32,6 @@ void HttpSDKRequest::Send(Action finished) {
        .timeoutSeconds = static_cast<double>(timeout),
        .maxBytes = kMostReplyBytes,
        .resendable = needReconnet,
-       .keepsHead = keepsHead,
        .sink = stream ? std::function([stream = stream](std::string_view piece) { return stream->Offer(piece); })
                       : nullptr},
       [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
