@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <utility>
+
 #include "sandbox/Books.h"
 #include "sandbox/Refusal.h"
 #include "sandbox/Scenario.h"
@@ -7,10 +11,22 @@
 
 namespace sandbox {
 
+/// What takes long to build, kept while what it shows stands: a long withdraw history is asked for again and again.
+class Memo {
+ public:
+  /// What is kept under `key`, or what `make` makes, kept under it from now on.
+  const Json& Get(const std::string& key, const std::function<Json()>& make);
+
+ private:
+  /// The latest few, since a key tells one state of the books that the next change leaves behind.
+  std::deque<std::pair<std::string, Json>> m_kept;
+};
+
 /// One request on its way through an endpoint.
 struct Call {
   const Scenario& scenario;
   Books& books;
+  Memo& memo;
   Moment now;
   std::uint64_t seed = 0;
   /// A device that the books do not know joins the player who logged in last.

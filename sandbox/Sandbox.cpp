@@ -262,8 +262,12 @@ class Sandbox::Impl {
   void Answer(const HttpRequest& request, Exchange& exchange) {
     try {
       exchange.body = Open(request);
-      Call call{
-          .scenario = m_scenario, .books = m_books, .now = Now(), .seed = m_options.seed, .shareAccount = m_sharing};
+      Call call{.scenario = m_scenario,
+                .books = m_books,
+                .memo = m_memo,
+                .now = Now(),
+                .seed = m_options.seed,
+                .shareAccount = m_sharing};
       exchange.reply = SuccessEnvelope(Dispatch(call, exchange, request.token));
     } catch (const Refusal& refusal) {
       exchange.code = static_cast<int>(refusal.code);
@@ -298,6 +302,7 @@ class Sandbox::Impl {
   // Guards what follows but the server; recursive so that a hook may inspect the sandbox.
   std::recursive_mutex m_mutex;
   sandbox::Books m_books;
+  Memo m_memo;
   std::deque<Exchange> m_journal;
   ReplyHook m_hook;
   PictureHook m_pictureHook;
