@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxRedirects = 5;
-constexpr int kSettlePollMs = 100;
+constexpr int kSettlePollMs = 100, kPausedPollMs = 2;
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 /// Large, so that a big reply takes few frames.
 constexpr long kReceiveBufferBytes = 256 << 10;
@@ -345,7 +345,8 @@ struct Http::Impl {
     const auto now = Steady::now();
     bool unsettled = false;
     for (const auto& [easy, transfer] : running) {
-      if (const std::size_t progress = transfer->Progress(); progress != transfer->progress) {
+      // A transfer that waits for its sink is waiting for us, not for its server.
+      if (const std::size_t progress = transfer->Progress(); progress != transfer->progress || transfer->paused) {
         transfer->progress = progress;
         transfer->quietSince = now;
         transfer->held = false;
@@ -391,7 +392,9 @@ void Http::Poll() {
 
 void Http::Settle() {
   for (m_impl->Advance(); m_impl->AnyUnsettled(); m_impl->Advance()) {
-    curl_multi_poll(m_impl->multi.get(), nullptr, 0, kSettlePollMs, nullptr);
+    // A paused transfer has no socket to wake the poll: its sink is asked again soon.
+    const bool paused = std::ranges::any_of(m_impl->running, [](const auto& entry) { return entry.second->paused; });
+    curl_multi_poll(m_impl->multi.get(), nullptr, 0, paused ? kPausedPollMs : kSettlePollMs, nullptr);
   }
 }
 
