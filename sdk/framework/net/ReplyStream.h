@@ -35,7 +35,7 @@ class ReplyStream : public std::enable_shared_from_this<ReplyStream> {
   /// when what came was not a whole reply.
   [[nodiscard]] std::optional<std::string> End();
 
-  /// For a test: reads a piece in the caller's thread.
+  /// Reads a piece in the caller's thread, as the worker does with each piece offered.
   void Feed(std::string_view piece);
 
  private:
