@@ -301,20 +301,18 @@ void Ledger::Start(Held held) {
   if (!bookable || !byFigures) return Go(std::move(held.post), bookable);
   // A spend or a prize is told by how far its currency moves, from the server's own figures: another device on the
   // account may have moved them since this one last heard.
-  HttpProcess::Get<RawReply>(
-      kHistory, kBalancesQuery,
-      WhileAlive([this, id = m_current->id, post = std::move(held.post)](const RawReply& raw) {
-        if (!m_current || m_current->id != id) return;
-        WithdrawRecordData history;
-        if (raw.Succeeded() && !raw.data.IsNull() && ReadJson(raw.data, history) && !history.zhanghuyue.empty()) {
-          for (const auto& [currency, total] : BalancesOf(history.zhanghuyue)) {
-            m_current->balances[currency] = total;
-          }
-        }
-        // Every reply to a query takes the overlay down.
-        if (!m_held.empty()) ShowOverlay();
-        Go(post, true);
-      }));
+  AskBooks(kBalancesQuery,
+           WhileAlive([this, id = m_current->id, post = std::move(held.post)](const WithdrawRecordResponse& books) {
+             if (!m_current || m_current->id != id) return;
+             if (books.Succeeded()) {
+               for (const auto& [currency, total] : BalancesOf(books.data.zhanghuyue)) {
+                 m_current->balances[currency] = total;
+               }
+             }
+             // Every reply to a query takes the overlay down.
+             if (!m_held.empty()) ShowOverlay();
+             Go(post, true);
+           }));
 }
 
 void Ledger::Go(Post post, bool bookable) {
@@ -421,15 +419,19 @@ void Ledger::Check() {
   if (m_current->back || !m_held.empty()) ShowOverlay();
   m_checking = true;
   const Stake::Withdrawal* withdrawal = WithdrawalOf(m_current->stake);
-  // However long the history, it is read whole as it arrives, and its newest records tell.
+  // However long the history, its newest records tell.
+  AskBooks(withdrawal ? withdrawal->history : kBalancesQuery, WhileAlive(&Ledger::OnChecked));
+}
+
+void Ledger::AskBooks(const GetWithddrawRecordRes& query, Callback<const WithdrawRecordResponse&> back) {
   const auto newest = std::make_shared<NewestRecords>();
   HttpProcess::GetStreamed<RawReply, WithdrawRecordResponse>(
-      kHistory, withdrawal ? withdrawal->history : kBalancesQuery, "list",
+      kHistory, query, "list",
       [newest](const JsonValue& entry) {
         if (auto record = RecordOf(entry)) newest->Take(std::move(*record));
         return true;
       },
-      [newest](const RawReply& rest) { return std::move(*newest).History(rest); }, WhileAlive(&Ledger::OnChecked));
+      [newest](const RawReply& rest) { return std::move(*newest).History(rest); }, std::move(back));
 }
 
 void Ledger::OnChecked(const WithdrawRecordResponse& books) {
