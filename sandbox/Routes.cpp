@@ -64,9 +64,9 @@ void NoteRequest(const Call& call, Player& player) {
 
 }  // namespace
 
-const Json& Memo::Get(const std::string& key, const std::function<Json()>& make) {
+const std::string& Memo::Get(const std::string& key, const std::function<std::string()>& make) {
   constexpr std::size_t kKept = 4;
-  const auto found = std::ranges::find(m_kept, key, &std::pair<std::string, Json>::first);
+  const auto found = std::ranges::find(m_kept, key, &std::pair<std::string, std::string>::first);
   if (found != m_kept.end()) return found->second;
   if (m_kept.size() == kKept) m_kept.pop_front();
   return m_kept.emplace_back(key, make()).second;

@@ -11,15 +11,16 @@
 
 namespace sandbox {
 
-/// What takes long to build, kept while what it shows stands: a long withdraw history is asked for again and again.
+/// JSON text that takes long to build, kept while what it shows stands: a long withdraw history is asked for again and
+/// again.
 class Memo {
  public:
   /// What is kept under `key`, or what `make` makes, kept under it from now on.
-  const Json& Get(const std::string& key, const std::function<Json()>& make);
+  const std::string& Get(const std::string& key, const std::function<std::string()>& make);
 
  private:
   /// The latest few, since a key tells one state of the books that the next change leaves behind.
-  std::deque<std::pair<std::string, Json>> m_kept;
+  std::deque<std::pair<std::string, std::string>> m_kept;
 };
 
 /// One request on its way through an endpoint.
@@ -35,6 +36,8 @@ struct Call {
   Json body;
   std::string name;              ///< The game code or task id in the path, where there is one.
   std::optional<Player> player;  ///< Always there for an endpoint that needs a token.
+  /// The `data` of the reply as JSON text, where an endpoint made it so, in place of what it returns.
+  std::optional<std::string> text;
 };
 
 /// Runs the request's endpoint and returns the `data` of its reply. Throws `Refusal`.

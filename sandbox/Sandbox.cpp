@@ -268,7 +268,8 @@ class Sandbox::Impl {
                 .now = Now(),
                 .seed = m_options.seed,
                 .shareAccount = m_sharing};
-      exchange.reply = SuccessEnvelope(Dispatch(call, exchange, request.token));
+      Json data = Dispatch(call, exchange, request.token);
+      exchange.reply = call.text ? SuccessEnvelopeText(*call.text) : SuccessEnvelope(std::move(data));
     } catch (const Refusal& refusal) {
       exchange.code = static_cast<int>(refusal.code);
       exchange.reply = RefusalEnvelope(exchange.code, refusal.what());

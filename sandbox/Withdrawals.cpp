@@ -137,7 +137,7 @@ Json ListWithdrawals(Call& call) {
 
   // Built once for each state of the player's withdrawals: a history of many thousand takes a while.
   const auto [count, newest] = player.WithdrawalsMade();
-  const auto listed = [&] {
+  const auto history = [&] {
     Json list = Json::array();
     std::int64_t cents = 0;
     for (const Withdrawal& made : player.Withdrawals(static_cast<int>(kind), static_cast<int>(asset))) {
@@ -149,13 +149,17 @@ Json ListWithdrawals(Call& call) {
                       {"status", kUnderReview},
                       {"tixianshijian", std::to_string(made.time)}});
     }
-    return Json{{"total", Cents(cents).Number()}, {"list", std::move(list)}};
+    // Without its closing brace, for the balances that follow.
+    std::string text = Dump(Json{{"total", Cents(cents).Number()}, {"list", std::move(list)}});
+    text.pop_back();
+    return text;
   };
-  Json history = call.memo.Get(fmt::format("withdrawals {} {} {} {} {}", player.UserId(), static_cast<int>(kind),
-                                           static_cast<int>(asset), count, newest),
-                               listed);
-  history["zhanghuyue"] = Accounts(player);
-  return history;
+  const std::string& listed = call.memo.Get(fmt::format("withdrawals {} {} {} {} {}", player.UserId(),
+                                                        static_cast<int>(kind), static_cast<int>(asset), count, newest),
+                                            history);
+  // As text, since copying and writing out a list of many thousand records takes longer than a client waits.
+  call.text = fmt::format(R"({},"zhanghuyue":{}}})", listed, Dump(Accounts(player)));
+  return {};
 }
 
 Json WithdrawBalance(Call& call) {
