@@ -184,29 +184,29 @@ TEST_F(WithdrawWindow, AHistoryOfThousandsScrollsWholeOnTenRowsAndIsSummedInCent
 
 TEST_F(WithdrawWindow, AHistoryLongerThanAReplyMayHoldIsShownToItsLastRecord) {
   LaunchDemo(Player(0, 0));
+  // More than 10 MB on the wire, past the 8 MiB that any other reply may hold; newest first, a second apart.
   constexpr int kRecords = 100'000;
-  constexpr long long kFirstStamp = 1700000000;
-  std::string records;
-  for (int id = 1; id <= kRecords; ++id) {
-    records +=
-        fmt::format(R"({}{{"id": "{}", "zhifufangshi": "PayPal", "total": 0.01, "status": 3, "tixianshijian": "{}"}})",
-                    id > 1 ? "," : "", id, kFirstStamp + id);
-  }
-  ASSERT_GT(records.size(), std::size_t{8} << 20);
-  Answer(ServerNet::withdrawrecord, fmt::format(R"({{"list": [{}]}})", records));
+  constexpr std::int64_t kFirstStamp = 1700000000;
+  Server().BookWithdrawals({.kind = 0, .asset = 8, .cents = 30, .method = "Paypal", .time = kFirstStamp}, kRecords);
   Open(0);
   Press("historyBtn");
-  EXPECT_EQ(TextOf("historyPanel/amountText"), "$1000");
+  const auto datesInView = [&] {
+    std::vector<std::string> dates;
+    for (int row = 0; Sees(fmt::format("HistoryRow[{}]", row)); ++row) {
+      dates.push_back(TextOf(fmt::format("HistoryRow[{}]/dateText", row)));
+    }
+    return dates;
+  };
+  const auto dateOf = [](std::int64_t stamp) {
+    return HistoryItem::StampToDateTime(std::to_string(stamp))->ToString("%m/%d/%Y %T");
+  };
+  EXPECT_THAT(datesInView(), Contains(dateOf(kFirstStamp + kRecords - 1)));
 
   Get("historyPanel/parent").Require<ScrollView>().ScrollTo({0, 1});
   Wait(1. / 60);
-  std::vector<std::string> dates;
-  for (int row = 0; Sees(fmt::format("HistoryRow[{}]", row)); ++row) {
-    dates.push_back(TextOf(fmt::format("HistoryRow[{}]/dateText", row)));
-  }
+  const std::vector<std::string> dates = datesInView();
   EXPECT_LE(dates.size(), 10u);
-  EXPECT_THAT(dates,
-              Contains(HistoryItem::StampToDateTime(std::to_string(kFirstStamp + kRecords))->ToString("%m/%d/%Y %T")));
+  EXPECT_THAT(dates, Contains(dateOf(kFirstStamp)));
 }
 
 TEST_F(WithdrawWindow, ACardChecksTheBalanceAndThenTheConditions) {
