@@ -86,5 +86,8 @@ Json ListWithdrawals(Call& call);
 Json WithdrawBalance(Call& call);
 Json WithdrawPrize(Call& call);
 [[nodiscard]] std::int64_t InviteCashOutsMade(const Player& player);
+/// The history of one kind and asset as JSON text without its closing brace, built once for each state of the
+/// player's withdrawals.
+const std::string& ListedWithdrawals(Memo& memo, const Player& player, int kind, int asset);
 
 }  // namespace sandbox

@@ -78,6 +78,8 @@ class Sandbox::Impl {
     m_books.Transact([&] {
       auto player = m_books.LatestPlayer(Now());
       for (int made = 0; player && made < count; ++made, ++each.time) player->Book(each);
+      // Built now, once, so that the first request for so long a history is answered as quickly as the next.
+      if (player) (void)ListedWithdrawals(m_memo, *player, each.kind, each.asset);
       return player.has_value();
     });
   }

@@ -129,18 +129,12 @@ Json ListWithdrawOptions(Call& call) {
           {"NEWEST", OptionRecords(player, {Kind::NewUser, Asset::Cash, lists.newUser})}};
 }
 
-Json ListWithdrawals(Call& call) {
-  const Kind asked{IntField(call.body, "tixianleixing")};
-  const Kind kind = asked == Kind::CoinBalance ? Kind::Balance : asked;
-  const Asset asset = BalanceAsset(call.body);
-  const Player& player = *call.player;
-
-  // Built once for each state of the player's withdrawals: a history of many thousand takes a while.
+const std::string& ListedWithdrawals(Memo& memo, const Player& player, int kind, int asset) {
   const auto [count, newest] = player.WithdrawalsMade();
   const auto history = [&] {
     Json list = Json::array();
     std::int64_t cents = 0;
-    for (const Withdrawal& made : player.Withdrawals(static_cast<int>(kind), static_cast<int>(asset))) {
+    for (const Withdrawal& made : player.Withdrawals(kind, asset)) {
       cents += made.cents;
       list.push_back({{"id", std::to_string(made.id)},
                       {"zichanleixing", made.asset},
@@ -149,14 +143,19 @@ Json ListWithdrawals(Call& call) {
                       {"status", kUnderReview},
                       {"tixianshijian", std::to_string(made.time)}});
     }
-    // Without its closing brace, for the balances that follow.
     std::string text = Dump(Json{{"total", Cents(cents).Number()}, {"list", std::move(list)}});
     text.pop_back();
     return text;
   };
-  const std::string& listed = call.memo.Get(fmt::format("withdrawals {} {} {} {} {}", player.UserId(),
-                                                        static_cast<int>(kind), static_cast<int>(asset), count, newest),
-                                            history);
+  return memo.Get(fmt::format("withdrawals {} {} {} {} {}", player.UserId(), kind, asset, count, newest), history);
+}
+
+Json ListWithdrawals(Call& call) {
+  const Kind asked{IntField(call.body, "tixianleixing")};
+  const Kind kind = asked == Kind::CoinBalance ? Kind::Balance : asked;
+  const Asset asset = BalanceAsset(call.body);
+  const Player& player = *call.player;
+  const std::string& listed = ListedWithdrawals(call.memo, player, static_cast<int>(kind), static_cast<int>(asset));
   // As text, since copying and writing out a list of many thousand records takes longer than a client waits.
   call.text = fmt::format(R"({},"zhanghuyue":{}}})", listed, Dump(Accounts(player)));
   return {};
