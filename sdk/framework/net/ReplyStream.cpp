@@ -17,8 +17,9 @@ namespace {
 constexpr std::size_t kBlockBytes = 16, kGroupDigits = 4;
 /// What may wait for the worker: the transfer pauses beyond it, so a fast network cannot outrun a slow reader.
 constexpr std::size_t kMostWaitingBytes = 1 << 20;
-/// An honest entry is a record of some hundred bytes; what lies around the list is bounded as any reply is.
-constexpr std::size_t kMostEntryBytes = 64 << 10, kMostRestBytes = 8 << 20, kMostKeyBytes = 64;
+/// An honest entry is a record of some hundred bytes, and what lies around the list a few balances: one far longer is
+/// refused, since it would only cost memory.
+constexpr std::size_t kMostEntryBytes = 64 << 10, kMostRestBytes = 1 << 20, kMostKeyBytes = 64;
 
 bool IsBase64Digit(unsigned char c) { return std::isalnum(c) || c == '+' || c == '/'; }
 
