@@ -142,7 +142,7 @@ void SlowestFrameWithLongHistory(benchmark::State& state) {
 BENCHMARK(SlowestFrameWithLongHistory)->Arg(20)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The withdraw history with as many records as the argument, flung through from its top: the slowest and the median
-/// frame of the flinging, drawn, on the main thread.
+/// frame of the flinging, and the slowest while it was read, drawn, on the main thread.
 void FramesFlingingALongHistory(benchmark::State& state) {
   const auto records = static_cast<int>(state.range(0));
   const auto longHistory = [records](const sandbox::Exchange& exchange) -> std::optional<std::string> {
@@ -162,22 +162,26 @@ void FramesFlingingALongHistory(benchmark::State& state) {
   };
   const BenchRun run;
   tour::Tour tour(run.application, {[&](app::App& app) { app.GetSandbox()->SetReplyHook(longHistory); }, {}});
-  tour.Take({"history", [](tour::Tour& t) {
-               t.Play(3, {}, R"({"player": {"cents": 1250, "earlierDays": 3}})");
-               t.Press("m_CashBtn");
-               t.Press("historyBtn");
-             }});
-  if (!tour.WaitUntil([&] { return tour.Sees("HistoryRow"); })) state.SkipWithError("the history did not show");
-
-  std::vector<double> frames;
-  Single<FrameProbe>().around = [&](const std::function<void()>& step) {
+  // The frames while the history is read, and then while it is flung.
+  std::vector<double> reading, frames;
+  std::vector<double>* into = &reading;
+  const auto probe = [&](const std::function<void()>& step) {
     const double start = MainThreadMs();
     step();
     Runtime::Inst().Draw();
-    frames.push_back(MainThreadMs() - start);
+    into->push_back(MainThreadMs() - start);
     Renderer::Inst().Finish();
   };
-  // The first frames drawn compile the shaders and fill the glyph atlas.
+  tour.Take({"history", [](tour::Tour& t) {
+               t.Play(3, {}, R"({"player": {"cents": 1250, "earlierDays": 3}})");
+               t.Press("m_CashBtn");
+               // The page's first frames compile its shaders and fill the glyph atlas.
+               t.Wait(1);
+             }});
+  Single<FrameProbe>().around = probe;
+  tour.Press("historyBtn");
+  if (!tour.WaitUntil([&] { return tour.Sees("HistoryRow"); })) state.SkipWithError("the history did not show");
+  into = &frames;
   tour.Wait(1);
   frames.clear();
   const Vec2 middle = engine::Driver::PixelOf(tour.Get("historyPanel/parent"));
@@ -191,8 +195,10 @@ void FramesFlingingALongHistory(benchmark::State& state) {
   std::ranges::sort(frames);
   state.counters["slowest_frame_ms"] = frames.empty() ? 0 : frames.back();
   state.counters["median_frame_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+  state.counters["slowest_frame_reading_ms"] = reading.empty() ? 0 : std::ranges::max(reading);
+  state.counters["frames_reading"] = static_cast<double>(reading.size());
 }
-BENCHMARK(FramesFlingingALongHistory)->Arg(20)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesFlingingALongHistory)->Arg(20)->Arg(5000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// As large as a picture may be, with grain enough to make its file some megabytes, as a camera's would.
 std::string LargePicture() {

@@ -143,16 +143,34 @@ std::optional<Doubling> Player::TakeDoubling(const std::string& game) {
                   row.getColumn(2).getString()};
 }
 
-std::vector<Withdrawal> Player::Withdrawals() const {
+std::vector<Withdrawal> Player::Withdrawals() const { return Withdrawals(-1, -1); }
+
+std::vector<Withdrawal> Player::Withdrawals(int kind, int asset) const {
   auto row =
       Query(*m_database,
-            "SELECT id, kind, asset, cents, method, time FROM withdrawals WHERE player = ? ORDER BY id DESC", m_id);
+            "SELECT id, kind, asset, cents, method, time FROM withdrawals WHERE player = ?1 AND (?2 < 0 OR kind = "
+            "?2) AND (?3 < 0 OR asset = ?3) ORDER BY id DESC",
+            m_id, kind, asset);
   std::vector<Withdrawal> withdrawals;
   while (row.executeStep()) {
     withdrawals.push_back({row.getColumn(0).getInt64(), row.getColumn(1).getInt(), row.getColumn(2).getInt(),
                            row.getColumn(3).getInt64(), row.getColumn(4).getString(), row.getColumn(5).getInt64()});
   }
   return withdrawals;
+}
+
+std::int64_t Player::CountWithdrawals(int kind, int asset, std::optional<std::int64_t> cents) const {
+  return Scalar(
+      *m_database,
+      "SELECT COUNT(*) FROM withdrawals WHERE player = ?1 AND kind = ?2 AND asset = ?3 AND (?4 < 0 OR cents = "
+      "?4)",
+      m_id, kind, asset, cents.value_or(-1));
+}
+
+std::pair<std::int64_t, std::int64_t> Player::WithdrawalsMade() const {
+  auto row = Query(*m_database, "SELECT COUNT(*), IFNULL(MAX(id), 0) FROM withdrawals WHERE player = ?", m_id);
+  row.executeStep();
+  return {row.getColumn(0).getInt64(), row.getColumn(1).getInt64()};
 }
 
 void Player::Book(const Withdrawal& withdrawal) {

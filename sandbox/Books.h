@@ -60,8 +60,14 @@ class Player {
   /// Removes the game's offer and returns it.
   std::optional<Doubling> TakeDoubling(const std::string& game);
 
-  /// Newest first.
+  /// Newest first; only those of one kind and asset where given.
   [[nodiscard]] std::vector<Withdrawal> Withdrawals() const;
+  [[nodiscard]] std::vector<Withdrawal> Withdrawals(int kind, int asset) const;
+  /// Of one kind and asset, and of one amount where given.
+  [[nodiscard]] std::int64_t CountWithdrawals(int kind, int asset, std::optional<std::int64_t> cents = {}) const;
+  /// Tells one state of the player's withdrawals from another, since they are only ever added: their number and the
+  /// newest one's id.
+  [[nodiscard]] std::pair<std::int64_t, std::int64_t> WithdrawalsMade() const;
   void Book(const Withdrawal& withdrawal);
 
   /// Latest draw first.

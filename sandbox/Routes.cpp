@@ -1,5 +1,7 @@
 #include "sandbox/Routes.h"
 
+#include <algorithm>
+
 namespace sandbox {
 namespace {
 
@@ -61,6 +63,14 @@ void NoteRequest(const Call& call, Player& player) {
 }
 
 }  // namespace
+
+const std::string& Memo::Get(const std::string& key, const std::function<std::string()>& make) {
+  constexpr std::size_t kKept = 4;
+  const auto found = std::ranges::find(m_kept, key, &std::pair<std::string, std::string>::first);
+  if (found != m_kept.end()) return found->second;
+  if (m_kept.size() == kKept) m_kept.pop_front();
+  return m_kept.emplace_back(key, make()).second;
+}
 
 Json Dispatch(Call& call, const Exchange& request, const std::string& token) {
   for (const Route& route : kRoutes) {

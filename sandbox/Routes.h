@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <utility>
+
 #include "sandbox/Books.h"
 #include "sandbox/Refusal.h"
 #include "sandbox/Scenario.h"
@@ -7,10 +11,23 @@
 
 namespace sandbox {
 
+/// JSON text that takes long to build, kept while what it shows stands: a long withdraw history is asked for again and
+/// again.
+class Memo {
+ public:
+  /// What is kept under `key`, or what `make` makes, kept under it from now on.
+  const std::string& Get(const std::string& key, const std::function<std::string()>& make);
+
+ private:
+  /// The latest few, since a key tells one state of the books that the next change leaves behind.
+  std::deque<std::pair<std::string, std::string>> m_kept;
+};
+
 /// One request on its way through an endpoint.
 struct Call {
   const Scenario& scenario;
   Books& books;
+  Memo& memo;
   Moment now;
   std::uint64_t seed = 0;
   /// A device that the books do not know joins the player who logged in last.
@@ -19,6 +36,8 @@ struct Call {
   Json body;
   std::string name;              ///< The game code or task id in the path, where there is one.
   std::optional<Player> player;  ///< Always there for an endpoint that needs a token.
+  /// The `data` of the reply as JSON text, where an endpoint made it so, in place of what it returns.
+  std::optional<std::string> text;
 };
 
 /// Runs the request's endpoint and returns the `data` of its reply. Throws `Refusal`.
@@ -67,5 +86,8 @@ Json ListWithdrawals(Call& call);
 Json WithdrawBalance(Call& call);
 Json WithdrawPrize(Call& call);
 [[nodiscard]] std::int64_t InviteCashOutsMade(const Player& player);
+/// The history of one kind and asset as JSON text without its closing brace, built once for each state of the
+/// player's withdrawals.
+const std::string& ListedWithdrawals(Memo& memo, const Player& player, int kind, int asset);
 
 }  // namespace sandbox

@@ -78,6 +78,8 @@ class Sandbox::Impl {
     m_books.Transact([&] {
       auto player = m_books.LatestPlayer(Now());
       for (int made = 0; player && made < count; ++made, ++each.time) player->Book(each);
+      // Built now, once, so that the first request for so long a history is answered as quickly as the next.
+      if (player) (void)ListedWithdrawals(m_memo, *player, each.kind, each.asset);
       return player.has_value();
     });
   }
@@ -262,9 +264,14 @@ class Sandbox::Impl {
   void Answer(const HttpRequest& request, Exchange& exchange) {
     try {
       exchange.body = Open(request);
-      Call call{
-          .scenario = m_scenario, .books = m_books, .now = Now(), .seed = m_options.seed, .shareAccount = m_sharing};
-      exchange.reply = SuccessEnvelope(Dispatch(call, exchange, request.token));
+      Call call{.scenario = m_scenario,
+                .books = m_books,
+                .memo = m_memo,
+                .now = Now(),
+                .seed = m_options.seed,
+                .shareAccount = m_sharing};
+      Json data = Dispatch(call, exchange, request.token);
+      exchange.reply = call.text ? SuccessEnvelopeText(*call.text) : SuccessEnvelope(std::move(data));
     } catch (const Refusal& refusal) {
       exchange.code = static_cast<int>(refusal.code);
       exchange.reply = RefusalEnvelope(exchange.code, refusal.what());
@@ -298,6 +305,7 @@ class Sandbox::Impl {
   // Guards what follows but the server; recursive so that a hook may inspect the sandbox.
   std::recursive_mutex m_mutex;
   sandbox::Books m_books;
+  Memo m_memo;
   std::deque<Exchange> m_journal;
   ReplyHook m_hook;
   PictureHook m_pictureHook;

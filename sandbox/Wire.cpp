@@ -14,8 +14,6 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr int kNoEnvelope = -1;
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
 /// How deeply the text nests, read in one pass without building anything.
 int DepthOf(std::string_view text) {
   int depth = 0, deepest = 0;
@@ -60,7 +58,13 @@ Json QueryValue(std::string_view text) {
 
 }  // namespace
 
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 std::string SuccessEnvelope(Json data) { return Dump({{"code", 0}, {"msg", "ok"}, {"data", std::move(data)}}); }
+
+std::string SuccessEnvelopeText(std::string_view data) {
+  return fmt::format(R"({{"code":0,"msg":"ok","data":{}}})", data);
+}
 
 std::string RefusalEnvelope(int code, std::string_view message) { return Dump({{"code", code}, {"msg", message}}); }
 

@@ -11,6 +11,10 @@ namespace sandbox {
 using Json = nlohmann::ordered_json;
 
 [[nodiscard]] std::string SuccessEnvelope(Json data);
+/// The same around `data` that is already JSON text.
+[[nodiscard]] std::string SuccessEnvelopeText(std::string_view data);
+/// Compact JSON text, with what is not UTF-8 replaced.
+[[nodiscard]] std::string Dump(const Json& json);
 [[nodiscard]] std::string RefusalEnvelope(int code, std::string_view message);
 
 /// The code of a reply text; -1 if it is no envelope.

@@ -1,5 +1,7 @@
 #include "sandbox/Routes.h"
 
+#include <fmt/format.h>
+
 namespace sandbox {
 namespace {
 
@@ -18,17 +20,13 @@ struct Offer {
   const WithdrawLists::List& options;
 };
 
-std::vector<Withdrawal> History(const Player& player, Kind kind, Asset asset) {
-  std::vector<Withdrawal> history = player.Withdrawals();
-  std::erase_if(history, [&](const Withdrawal& made) { return Kind{made.kind} != kind || Asset{made.asset} != asset; });
-  return history;
+std::int64_t PrizesWithdrawn(const Player& player, Kind kind) {
+  return player.CountWithdrawals(static_cast<int>(kind), static_cast<int>(Asset::Cash));
 }
 
-std::int64_t PrizesWithdrawn(const Player& player, Kind kind) { return std::ssize(History(player, kind, Asset::Cash)); }
-
 bool UsedUp(const Player& player, const Offer& offer, const WithdrawOption& option) {
-  return option.times > 0 &&
-         std::ranges::count(History(player, offer.kind, offer.asset), option.cents, &Withdrawal::cents) >= option.times;
+  return option.times > 0 && player.CountWithdrawals(static_cast<int>(offer.kind), static_cast<int>(offer.asset),
+                                                     option.cents) >= option.times;
 }
 
 bool MeetsConditions(const Player& player, const WithdrawOption& option) {
@@ -131,22 +129,36 @@ Json ListWithdrawOptions(Call& call) {
           {"NEWEST", OptionRecords(player, {Kind::NewUser, Asset::Cash, lists.newUser})}};
 }
 
+const std::string& ListedWithdrawals(Memo& memo, const Player& player, int kind, int asset) {
+  const auto [count, newest] = player.WithdrawalsMade();
+  const auto history = [&] {
+    Json list = Json::array();
+    std::int64_t cents = 0;
+    for (const Withdrawal& made : player.Withdrawals(kind, asset)) {
+      cents += made.cents;
+      list.push_back({{"id", std::to_string(made.id)},
+                      {"zichanleixing", made.asset},
+                      {"zhifufangshi", made.method},
+                      {"total", Cents(made.cents).Number()},
+                      {"status", kUnderReview},
+                      {"tixianshijian", std::to_string(made.time)}});
+    }
+    std::string text = Dump(Json{{"total", Cents(cents).Number()}, {"list", std::move(list)}});
+    text.pop_back();
+    return text;
+  };
+  return memo.Get(fmt::format("withdrawals {} {} {} {} {}", player.UserId(), kind, asset, count, newest), history);
+}
+
 Json ListWithdrawals(Call& call) {
   const Kind asked{IntField(call.body, "tixianleixing")};
   const Kind kind = asked == Kind::CoinBalance ? Kind::Balance : asked;
-
-  Json list = Json::array();
-  std::int64_t cents = 0;
-  for (const Withdrawal& made : History(*call.player, kind, BalanceAsset(call.body))) {
-    cents += made.cents;
-    list.push_back({{"id", std::to_string(made.id)},
-                    {"zichanleixing", made.asset},
-                    {"zhifufangshi", made.method},
-                    {"total", Cents(made.cents).Number()},
-                    {"status", kUnderReview},
-                    {"tixianshijian", std::to_string(made.time)}});
-  }
-  return {{"total", Cents(cents).Number()}, {"list", std::move(list)}, {"zhanghuyue", Accounts(*call.player)}};
+  const Asset asset = BalanceAsset(call.body);
+  const Player& player = *call.player;
+  const std::string& listed = ListedWithdrawals(call.memo, player, static_cast<int>(kind), static_cast<int>(asset));
+  // As text, since copying and writing out a list of many thousand records takes longer than a client waits.
+  call.text = fmt::format(R"({},"zhanghuyue":{}}})", listed, Dump(Accounts(player)));
+  return {};
 }
 
 Json WithdrawBalance(Call& call) {

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxRedirects = 5;
-constexpr int kSettlePollMs = 100;
+constexpr int kSettlePollMs = 100, kPausedPollMs = 2;
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 /// Large, so that a big reply takes few frames.
 constexpr long kReceiveBufferBytes = 256 << 10;
@@ -137,7 +137,7 @@ struct Transfer {
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && response.cut)) return;
+    if (result == CURLE_OK) return;
     Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result),
          MayHaveArrived(result, RequestBytes()));
   }
@@ -156,7 +156,7 @@ struct Transfer {
   [[nodiscard]] std::size_t Progress() const {
     long headerBytes = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headerBytes);
-    return static_cast<std::size_t>(RequestBytes() + headerBytes) + response.body.size();
+    return static_cast<std::size_t>(RequestBytes() + headerBytes) + response.body.size() + sunk;
   }
 
   /// Turns the request into the one that its reply points to. Done by hand, since libcurl would show our headers to
@@ -209,17 +209,9 @@ struct Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
     auto& self = *static_cast<Transfer*>(context);
-    if (self.response.body.size() + count > self.request.maxBytes) {
-      if (!self.request.keepsHead) return 0;
-      self.response.body.append(bytes, self.request.maxBytes - self.response.body.size());
-      self.response.cut = true;
-      return 0;
-    }
-    if (self.budget && self.budget->left < kReceivedPerFrame && self.budget->left < count) {
-      self.paused = true;
-      return CURL_WRITEFUNC_PAUSE;
-    }
-    if (self.budget) self.budget->left -= std::min(self.budget->left, count);
+    if (self.request.sink && self.Succeeding()) return self.Sink(std::string_view(bytes, count));
+    if (self.response.body.size() + count > self.request.maxBytes) return 0;
+    if (self.OverBudget(count)) return CURL_WRITEFUNC_PAUSE;
     if (self.response.body.empty()) {
       // Grown once, not by doubling, which would copy a large reply again and again.
       curl_off_t length = -1;
@@ -230,6 +222,33 @@ struct Transfer {
     }
     self.response.body.append(bytes, count);
     return count;
+  }
+
+  /// Whether the reply that is arriving is a success, and not a redirect or an error page.
+  [[nodiscard]] bool Succeeding() const {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status >= 200 && status < 300;
+  }
+
+  /// Pauses the transfer when this frame has taken its share of bytes, and otherwise counts `count` against it.
+  bool OverBudget(std::size_t count) {
+    if (budget && budget->left < kReceivedPerFrame && budget->left < count) {
+      paused = true;
+      return true;
+    }
+    if (budget) budget->left -= std::min(budget->left, count);
+    return false;
+  }
+
+  std::size_t Sink(std::string_view piece) {
+    if (OverBudget(piece.size())) return CURL_WRITEFUNC_PAUSE;
+    switch (request.sink(piece)) {
+      case HttpPiece::Taken: sunk += piece.size(); return piece.size();
+      case HttpPiece::Full: paused = true; return CURL_WRITEFUNC_PAUSE;
+      case HttpPiece::Refused: break;
+    }
+    return 0;
   }
 
   std::uint64_t number = 0;
@@ -243,8 +262,10 @@ struct Transfer {
   std::size_t progress = 0;
   Steady::time_point quietSince = Steady::now();
   bool held = false;
-  /// Waits for the next frame's share of received bytes.
+  /// Waits for the next frame's share of received bytes, or for its sink to take more.
   bool paused = false;
+  /// What the sink has taken.
+  std::size_t sunk = 0;
   ReceiveBudget* budget = nullptr;
   Owned<curl_slist, curl_slist_free_all> headers;
   Owned<CURL, curl_easy_cleanup> easy;
@@ -324,7 +345,8 @@ struct Http::Impl {
     const auto now = Steady::now();
     bool unsettled = false;
     for (const auto& [easy, transfer] : running) {
-      if (const std::size_t progress = transfer->Progress(); progress != transfer->progress) {
+      // A transfer that waits for its sink is waiting for us, not for its server.
+      if (const std::size_t progress = transfer->Progress(); progress != transfer->progress || transfer->paused) {
         transfer->progress = progress;
         transfer->quietSince = now;
         transfer->held = false;
@@ -370,7 +392,9 @@ void Http::Poll() {
 
 void Http::Settle() {
   for (m_impl->Advance(); m_impl->AnyUnsettled(); m_impl->Advance()) {
-    curl_multi_poll(m_impl->multi.get(), nullptr, 0, kSettlePollMs, nullptr);
+    // A paused transfer has no socket to wake the poll: its sink is asked again soon.
+    const bool paused = std::ranges::any_of(m_impl->running, [](const auto& entry) { return entry.second->paused; });
+    curl_multi_poll(m_impl->multi.get(), nullptr, 0, paused ? kPausedPollMs : kSettlePollMs, nullptr);
   }
 }
 

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Callback.h"
 
 namespace engine {
+
+/// What a request's `sink` made of a piece of its reply.
+enum class HttpPiece {
+  Taken,
+  /// Offered again in a later frame.
+  Full,
+  /// Ends the transfer, as a reply too large.
+  Refused,
+};
 
 struct HttpRequest {
   std::string method = "GET";
@@ -18,12 +29,14 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   double timeoutSeconds = 10;
-  /// A longer reply fails the transfer, or with `keepsHead` ends it there, its first `maxBytes` kept.
+  /// A longer reply fails the transfer.
   std::size_t maxBytes = 32 << 20;
   /// Whether the server takes it twice without harm. Only such a request rides a kept connection, since a transport
   /// sends a request again on its own when a kept connection dies under it.
   bool resendable = false;
-  bool keepsHead = false;
+  /// Takes a successful reply's body piece by piece as it arrives, in place of `body`, so that a reply far longer than
+  /// `maxBytes` is never held whole; the sink bounds what it keeps. Called in the frame.
+  std::function<HttpPiece(std::string_view)> sink;
 };
 
 struct HttpResponse {
@@ -37,8 +50,6 @@ struct HttpResponse {
   std::string body;
   /// The request was not fit to be sent, so that sending it again cannot help.
   bool rejected = false;
-  /// The body is the head of a longer reply.
-  bool cut = false;
   /// No reply came, but the request may have reached the server, which may have done what it asked.
   bool mayHaveArrived = false;
 };

@@ -76,33 +76,28 @@ void HistoryPanel::Show(eCurrencyType asset, int kind) {
 void HistoryPanel::ResetLayout() {
   noDataObj->SetActive(false);
   amountText->SetText(WithdrawRules::Amount(0));
-  withdrawDatas.clear();
+  withdrawDatas.reset();
   parent->InitItem(0);
   if (filler) filler->SetActive(true);
 }
 
 void HistoryPanel::FetchHistory() {
-  ServerNet::Inst().WithdrawRecord({.zichanleixing = type, .tixianleixing = withdrawType},
-                                   WhileAlive([this, fetch = ++fetches](const WithdrawRecordResponse& res) {
-                                     if (res.Succeeded() && fetch == fetches) Layout(res.data.list);
-                                   }));
+  ServerNet::Inst().WithdrawHistory({.zichanleixing = type, .tixianleixing = withdrawType},
+                                    WhileAlive([this, fetch = ++fetches](const WithdrawHistoryResponse& res) {
+                                      if (res.Succeeded() && res.rows && fetch == fetches) Layout(res.rows);
+                                    }));
 }
 
-void HistoryPanel::Layout(const std::vector<WithdrawRecordItemData>& records) {
+void HistoryPanel::Layout(std::shared_ptr<const std::vector<HistoryRecord>> records) {
   // In cents: in float a hundred payouts of a cent would show as $0.9999993.
   Money paidOut;
-  withdrawDatas.clear();
-  withdrawDatas.reserve(records.size());
-  for (const WithdrawRecordItemData& record : records) {
+  for (const HistoryRecord& record : *records) {
     if (record.status == kPaidOut) paidOut += Money::Of(record.total).value_or(Money());
-    const bool dated = HistoryItem::StampToDateTime(record.tixianshijian).has_value();
-    withdrawDatas.push_back({.total = record.total,
-                             .status = record.status,
-                             .tixianshijian = dated ? record.tixianshijian.substr(0, kStampDigits) : std::string()});
   }
+  withdrawDatas = std::move(records);
   amountText->SetText(WithdrawRules::Amount(paidOut));
-  if (filler) filler->SetActive(withdrawDatas.size() <= 1);
-  parent->InitItem(static_cast<int>(withdrawDatas.size()));
+  if (filler) filler->SetActive(withdrawDatas->size() <= 1);
+  parent->InitItem(static_cast<int>(withdrawDatas->size()));
 }
 
 void HistoryPanel::OnInitItem(const EventArgs& args) {
@@ -114,7 +109,8 @@ void HistoryPanel::OnUpdateItem(const EventArgs& args) {
 }
 
 void HistoryPanel::Fill(HistoryItem& row, int index) const {
-  const HistoryRecord& record = withdrawDatas.at(static_cast<std::size_t>(index));
+  if (!withdrawDatas) return;
+  const HistoryRecord& record = withdrawDatas->at(static_cast<std::size_t>(index));
   // Whatever the record says, the rows are of the asset that the panel was asked for.
   row.SetData(
       {.zichanleixing = type, .total = record.total, .status = record.status, .tixianshijian = record.tixianshijian});

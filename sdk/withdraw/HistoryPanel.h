@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "sdk/core/server/AccountRecords.h"
@@ -24,14 +25,6 @@ class HistoryItem : public engine::Component {
   engine::SpritePtr statuSettled, statuAudit, statuFailed;
 };
 
-/// What a row shows of a record, and no more, so that a long history is kept whole in little memory.
-struct HistoryRecord {
-  float total = 0;
-  int status = 0;
-  /// The stamp's ten leading digits of Unix seconds; blank when it has none.
-  std::string tixianshijian;
-};
-
 /// The past withdrawals of one asset and one kind, every one of them: rows are made for what is in view and reused as
 /// the list scrolls.
 class HistoryPanel : public BasePanel {
@@ -44,7 +37,7 @@ class HistoryPanel : public BasePanel {
   void OnCreate() override;
   void ResetLayout();
   void FetchHistory();
-  void Layout(const std::vector<WithdrawRecordItemData>& withdrawDatas);
+  void Layout(std::shared_ptr<const std::vector<HistoryRecord>> records);
   void OnInitItem(const EventArgs& args);
   void OnUpdateItem(const EventArgs& args);
   void Fill(HistoryItem& row, int index) const;
@@ -60,8 +53,8 @@ class HistoryPanel : public BasePanel {
   int type = 0, withdrawType = 0;
   /// Counts the fetches, so that the late reply to an earlier one is not shown under this one's asset.
   int fetches = 0;
-  /// The records of the latest fetch, in reply order.
-  std::vector<HistoryRecord> withdrawDatas;
+  /// The records of the latest fetch, in reply order; read where the frame does not wait, and freed there too.
+  std::shared_ptr<const std::vector<HistoryRecord>> withdrawDatas;
 };
 
 }  // namespace Quobin::SDK

@@ -650,10 +650,6 @@ TEST_F(SecondCashOutTest, IsToldFailedOnAnAccountWithSixThousandEarlierRecords) 
 }
 
 TEST_F(RoughNetworkTest, ACashOutInDoubtIsToldByAHistoryLongerThanTheClientReads) {
-#ifdef __SANITIZE_ADDRESS__
-  // Under the sanitizers the sandbox takes longer to write out so long a history than the client waits for any reply.
-  GTEST_SKIP() << "a history of this length is read in the optimised build";
-#endif
   LaunchPuzzle(SaveAtLevel(3), Player(9000, 3100, R"("withdraw": {"cash": {"first": {"cents": 30, "times": 0}}})"));
   constexpr int kEarlier = 100'000;
   Server().BookWithdrawals({.kind = 0,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "sdk/core/server/Currency.h"
 #include "sdk/core/server/Response.h"
 #include "sdk/framework/Quobin.h"
@@ -114,5 +117,23 @@ struct WithdrawRecordData {
 };
 /// A player without a history may get a success with blank `data`.
 using WithdrawRecordResponse = Response<WithdrawRecordData>;
+
+/// What a row of the withdraw history shows of a record, and no more, so that a long history is kept whole in little
+/// memory.
+struct HistoryRecord {
+  float total = 0;
+  int status = 0;
+  /// The stamp's ten leading digits of Unix seconds; blank when it has none.
+  std::string tixianshijian;
+};
+
+/// A withdraw history as its window reads it: each record cut to its row, in reply order, and the newest records in
+/// full with the balances, as much as the ledger learns from.
+struct WithdrawHistoryResponse : MsgAckRoot {
+  /// Far beyond any honest history; the records after these are passed over, so that no reply can exhaust memory.
+  static constexpr std::size_t kMostRows = 1'000'000;
+  std::shared_ptr<const std::vector<HistoryRecord>> rows;
+  WithdrawRecordData newest;
+};
 
 }  // namespace Quobin::SDK::Server

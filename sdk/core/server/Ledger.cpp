@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/core/server/NewestRecords.h"
 #include "sdk/core/views/GameToastView.h"
 #include "sdk/framework/config/QBPropConfig.h"
 #include "sdk/framework/events/SDKBus.h"
@@ -33,7 +34,7 @@ constexpr int kOverlaySeconds = 10;
 constexpr double kQuickCheckSeconds = .5;
 constexpr const char* kCannotSave = "The game cannot save on this device just now, so nothing was paid";
 constexpr float kCannotSaveSeconds = 3;
-constexpr std::size_t kKnownIds = 5000;
+constexpr std::size_t kKnownIds = NewestRecords::kKept;
 /// Earlier withdrawals still looking for their records, and payments kept in doubt. A file that holds more was not
 /// written by this game.
 constexpr std::size_t kMostClaims = 32, kMostKept = 64;
@@ -388,20 +389,18 @@ void Ledger::Start(Held held) {
   if (!bookable || !byFigures) return Go(std::move(held.post), bookable);
   // A spend or a prize is told by how far its currency moves, from the server's own figures: another device on the
   // account may have moved them since this one last heard.
-  HttpProcess::Get<RawReply>(
-      kHistory, kBalancesQuery,
-      WhileAlive([this, id = m_current->id, post = std::move(held.post)](const RawReply& raw) {
-        if (!m_current || m_current->id != id) return;
-        WithdrawRecordData history;
-        if (raw.Succeeded() && !raw.data.IsNull() && ReadJson(raw.data, history) && !history.zhanghuyue.empty()) {
-          for (const auto& [currency, total] : BalancesOf(history.zhanghuyue)) {
-            m_current->balances[currency] = total;
-          }
-        }
-        // Every reply to a query takes the overlay down.
-        if (!m_held.empty()) ShowOverlay();
-        Go(post, true);
-      }));
+  AskBooks(kBalancesQuery,
+           WhileAlive([this, id = m_current->id, post = std::move(held.post)](const WithdrawRecordResponse& books) {
+             if (!m_current || m_current->id != id) return;
+             if (books.Succeeded()) {
+               for (const auto& [currency, total] : BalancesOf(books.data.zhanghuyue)) {
+                 m_current->balances[currency] = total;
+               }
+             }
+             // Every reply to a query takes the overlay down.
+             if (!m_held.empty()) ShowOverlay();
+             Go(post, true);
+           }));
 }
 
 void Ledger::Go(Post post, bool bookable) {
@@ -509,18 +508,28 @@ void Ledger::Check() {
   if (m_current->back || !m_held.empty()) ShowOverlay();
   m_checking = true;
   const Stake::Withdrawal* withdrawal = WithdrawalOf(m_current->stake);
-  // A history longer than the client reads still tells: its head holds the newest records.
-  HttpProcess::GetHead<RawReply>(kHistory, withdrawal ? withdrawal->history : kBalancesQuery,
-                                 WhileAlive(&Ledger::OnChecked));
+  // However long the history, its newest records tell.
+  AskBooks(withdrawal ? withdrawal->history : kBalancesQuery, WhileAlive(&Ledger::OnChecked));
 }
 
-void Ledger::OnChecked(const RawReply& raw) {
+void Ledger::AskBooks(const GetWithddrawRecordRes& query, Callback<const WithdrawRecordResponse&> back) {
+  const auto newest = std::make_shared<NewestRecords>();
+  HttpProcess::GetStreamed<RawReply, WithdrawRecordResponse>(
+      kHistory, query, "list",
+      [newest](const JsonValue& entry) {
+        if (auto record = RecordOf(entry)) newest->Take(std::move(*record));
+        return true;
+      },
+      [newest](const RawReply& rest) { return std::move(*newest).History(rest); }, std::move(back));
+}
+
+void Ledger::OnChecked(const WithdrawRecordResponse& books) {
   m_checking = false;
   if (!m_current) return;
   Entry& entry = *m_current;
   const double now = Clock::Inst().RealTime(), waited = now - entry.sentReal;
-  WithdrawRecordData history;
-  const bool read = raw.Succeeded() && (raw.data.IsNull() || ReadJson(raw.data, history));
+  const WithdrawRecordData& history = books.data;
+  const bool read = books.Succeeded();
   const Stake::Withdrawal* withdrawal = WithdrawalOf(entry.stake);
   // Without the balances a payment cannot be told from none.
   const bool tells = read && (withdrawal || !history.zhanghuyue.empty());
@@ -535,7 +544,7 @@ void Ledger::OnChecked(const RawReply& raw) {
     LoginUserInfo::SetAccounts(history.zhanghuyue);
     LoginUserInfo::NoticeAccountChange();
   } else {
-    Log::Info("The server could not yet say what it booked: {}", raw.msg);
+    Log::Info("The server could not yet say what it booked: {}", books.msg);
     // A server that refuses, or answers with what cannot be read (too long, garbled, or lost on the way), would hold
     // every payment for good; only a network that is down is waited for.
     if (!HttpProcess::NetAvailable()) entry.mute.reset();
@@ -549,7 +558,7 @@ void Ledger::OnChecked(const RawReply& raw) {
     Guarded([&] { back(entry.failure); });
   }
   // The payments held behind it get their window back if the server cannot be reached at all.
-  if (!tells && !m_held.empty() && waited >= kOverlaySeconds && raw.code == MsgAckRoot::kNoReply) {
+  if (!tells && !m_held.empty() && waited >= kOverlaySeconds && books.code == MsgAckRoot::kNoReply) {
     for (Held& held : std::exchange(m_held, {})) Guarded([&] { held.back(entry.failure); });
     ShowLoading(false);
   }

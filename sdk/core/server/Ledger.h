@@ -194,8 +194,11 @@ class Ledger : public Singletion<Ledger> {
   void GiveBack(const std::string& id);
   /// Answers the held payments whose overlay has run out: they never went out, and the player has the window again.
   void ReleaseHeld();
+  /// Reads the history of `query` whole, however long, as it arrives and where the frame does not wait: its newest
+  /// records in full, and the balances.
+  static void AskBooks(const GetWithddrawRecordRes& query, engine::Callback<const WithdrawRecordResponse&> back);
   void Check();
-  void OnChecked(const RawReply& raw);
+  void OnChecked(const WithdrawRecordResponse& books);
   void Settle(bool booked, const WithdrawRecordData& history);
   /// The goods of a booked payment, which paid `prize` if the ledger knows it; `late` when its caller was told that it
   /// failed, `heard` when a window hears its success.

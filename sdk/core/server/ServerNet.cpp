@@ -10,6 +10,7 @@
 #include "sdk/core/device/PhoneInfoWrapper.h"
 #include "sdk/core/login/LoginUserInfo.h"
 #include "sdk/core/server/Ledger.h"
+#include "sdk/core/server/NewestRecords.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/ServerClock.h"
 #include "sdk/framework/util/WMDebug.h"
@@ -21,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kInviteBoundKey = "BindInviteCode";
+/// A record's stamp starts with Unix seconds.
+constexpr std::size_t kStampDigits = 10;
 constexpr bool kReconnect = true, kNoReconnect = false;
 /// The withdraw form's own words for a request that was booked.
 constexpr const char* kWithdrawn = "Successfully,Please wait 7 working days.";
@@ -396,6 +399,45 @@ void ServerNet::WithdrawRecord(const GetWithddrawRecordRes& req, Callback<const 
     act(res);
   };
   HttpProcess::Get(withdrawrecord, req, &ReadAs<WithdrawRecordResponse, Needs::Nothing>, back, showLoading);
+}
+
+void ServerNet::WithdrawHistory(const GetWithddrawRecordRes& req, Callback<const WithdrawHistoryResponse&> act) {
+  // Filled entry by entry on the worker's thread, and handed over whole when the reply has ended.
+  struct Reading {
+    std::vector<HistoryRecord> rows;
+    NewestRecords newest;
+  };
+  const auto reading = std::make_shared<Reading>();
+  const auto take = [reading](const JsonValue& entry) {
+    std::optional<WithdrawRecordItemData> record = RecordOf(entry);
+    if (!record) return true;
+    const std::string_view stamp = record->tixianshijian;
+    const bool dated = std::min(stamp.find_first_not_of("0123456789"), stamp.size()) >= kStampDigits;
+    reading->rows.push_back({.total = record->total,
+                             .status = record->status,
+                             .tixianshijian = dated ? std::string(stamp.substr(0, kStampDigits)) : std::string()});
+    reading->newest.Take(std::move(*record));
+    return reading->rows.size() < WithdrawHistoryResponse::kMostRows;
+  };
+  const auto convert = [reading](const RawReply& raw) {
+    WithdrawRecordResponse history = std::move(reading->newest).History(raw);
+    WithdrawHistoryResponse res;
+    static_cast<MsgAckRoot&>(res) = history;
+    res.newest = std::move(history.data);
+    if (!res.Succeeded()) return res;
+    if (reading->rows.size() == WithdrawHistoryResponse::kMostRows) {
+      Log::Warning("The withdraw history holds more than {} records; the later ones are not shown",
+                   WithdrawHistoryResponse::kMostRows);
+    }
+    reading->rows.shrink_to_fit();
+    res.rows = std::make_shared<const std::vector<HistoryRecord>>(std::move(reading->rows));
+    return res;
+  };
+  const auto back = [act = std::move(act), req](const WithdrawHistoryResponse& res) {
+    if (res.Succeeded()) Ledger::Inst().Note(req, res.newest);
+    act(res);
+  };
+  HttpProcess::GetStreamed<RawReply, WithdrawHistoryResponse>(withdrawrecord, req, "list", take, convert, back);
 }
 
 void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const MsgAckRoot&> act,

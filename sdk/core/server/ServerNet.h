@@ -67,6 +67,8 @@ class ServerNet : public Singletion<ServerNet> {
   void FetchAllWithdrawLimit(LimitsBack act, bool showLoading = false);
   void WithdrawRecord(const GetWithddrawRecordRes& req, engine::Callback<const WithdrawRecordResponse&> act,
                       bool showLoading = false);
+  /// The same history for its window, read as it arrives however long it is.
+  void WithdrawHistory(const GetWithddrawRecordRes& req, engine::Callback<const WithdrawHistoryResponse&> act);
   void WithdrawApply(const WithdrawApplyRequest& req, engine::Callback<const MsgAckRoot&> act,
                      engine::Callback<const MsgAckRoot&> late = {});
   void WithdrawFixedApply(const sendDataWithdrawApply& req, engine::Callback<const MsgAckRoot&> act,

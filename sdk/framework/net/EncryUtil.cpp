@@ -52,15 +52,12 @@ std::string Base64Decode(std::string_view text) {
   return bytes;
 }
 
-/// Without `padded`, the input is whole blocks and the output as many.
-std::string Cipher(std::string_view input, std::string_view key, std::string_view iv, bool encrypt,
-                   bool padded = true) {
+std::string Cipher(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
   if (key.size() != kBlockBytes || iv.size() != kBlockBytes) throw std::runtime_error("key and IV must be 16 bytes");
   const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string output(input.size() + kBlockBytes, '\0');
   int head = 0, tail = 0;
   if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt) ||
-      !EVP_CIPHER_CTX_set_padding(context.get(), padded ? 1 : 0) ||
       !EVP_CipherUpdate(context.get(), Buffer(output), &head, Bytes(input), static_cast<int>(input.size())) ||
       !EVP_CipherFinal_ex(context.get(), Buffer(output) + head, &tail)) {
     throw std::runtime_error("bad length or padding");
@@ -105,21 +102,6 @@ bool EncryUtil::IsBase64String(std::string_view s) {
 
 std::string EncryUtil::AesEncrypt(std::string_view str, std::string_view key, std::string_view offset) {
   return str.empty() ? std::string() : GameUtils::Base64Encode(Cipher(str, key, offset, true));
-}
-
-std::string EncryUtil::DecrypHead(std::string_view head, std::string_view key, std::string_view offset) {
-  std::string digits(head);
-  std::erase_if(digits, [](unsigned char c) { return std::isspace(c); });
-  // Whole groups of digits, then whole blocks: a block decrypts without those after it.
-  digits.resize(digits.size() / 4 * 4);
-  if (digits.empty() || !std::ranges::all_of(digits, IsBase64Digit)) return {};
-  std::string bytes = Base64Decode(digits);
-  bytes.resize(bytes.size() / kBlockBytes * kBlockBytes);
-  try {
-    return bytes.empty() ? std::string() : Cipher(bytes, key, offset, false, false);
-  } catch (const std::runtime_error&) {
-    return {};
-  }
 }
 
 std::string EncryUtil::AesDecrypt(std::string_view str, std::string_view key, std::string_view offset) {

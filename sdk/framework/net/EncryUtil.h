@@ -21,8 +21,6 @@ class EncryUtil {
   /// failure is logged.
   [[nodiscard]] static std::string DecrypData(std::string_view content, std::string_view key, std::string_view offset,
                                               bool logs);
-  /// The text of the whole blocks in the head of a longer encrypted text; empty when there are none.
-  [[nodiscard]] static std::string DecrypHead(std::string_view head, std::string_view key, std::string_view offset);
   [[nodiscard]] static bool IsBase64String(std::string_view s);
 
   /// `key` and `offset` are 16 bytes each. These throw on any failure.

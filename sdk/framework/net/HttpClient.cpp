@@ -5,7 +5,7 @@
 
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpProcess.h"
-#include "sdk/framework/util/SDKMiniJson.h"
+#include "sdk/framework/net/ReplyStream.h"
 #include "sdk/framework/util/WMDebug.h"
 
 namespace Quobin::SDK::Net {
@@ -42,15 +42,17 @@ bool HttpClient::isReconnet(const std::string& uuid) {
 void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, const Read& read, const Back& back) {
   std::string body(request->downloadText());
   // Taken here, since the worker's thread may not ask the runtime's singles.
-  const auto decrypt = [body, key = EncryUtil::PPPP(), offset = EncryUtil::VVVV(), logs = WMDebug::EnableLog(),
-                        cut = request->Cut()] {
-    // What the head of a longer reply holds whole.
-    if (cut) return SDKMiniJson::WholeEntries(EncryUtil::DecrypHead(body, key, offset));
+  const auto decrypt = [body, key = EncryUtil::PPPP(), offset = EncryUtil::VVVV(), logs = WMDebug::EnableLog()] {
     return EncryUtil::DecrypData(body, key, offset, logs);
   };
   if (request->CouldNotStart()) {
     Finish(
         request, [text = "发送请求失败:" + request->error()] { return text; }, read, back);
+  } else if (!request->isNetworkError() && !request->isHttpError() && request->stream) {
+    // Read as it came; what is left of it is the reply with its list empty.
+    Finish(
+        request, [stream = request->stream] { return stream->End().value_or("The reply was cut short or garbled"); },
+        read, back);
   } else if (!request->isNetworkError() && !request->isHttpError()) {
     Finish(request, decrypt, read, back);
   } else if (!body.empty()) {

@@ -12,6 +12,7 @@
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpClient.h"
 #include "sdk/framework/net/Redact.h"
+#include "sdk/framework/net/ReplyStream.h"
 #include "sdk/framework/util/GameUtils.h"
 #include "sdk/framework/util/Money.h"
 #include "sdk/framework/util/WMDebug.h"
@@ -136,10 +137,25 @@ std::shared_ptr<HttpSDKRequest> HttpProcess::getHttpRequest(std::string_view api
   return request;
 }
 
+std::shared_ptr<ReplyStream> HttpProcess::Stream(std::string list, std::function<bool(const JsonValue&)> take) {
+  const std::string path = "reply.data." + list;
+  return std::make_shared<ReplyStream>(
+      EncryUtil::PPPP(), EncryUtil::VVVV(), std::move(list),
+      [take = std::move(take), path, index = std::size_t{0}](std::string_view text) mutable {
+        const auto entry = JsonValue::Parse(text);
+        const std::size_t at = index++;
+        if (!entry) {
+          Log::Warning("An entry of {} cannot be read, and is passed over: {:.40}", path, text);
+          return true;
+        }
+        return take(WithoutWildFigures(*entry, fmt::format("{}[{}]", path, at)));
+      });
+}
+
 void HttpProcess::Send(Call call) {
   auto request = getHttpRequest(call.api, call.req, call.method, call.timeout);
   request->needReconnet = call.needReconnect;
-  request->keepsHead = call.keepsHead;
+  request->stream = call.stream;
   LogRequest(call.method, SDKConfigSetting::Instance().serverUrl + call.api, call.req);
   if (call.showloading) Announce(SDKBus::ShowLoading{.show = true, .seconds = call.timeout});
 

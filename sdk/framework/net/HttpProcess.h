@@ -15,6 +15,7 @@ namespace Quobin::SDK::Net {
 
 class HttpClient;
 class HttpSDKRequest;
+class ReplyStream;
 struct ReadReply;
 
 /// For a call that has nothing to say.
@@ -45,12 +46,18 @@ class HttpProcess {
     Send(CallOf("PUT", std::move(api), req, false, showloading, timeout, std::move(back)));
   }
 
-  /// For a reply that may be longer than the SDK reads whole: it is then read up to there, each list with the entries
-  /// that came whole.
-  template <std::derived_from<MsgAckRoot> Res>
-  static void GetHead(std::string api, const auto& req, engine::Callback<const Res&> back) {
+  /// For a reply whose list `data.<list>` may be far longer than the SDK reads whole, such as a history of many
+  /// thousand records: it is read as it arrives, where the frame does not wait, and each entry of that list goes to
+  /// `take` there, none of its text kept; `take` says whether it wants more. `convert` then turns the rest of the
+  /// reply, that list empty, into the record that `back` takes. Both run on the worker's thread and use only what they
+  /// carry by value.
+  template <std::derived_from<MsgAckRoot> Raw, std::derived_from<MsgAckRoot> Res>
+  static void GetStreamed(std::string api, const auto& req, std::string list,
+                          std::function<bool(const engine::JsonValue&)> take, std::function<Res(const Raw&)> convert,
+                          std::type_identity_t<engine::Callback<const Res&>> back) {
     Call call = CallOf("GET", std::move(api), req, false, false, kTimeout, std::move(back));
-    call.keepsHead = true;
+    call.read = Converting<Raw, Res>(std::move(convert));
+    call.stream = Stream(std::move(list), std::move(take));
     Send(std::move(call));
   }
 
@@ -124,7 +131,7 @@ class HttpProcess {
     int timeout;
     Reader read;
     Deliver deliver;
-    bool keepsHead = false;
+    std::shared_ptr<ReplyStream> stream;
   };
 
   template <class Res>
@@ -157,6 +164,8 @@ class HttpProcess {
             [back = std::move(back)](const MsgAckRoot& res) { back(static_cast<const Res&>(res)); }};
   }
 
+  [[nodiscard]] static std::shared_ptr<ReplyStream> Stream(std::string list,
+                                                           std::function<bool(const engine::JsonValue&)> take);
   static void Send(Call call);
   static void OnReply(const Call& call, const HttpSDKRequest& request, const ReadReply& reply, double startTime);
   /// The JSON of a successful reply; otherwise nothing, and `failure` says why.

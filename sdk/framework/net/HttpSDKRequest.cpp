@@ -1,12 +1,13 @@
 #include "sdk/framework/net/HttpSDKRequest.h"
 
+#include "sdk/framework/net/ReplyStream.h"
 #include "sdk/framework/util/GameUtils.h"
 
 namespace Quobin::SDK::Net {
 namespace {
 
-/// Far more than an honest reply, even a history of many thousand records: one longer is refused as it arrives, since
-/// it would only cost memory.
+/// Far more than an honest reply, but for a long withdraw history, which is read as it arrives: one longer is refused
+/// as it arrives, since it would only cost memory.
 constexpr std::size_t kMostReplyBytes = 8 << 20;
 
 }  // namespace
@@ -23,6 +24,8 @@ std::optional<std::string> HttpSDKRequest::GetRequestHeader(std::string_view nam
 
 void HttpSDKRequest::Send(Action finished) {
   request = std::make_shared<HttpResponse>();
+  std::function<HttpPiece(std::string_view)> sink;
+  if (stream) sink = [stream = stream](std::string_view piece) { return stream->Offer(piece); };
   Http::Inst().Send({.method = method,
                      .url = uri,
                      .headers = {headerDic.begin(), headerDic.end()},
@@ -30,7 +33,7 @@ void HttpSDKRequest::Send(Action finished) {
                      .timeoutSeconds = static_cast<double>(timeout),
                      .maxBytes = kMostReplyBytes,
                      .resendable = needReconnet,
-                     .keepsHead = keepsHead},
+                     .sink = std::move(sink)},
                     [transfer = std::weak_ptr(request), finished = std::move(finished)](HttpResponse& response) {
                       if (transfer.expired()) return;
                       *transfer.lock() = std::move(response);

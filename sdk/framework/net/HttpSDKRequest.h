@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "sdk/framework/Quobin.h"
 
 namespace Quobin::SDK::Net {
+
+class ReplyStream;
 
 /// One framed request. It keeps its identity when it is sent again.
 class HttpSDKRequest {
@@ -31,16 +34,14 @@ class HttpSDKRequest {
   [[nodiscard]] bool WentOut() const;
   [[nodiscard]] std::string error() const;
   [[nodiscard]] std::string_view downloadText() const;
-  /// The text is the head of a longer reply, which `keepsHead` asked for.
-  [[nodiscard]] bool Cut() const { return request && request->cut; }
 
   std::string method;
   int timeout = 10;
   std::string uri;
   std::string uuid;
   bool needReconnet = false;
-  /// A reply longer than the SDK reads keeps its head, in place of failing.
-  bool keepsHead = false;
+  /// Reads a successful reply as it arrives, in place of keeping its text.
+  std::shared_ptr<ReplyStream> stream;
   std::string updata;
   engine::StringMap headerDic;
 

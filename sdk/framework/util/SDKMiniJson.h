@@ -31,10 +31,6 @@ class SDKMiniJson {
     return value;
   }
 
-  /// The head of a longer JSON text, closed after the last whole entry of an array that it holds, so that it reads as
-  /// what the whole text would hold up to there; empty when it holds none.
-  [[nodiscard]] static std::string WholeEntries(std::string_view head);
-
  private:
   static engine::JsonValue Parse(std::string_view json);
   static void Warn(std::string_view error);

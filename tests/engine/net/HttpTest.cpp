@@ -96,13 +96,29 @@ TEST_F(HttpTest, RedirectsKeepHeadersAtHomeAndNeverLeaveHttp) {
   EXPECT_NE(Fetch({.url = server.Url("/loop")}).error, "");
 }
 
-TEST_F(HttpTest, FailsAReplyOverItsLimitOrKeepsItsHeadWhereAsked) {
+TEST_F(HttpTest, FailsAReplyOverItsLimitOrHandsItToItsSinkPieceByPiece) {
   server.Serve("/", std::string(100, 'x'));
   EXPECT_TRUE(Fetch({.url = server.Url("/"), .maxBytes = 100}).Succeeded());
   EXPECT_THAT(Fetch({.url = server.Url("/"), .maxBytes = 99}).error, HasSubstr("too large"));
-  const HttpResponse head = Fetch({.url = server.Url("/"), .maxBytes = 99, .keepsHead = true});
-  EXPECT_TRUE(head.Succeeded() && head.cut);
-  EXPECT_EQ(head.body, std::string(99, 'x'));
+
+  // A sink takes a reply of any length, and may ask for a piece again later or end the transfer.
+  const std::string longReply(3 << 20, 'y');
+  server.Serve("/long", longReply);
+  std::string sunk;
+  int asked = 0;
+  const HttpResponse taken = Fetch({.url = server.Url("/long"), .maxBytes = 99, .sink = [&](std::string_view piece) {
+                                      if (++asked % 2 == 1) return HttpPiece::Full;
+                                      sunk += piece;
+                                      return HttpPiece::Taken;
+                                    }});
+  EXPECT_TRUE(taken.Succeeded()) << taken.error;
+  EXPECT_EQ(taken.body, "");
+  EXPECT_EQ(sunk, longReply);
+  const auto refuse = [](std::string_view) { return HttpPiece::Refused; };
+  EXPECT_THAT(Fetch({.url = server.Url("/long"), .sink = refuse}).error, HasSubstr("too large"));
+  // An error page is no reply to sink.
+  server.On("/long", {{.status = 503, .body = "busy"}});
+  EXPECT_EQ(Fetch({.url = server.Url("/long"), .sink = refuse}).body, "busy");
 }
 
 TEST_F(HttpTest, OffFailsAndHoldKeepsRepliesBack) {

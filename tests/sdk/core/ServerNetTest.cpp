@@ -1,4 +1,8 @@
+#include <numeric>
+#include <random>
+
 #include "sdk/core/Core.h"
+#include "sdk/core/server/NewestRecords.h"
 #include "tests/support/SdkTest.h"
 
 namespace test {
@@ -144,6 +148,29 @@ TEST(ServerRulesTest, OptionsOfOneAmountAreMergedInTheServersOrder) {
   EXPECT_EQ(merged[0].cost, 7);
   EXPECT_THAT(merged[0].paymentTypes, ElementsAre("Paypal", "CashApp", "Paypal"));
   EXPECT_THAT(merged[1].paymentTypes, ElementsAre("Paypal"));
+}
+
+TEST(ServerRulesTest, AHistoryReadEntryByEntryKeepsItsNewestRecordsWhateverItsOrder) {
+  constexpr int kRecords = 6000;
+  std::vector<int> order(kRecords);
+  std::iota(order.begin(), order.end(), 1);
+  std::ranges::shuffle(order, std::mt19937(7));
+  NewestRecords newest;
+  newest.Take({.id = "undated"});
+  for (const int day : order)
+    newest.Take({.id = std::to_string(day), .tixianshijian = std::to_string(1'700'000'000 + day)});
+  auto rest = JsonValue::Parse(R"({"total": 3, "list": []})");
+  const WithdrawRecordResponse history = std::move(newest).History({{0, "ok"}, *rest});
+  ASSERT_TRUE(history.Succeeded());
+  ASSERT_EQ(history.data.list.size(), NewestRecords::kKept);
+  EXPECT_EQ(history.data.list.front().id, "6000");
+  EXPECT_EQ(history.data.list.back().id, std::to_string(kRecords - NewestRecords::kKept + 1));
+  EXPECT_FLOAT_EQ(history.data.total, 3);
+
+  // A refusal stays one, and a rest that is no history cannot be read.
+  EXPECT_EQ(NewestRecords().History({{7, "refused"}, {}}).code, 7);
+  EXPECT_EQ(NewestRecords().History({{0, "ok"}, *JsonValue::Parse(R"({"total": "lots"})")}).code,
+            MsgAckRoot::kUnreadable);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sdk/framework/events/SDKBus.h"
 #include "sdk/framework/net/EncryUtil.h"
 #include "sdk/framework/net/HttpSDKRequest.h"
+#include "sdk/framework/net/ReplyStream.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RawWire.h"
@@ -289,6 +290,118 @@ TEST_F(HttpProcessTest, ALongReplyIsDecryptedAndReadOffTheMainThread) {
     EXPECT_TRUE(
         std::ranges::none_of(res.data->list, [&](const HistoryRecord& record) { return record.readOn == mainThread; }));
   }
+}
+
+TEST_F(FramingTest, AStreamedReplyHandsOverEachEntryOfItsListAndKeepsTheRest) {
+  struct Case {
+    std::string plain;
+    std::vector<std::string> entries;
+    /// Nothing when the reply is not whole.
+    std::optional<std::string> rest;
+  };
+  const Case cases[] = {
+      {R"({"code":0,"msg":"ok","data":{"total":1.5,"list":[{"id":"1"}, {"id":"2","m":"a\"],{"}, 7],"zhanghuyue":[1]}})",
+       {R"({"id":"1"})", R"( {"id":"2","m":"a\"],{"})", " 7"},
+       R"({"code":0,"msg":"ok","data":{"total":1.5,"list":[],"zhanghuyue":[1]}})"},
+      // Only the list that the stream names, where it names it: a text, another member or another depth is no list.
+      {R"({"list":[1],"data":{"x":{"list":[2]},"m":"\"list\":[3]","list":[[4,5],{"list":[6]}]}})",
+       {"[4,5]", R"({"list":[6]})"},
+       R"({"list":[1],"data":{"x":{"list":[2]},"m":"\"list\":[3]","list":[]}})"},
+      {R"({"code":0,"msg":"ok","data":{"list":[]}})", {}, R"({"code":0,"msg":"ok","data":{"list":[]}})"},
+      {R"({"code":7,"msg":"refused"})", {}, R"({"code":7,"msg":"refused"})"},
+      // Cut short, or closing what it never opened.
+      {R"({"code":0,"data":{"list":[{"id":"1"},{"id":)", {R"({"id":"1"})"}, std::nullopt},
+      {R"({"code":0,"data":{"list":[1]}}]})", {"1"}, std::nullopt},
+  };
+  const std::string& key = EncryUtil::PPPP();
+  const std::string& iv = EncryUtil::VVVV();
+  for (const auto& [plain, entries, rest] : cases) {
+    // Pieces of every size cut the text, its Base64 groups and its cipher blocks anywhere.
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 20}) {
+      SCOPED_TRACE(fmt::format("{} in pieces of {}", plain, piece));
+      std::vector<std::string> taken;
+      ReplyStream stream(key, iv, "list", [&](std::string_view entry) {
+        taken.emplace_back(entry);
+        return true;
+      });
+      const std::string cipher = EncryUtil::EntryData(plain);
+      for (std::size_t at = 0; at < cipher.size(); at += piece) stream.Feed(std::string_view(cipher).substr(at, piece));
+      EXPECT_EQ(stream.End(), rest);
+      EXPECT_EQ(taken, entries);
+    }
+  }
+
+  // A text that is no reply, or one cut within its Base64 or its cipher, is nothing.
+  const std::string cipher = EncryUtil::EntryData(R"({"code":0,"data":{"list":[1]}})");
+  for (const std::string& broken : {std::string("<html>Bad gateway</html>"), cipher.substr(0, cipher.size() - 1),
+                                    cipher.substr(0, cipher.size() - 4), cipher + "AAAA", std::string()}) {
+    ReplyStream stream(key, iv, "list", [](std::string_view) { return true; });
+    stream.Feed(broken);
+    EXPECT_EQ(stream.End(), std::nullopt) << broken;
+  }
+
+  // Once the reader has had enough, the later entries are passed over, and the rest is still read.
+  int taken = 0;
+  ReplyStream enough(key, iv, "list", [&](std::string_view) { return ++taken < 2; });
+  enough.Feed(EncryUtil::EntryData(R"({"code":0,"data":{"list":[1,2,3,4],"total":4}})"));
+  EXPECT_EQ(enough.End(), R"({"code":0,"data":{"list":[],"total":4}})");
+  EXPECT_EQ(taken, 2);
+}
+
+/// A reply of many megabytes beyond what the client reads whole.
+struct LongHistory {
+  std::vector<HistoryRecord> list;
+  float total = 0;
+  ENGINE_RECORD(list, total)
+};
+
+TEST_F(HttpProcessTest, AListFarLongerThanTheClientReadsWholeIsReadEntryByEntryAsItArrives) {
+  Reply<LongHistory> sent{{}, LongHistory{.total = 12.5f}};
+  constexpr int kRecords = 300'000;
+  for (int i = 0; i < kRecords; ++i)
+    sent.data->list.push_back({.total = static_cast<float>(i % 7) / 10, .method = "PayPal"});
+  const std::string cipher = EncryUtil::EntryData(ToJson(sent));
+  ASSERT_GT(cipher.size(), std::size_t{12} << 20) << "past the 8 MiB that a reply may hold";
+  server.Serve("/history", cipher);
+
+  struct Read {
+    int entries = 0;
+    float last = 0;
+    bool offTheMainThread = true;
+  };
+  const auto read = std::make_shared<Read>();
+  const auto take = [read, mainThread = mainThread](const JsonValue& entry) {
+    ++read->entries;
+    read->last = FromJsonValue<float>(entry["total"]).value_or(-1);
+    read->offTheMainThread = read->offTheMainThread && std::this_thread::get_id() != mainThread;
+    return true;
+  };
+  const auto convert = [mainThread = mainThread](const Reply<LongHistory>& rest) {
+    EXPECT_NE(std::this_thread::get_id(), mainThread);
+    return rest;
+  };
+  std::vector<Reply<LongHistory>> replies;
+  HttpProcess::GetStreamed<Reply<LongHistory>, Reply<LongHistory>>(
+      "/history", NoRequest{}, "list", take, convert, [&](const Reply<LongHistory>& res) { replies.push_back(res); });
+  Wait(.5);
+
+  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies[0].code, 0) << replies[0].msg;
+  ASSERT_TRUE(replies[0].data);
+  EXPECT_FLOAT_EQ(replies[0].data->total, 12.5f) << "what lies after the list is read";
+  EXPECT_TRUE(replies[0].data->list.empty()) << "the list's text is not kept";
+  EXPECT_EQ(read->entries, kRecords);
+  EXPECT_FLOAT_EQ(read->last, static_cast<float>((kRecords - 1) % 7) / 10);
+  EXPECT_TRUE(read->offTheMainThread);
+
+  // A reply that breaks off is a failure, whatever came before.
+  server.Serve("/history", cipher.substr(0, cipher.size() / 2));
+  replies.clear();
+  HttpProcess::GetStreamed<Reply<LongHistory>, Reply<LongHistory>>(
+      "/history", NoRequest{}, "list", take, convert, [&](const Reply<LongHistory>& res) { replies.push_back(res); });
+  Wait(.5);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].code, MsgAckRoot::kNoReply);
 }
 
 TEST_F(HttpProcessTest, LoadingAndTimingEventsSurroundTheReply) {

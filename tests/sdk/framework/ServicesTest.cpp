@@ -122,19 +122,6 @@ TEST_F(SdkServicesTest, JsonFacadesWarnOrThrow) {
   EXPECT_THROW((void)ObjectCategory::Convert<ErrorCodeConfig>(StringMap{{"code", "x"}}), std::runtime_error);
 }
 
-TEST_F(SdkServicesTest, TheHeadOfALongTextKeepsTheWholeEntriesOfItsLists) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"({"code":0,"data":{"list":[{"id":"1"},{"id":"2"},{"id":)",
-       R"({"code":0,"data":{"list":[{"id":"1"},{"id":"2"}]}})"},
-      // Brackets and quotes in a text are no structure.
-      {R"({"list":[{"m":"a}\"]{"},{"m":"b)", R"({"list":[{"m":"a}\"]{"}]})"},
-      {R"({"list":[[1,2],[3)", R"({"list":[[1,2]]})"},
-      {R"({"list":[{"id":)", ""},
-      {R"({"code":0,"msg":"ok"})", ""},
-  };
-  for (const auto& [head, whole] : cases) EXPECT_EQ(SDKMiniJson::WholeEntries(head), whole) << head;
-}
-
 TEST_F(SdkServicesTest, LogLinesTakeTheirChannelsColourAndOnlyDebugLinesAreSwitchedOff) {
   QBDebugColorConfig::Instance().infoList = {{1, "", {{2, .2f, 0}}}};
   QBDebug::LogFormat("{0}-{1}", ColorType::Ad, 1, 2);

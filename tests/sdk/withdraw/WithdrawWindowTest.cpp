@@ -17,6 +17,7 @@
 namespace test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* kNetworkError = "Network error,please try again later.";
@@ -179,6 +180,33 @@ TEST_F(WithdrawWindow, AHistoryOfThousandsScrollsWholeOnTenRowsAndIsSummedInCent
   list.ScrollTo({0, 0});
   Wait(1. / 60);
   EXPECT_EQ(inView().front(), 1);
+}
+
+TEST_F(WithdrawWindow, AHistoryLongerThanAReplyMayHoldIsShownToItsLastRecord) {
+  LaunchDemo(Player(0, 0));
+  // More than 10 MB on the wire, past the 8 MiB that any other reply may hold; newest first, a second apart.
+  constexpr int kRecords = 100'000;
+  constexpr std::int64_t kFirstStamp = 1700000000;
+  Server().BookWithdrawals({.kind = 0, .asset = 8, .cents = 30, .method = "Paypal", .time = kFirstStamp}, kRecords);
+  Open(0);
+  Press("historyBtn");
+  const auto datesInView = [&] {
+    std::vector<std::string> dates;
+    for (int row = 0; Sees(fmt::format("HistoryRow[{}]", row)); ++row) {
+      dates.push_back(TextOf(fmt::format("HistoryRow[{}]/dateText", row)));
+    }
+    return dates;
+  };
+  const auto dateOf = [](std::int64_t stamp) {
+    return HistoryItem::StampToDateTime(std::to_string(stamp))->ToString("%m/%d/%Y %T");
+  };
+  EXPECT_THAT(datesInView(), Contains(dateOf(kFirstStamp + kRecords - 1)));
+
+  Get("historyPanel/parent").Require<ScrollView>().ScrollTo({0, 1});
+  Wait(1. / 60);
+  const std::vector<std::string> dates = datesInView();
+  EXPECT_LE(dates.size(), 10u);
+  EXPECT_THAT(dates, Contains(dateOf(kFirstStamp)));
 }
 
 TEST_F(WithdrawWindow, ACardChecksTheBalanceAndThenTheConditions) {
