@@ -40,23 +40,24 @@ bool HttpClient::isReconnet(const std::string& uuid) {
 }
 
 void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, const Read& read, const Back& back) {
-  std::string body(request->downloadText());
+  // Taken, not copied, and shared by what reads it: a long reply would cost the frame its copies.
+  const auto body = std::make_shared<const std::string>(request->TakeText());
   // Taken here, since the worker's thread may not ask the runtime's singles.
   const auto decrypt = [body, key = EncryUtil::PPPP(), offset = EncryUtil::VVVV(), logs = WMDebug::EnableLog(),
                         cut = request->Cut()] {
     // What the head of a longer reply holds whole.
-    if (cut) return SDKMiniJson::WholeEntries(EncryUtil::DecrypHead(body, key, offset));
-    return EncryUtil::DecrypData(body, key, offset, logs);
+    if (cut) return SDKMiniJson::WholeEntries(EncryUtil::DecrypHead(*body, key, offset));
+    return EncryUtil::DecrypData(*body, key, offset, logs);
   };
   if (request->CouldNotStart()) {
     Finish(
         request, [text = "发送请求失败:" + request->error()] { return text; }, read, back);
   } else if (!request->isNetworkError() && !request->isHttpError()) {
     Finish(request, decrypt, read, back);
-  } else if (!body.empty()) {
+  } else if (!body->empty()) {
     // Checked there too: an error page may be long.
     Finish(
-        request, [decrypt, body] { return EncryUtil::IsBase64String(body) ? decrypt() : body; }, read, back);
+        request, [decrypt, body] { return EncryUtil::IsBase64String(*body) ? decrypt() : *body; }, read, back);
   } else if (request->needReconnet && isReconnet(request->uuid)) {
     WMDebug::LogFormat("{0} 第{1}次重连", PathOf(request->uri), timeOutDic.at(request->uuid));
     sendRequest(request, read, back);

@@ -31,6 +31,8 @@ class HttpSDKRequest {
   [[nodiscard]] bool WentOut() const;
   [[nodiscard]] std::string error() const;
   [[nodiscard]] std::string_view downloadText() const;
+  /// The text, taken out of the transfer, which keeps none: a long reply is not copied in the frame.
+  [[nodiscard]] std::string TakeText();
   /// The text is the head of a longer reply, which `keepsHead` asked for.
   [[nodiscard]] bool Cut() const { return request && request->cut; }
 
