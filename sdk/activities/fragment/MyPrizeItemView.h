@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Routine.h"
 #include "sdk/activities/fragment/FragmentPanel.h"
 
 namespace Quobin::SDK {
@@ -27,12 +28,14 @@ class MyPrizeItemView : public FragmentPanel {
 
  private:
   void RefreshView();
+  engine::Routine MakeRows();
 
   /// The template of a row.
   std::string m_Item;
   engine::Ref<engine::Node> m_content;
   MyPrizeData m_MyPrizeData;
   std::vector<engine::Ref<MyPrizeItem>> m_Items;
+  engine::RoutineHandle m_Making;
 };
 
 /// The reminder that a prize takes more pieces.
