@@ -25,6 +25,8 @@ class MyPrizeItemView : public FragmentPanel {
  public:
   void Bind(engine::Fields& fields) override;
   void _RefreshData(const IData& data) override;
+  /// A long list of prizes takes a few frames.
+  [[nodiscard]] bool IsMakingRows() const { return m_Making.IsRunning(); }
 
  private:
   void RefreshView();
