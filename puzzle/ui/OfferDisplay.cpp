@@ -30,7 +30,8 @@ void OfferDisplay::ShowOffer(const ShopItemData& offer) {
     // A pop-up may be showing another offer by now.
     if (picture && url == m_Data.imageUrl) m_Icon->SetSprite(std::move(picture));
   };
-  Quobin::SDK::WebImageManager::Instance().LoadImage(offer.imageUrl, WhileAlive(showPicture), GetNode());
+  // Fitted to the icon that shows it, not to the whole window.
+  Quobin::SDK::WebImageManager::Instance().LoadImage(offer.imageUrl, WhileAlive(showPicture), &m_Icon->GetNode());
 }
 
 }  // namespace HXGame

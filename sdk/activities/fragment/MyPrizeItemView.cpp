@@ -23,6 +23,8 @@ namespace {
 constexpr float kFillSeconds = .5f;
 /// More rows than a player would scroll through, each with a picture to fetch.
 constexpr std::size_t kMostPrizes = 50;
+/// Rows made in one frame, as many as an honest page has: a long list comes in over a few frames.
+constexpr std::size_t kRowsAFrame = 8;
 
 float Progress(const MyPrizeItemData& prize) {
   if (prize.maxcount <= 0) return 0;
@@ -60,10 +62,20 @@ void MyPrizeItemView::_RefreshData(const IData& data) {
 }
 
 void MyPrizeItemView::RefreshView() {
+  m_Making.Stop();
   for (const Ref<MyPrizeItem>& row : std::exchange(m_Items, {})) row->GetNode().Destroy();
-  for (const MyPrizeItemData& prize : GameUtils::FirstShown(m_MyPrizeData.myPrizeItemDatas, kMostPrizes, "prizes")) {
+  m_Making = StartRoutine(MakeRows());
+}
+
+Routine MyPrizeItemView::MakeRows() {
+  const auto prizes = GameUtils::FirstShown(m_MyPrizeData.myPrizeItemDatas, kMostPrizes, "prizes");
+  for (std::size_t made = 0; made < prizes.size(); ++made) {
+    if (made > 0 && made % kRowsAFrame == 0) {
+      Layout::Rebuild(GetNode());
+      co_await NextFrame();
+    }
     const Ref<MyPrizeItem> row = Assets::LoadView<MyPrizeItem>(m_Item, m_content);
-    row->_RefreshData(prize);
+    row->_RefreshData(prizes[made]);
     m_Items.push_back(row);
   }
   Layout::Rebuild(GetNode());

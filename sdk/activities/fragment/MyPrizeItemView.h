@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Routine.h"
 #include "sdk/activities/fragment/FragmentPanel.h"
 
 namespace Quobin::SDK {
@@ -24,15 +25,19 @@ class MyPrizeItemView : public FragmentPanel {
  public:
   void Bind(engine::Fields& fields) override;
   void _RefreshData(const IData& data) override;
+  /// A long list of prizes takes a few frames.
+  [[nodiscard]] bool IsMakingRows() const { return m_Making.IsRunning(); }
 
  private:
   void RefreshView();
+  engine::Routine MakeRows();
 
   /// The template of a row.
   std::string m_Item;
   engine::Ref<engine::Node> m_content;
   MyPrizeData m_MyPrizeData;
   std::vector<engine::Ref<MyPrizeItem>> m_Items;
+  engine::RoutineHandle m_Making;
 };
 
 /// The reminder that a prize takes more pieces.

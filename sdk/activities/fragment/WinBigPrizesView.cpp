@@ -62,7 +62,15 @@ void WinBigPrizesView::_RefreshData(const IData& data) {
   m_MyPrizeItemView->_RefreshData(m_WinBigPrizesData.myPrizeData.value_or(MyPrizeData()));
   FillSection(*m_BubbleItemView, m_WinBigPrizesData.bubbleData, &BubbleData::bubbleItemDatas);
   FillSection(*m_LuckySpinItemView, m_WinBigPrizesData.luckySpinData, &LuckySpinData::luckySpinItemDatas);
-  After(RealSeconds(kLayoutSeconds), [this] { m_Bg->SetHeight(m_Content->Size().y + kSheetMargin); });
+  After(RealSeconds(kLayoutSeconds), [this] { FitSheet(); });
+}
+
+void WinBigPrizesView::FitSheet() {
+  if (m_MyPrizeItemView->IsMakingRows()) {
+    After(NextFrame(), [this] { FitSheet(); });
+    return;
+  }
+  m_Bg->SetHeight(m_Content->Size().y + kSheetMargin);
 }
 
 void WinBigPrizesView::_Show() {

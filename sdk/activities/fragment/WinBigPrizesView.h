@@ -52,6 +52,8 @@ class WinBigPrizesView : public FragmentPanel {
   void BackHundler() { ShowStayView(); }
   void RulesHundler();
   void OnApplicationQuit() override;
+  /// Fits the sheet to what it holds, once the prizes' rows are all made.
+  void FitSheet();
 
   engine::Ref<LuckySpinItemView> m_LuckySpinItemView;
   engine::Ref<BubbleItemView> m_BubbleItemView;

@@ -35,9 +35,9 @@ bool Carries(const JsonValue& data, Needs needs) {
   return needs == Needs::Nothing || !(needs == Needs::Round ? data["adv"] : data).IsNull();
 }
 
-/// A round's extensions are read by each window that shows them, in the frame; none shows more than this many entries
-/// of a list.
-constexpr std::size_t kMostExtensionEntries = 200;
+/// A round's lists are read, copied and shown by its windows, in the frame; none shows more than this many entries of
+/// a list.
+constexpr std::size_t kMostListEntries = 200;
 
 /// `value` with each list cut to its first `most` entries.
 JsonValue Shortened(const JsonValue& value, std::size_t most, const std::string& path) {
@@ -56,6 +56,19 @@ JsonValue Shortened(const JsonValue& value, std::size_t most, const std::string&
   return shortened;
 }
 
+/// A JSON text with each list within it cut so; any other text as it is.
+std::string Shortened(const std::string& text, const std::string& path) {
+  const std::optional<JsonValue> value = text.find('[') == text.npos ? std::nullopt : JsonValue::Parse(text);
+  if (!value) return text;
+  const JsonValue shortened = Shortened(*value, kMostListEntries, path);
+  return shortened == *value ? text : shortened.Dump();
+}
+
+/// Replies whose every entry counts: a history shows all its records, and the invite page ranks all its friends as it
+/// is read.
+template <class Res>
+constexpr bool kReadWhole = std::is_same_v<Res, WithdrawRecordResponse> || std::is_same_v<Res, InvitationResponse>;
+
 /// Runs where the frame does not wait, so it asks the runtime for nothing.
 template <class Res>
 Res Read(const RawReply& raw, Needs needs = Needs::Data) {
@@ -63,9 +76,14 @@ Res Read(const RawReply& raw, Needs needs = Needs::Data) {
   res.unanswered = raw.unanswered;
   if (!res.Succeeded()) return res;
   std::string error = "no record";
-  if (Carries(raw.data, needs) && ReadJson(raw.data, res.data, &error)) {
-    if constexpr (requires { res.data.adv.extensions; }) {
-      res.data.adv.extensions = Shortened(res.data.adv.extensions, kMostExtensionEntries, "extensions");
+  const JsonValue shortened = kReadWhole<Res> ? JsonValue() : Shortened(raw.data, kMostListEntries, "data");
+  const JsonValue& data = kReadWhole<Res> ? raw.data : shortened;
+  if (Carries(data, needs) && ReadJson(data, res.data, &error)) {
+    if constexpr (requires { res.data.adv.extensions_json; }) {
+      // Texts of JSON that the windows read as they open.
+      ExtensionsJson& texts = res.data.adv.extensions_json;
+      texts.action = Shortened(texts.action, "data.adv.extensions_json.action");
+      texts.subAction = Shortened(texts.subAction, "data.adv.extensions_json.subAction");
     }
     return res;
   }
@@ -82,14 +100,47 @@ Res ReadAs(const RawReply& raw) {
   return Read<Res>(raw, needs);
 }
 
-/// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is.
-void PostMoney(std::string api, JsonValue req, Stake stake, Callback<const RawReply&> back, bool showloading = false) {
+/// A payment's reply as the ledger takes it, with its record read beside it where the frame does not wait.
+template <class Res>
+struct ReadPayment : RawReply {
+  Res read;
+};
+
+template <class Res, Needs needs>
+ReadPayment<Res> ReadPaymentOf(const RawReply& raw) {
+  return {raw, Read<Res>(raw, needs)};
+}
+
+/// A request that moves money: a lost reply is settled by asking the server, and none is sent while one is. `back`
+/// gets the reply and its record.
+template <class Res, Needs needs = Needs::Data>
+void PostMoney(std::string api, JsonValue req, Stake stake, std::function<void(const RawReply&, const Res&)> back,
+               bool showloading = false) {
   // The same request is the same payment; a digest, so that no receiving account is kept.
   std::string identity = GameUtils::MD5String(api + " " + req.Dump());
-  auto post = [api = std::move(api), req = std::move(req), showloading](Callback<const RawReply&> answered) {
-    HttpProcess::Post<RawReply>(api, req, std::move(answered), kNoReconnect, showloading);
+  // The server's reply while the ledger hands it on, which it does as it came: a reply that the ledger makes itself,
+  // from its books or for a failure, is another, and is read in the frame.
+  auto given = std::make_shared<const ReadPayment<Res>*>(nullptr);
+  auto post = [api = std::move(api), req = std::move(req), showloading, given](Callback<const RawReply&> answered) {
+    HttpProcess::Post<RawReply, ReadPayment<Res>>(
+        api, req, &ReadPaymentOf<Res, needs>,
+        [given, answered = std::move(answered)](const ReadPayment<Res>& reply) {
+          *given = &reply;
+          Guarded([&] { answered(reply); });
+          *given = nullptr;
+        },
+        kNoReconnect, showloading);
   };
-  Ledger::Inst().Send(std::move(identity), std::move(stake), std::move(post), std::move(back));
+  const auto read = [given, back = std::move(back)](const RawReply& raw) {
+    if (*given == &raw) return back(raw, (*given)->read);
+    back(raw, Read<Res>(raw, needs));
+  };
+  Ledger::Inst().Send(std::move(identity), std::move(stake), std::move(post), read);
+}
+
+/// For a payment whose caller reads only whether it went through.
+auto Answered(Callback<const MsgAckRoot&> act) {
+  return [act = std::move(act)](const RawReply& raw, const RawReply&) { act(raw); };
 }
 
 void PostForCode(const char* api, const auto& req, Callback<int> act) {
@@ -251,12 +302,11 @@ const JsonValue* FindAnywhere(const JsonValue& json, std::string_view key) {
 }  // namespace
 
 void ServerNet::LoginToQelm(const SendLoginQelm& req, Callback<const LoginQelmResponse&> act) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<LoginQelmResponse>(raw);
+  const auto back = [act = std::move(act)](const LoginQelmResponse& res) {
     if (res.Succeeded()) HttpProcess::token() = res.data.access_token;
     act(res);
   };
-  HttpProcess::Post<RawReply>(qelm, req, back, kReconnect);
+  HttpProcess::Post(qelm, req, &ReadAs<LoginQelmResponse>, back, kReconnect);
 }
 
 void ServerNet::LoginToAB(const SendLoginAB& req, Callback<const LoginABResponse&> act) {
@@ -301,8 +351,8 @@ void ServerNet::DoSettle(const ExcitationRewardReq& req, RoundBack act, bool sho
 
 void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
   const std::string game = req["game"].Text();
-  const auto back = [act = std::move(act), game, asked = engine::Clock::Inst().BootTime()](const RawReply& raw) {
-    const auto res = Read<ExcitationRewardRes>(raw, Needs::Round);
+  const auto back = [act = std::move(act), game, asked = engine::Clock::Inst().BootTime()](
+                        const RawReply& raw, const ExcitationRewardRes& res) {
     if (res.Succeeded() && raw.data["adv"]["balances"].IsArray()) BookSettlement(res.data.adv.balances);
     if (res.Succeeded() && raw.data["adv"].Find("doubled")) NoteDoubled(game, res.data.adv.doubled);
     if (res.Succeeded()) LastPrizes()[game] = res.data.adv.FirstReward();
@@ -317,12 +367,12 @@ void ServerNet::EndGame(const JsonValue& req, RoundBack act, bool showloading) {
     return ToJsonValue(ExcitationRewardData{
         .adv = {.balances = balances, .doubled = doubles ? LastDoubled(game) : 0, .rewards = rewards}});
   };
-  PostMoney(endgame, req, {.kind = PrizeOf(game, req), .success = settled}, back, showloading);
+  PostMoney<ExcitationRewardRes, Needs::Round>(endgame, req, {.kind = PrizeOf(game, req), .success = settled}, back,
+                                               showloading);
 }
 
 void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRes&> act, bool showloading) {
-  const auto back = [act = std::move(act)](const RawReply& raw) {
-    const auto res = Read<DoubledRes>(raw);
+  const auto back = [act = std::move(act)](const RawReply& raw, const DoubledRes& res) {
     if (res.Succeeded() && raw.data["balances"].IsArray()) BookDoubling(res.data.balances);
     act(res);
   };
@@ -340,8 +390,8 @@ void ServerNet::DoubleReward(std::string_view gameCode, Callback<const DoubledRe
                 Money::OrZero(static_cast<double>(paid.Cents()) * multiple / 100)};
   }
   Stake stake{.kind = doubling, .success = doubled};
-  PostMoney(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
-            std::move(stake), back, showloading);
+  PostMoney<DoubledRes>(fmt::format(doubreward, PathSegment(gameCode)), ToJsonValue(DoubledReq{std::string(gameCode)}),
+                        std::move(stake), back, showloading);
 }
 
 BoxGameInfo ServerNet::StringToObject(std::string_view s) {
@@ -360,6 +410,7 @@ BoxGameInfo ServerNet::StringToObject(std::string_view s) {
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountPayResponse&> act, int propId,
                            int propAmount, Callback<const AccountPayResponse&> late) {
+  // What the books say late is made in the frame from them, and is short.
   const auto read = [](Callback<const AccountPayResponse&> to) {
     return [to = std::move(to)](const RawReply& raw) { to(Read<AccountPayResponse>(raw, Needs::Nothing)); };
   };
@@ -370,7 +421,9 @@ void ServerNet::AccountPay(const AccountPayRequest& req, Callback<const AccountP
     stake = {};
   }
   if (late) stake.late = read(std::move(late));
-  PostMoney(pay, ToJsonValue(req), std::move(stake), read(std::move(act)));
+  PostMoney<AccountPayResponse, Needs::Nothing>(
+      pay, ToJsonValue(req), std::move(stake),
+      [act = std::move(act)](const RawReply&, const AccountPayResponse& res) { act(res); });
 }
 
 void ServerNet::WithdrawLimit(int zichanleixing, Callback<bool, const BalanceOptions&> act) {
@@ -446,7 +499,7 @@ void ServerNet::WithdrawApply(const WithdrawApplyRequest& req, Callback<const Ms
                                         Money::OrZero(req.total), req.zhifufangshi},
               .bookedLate = kWithdrawn};
   if (late) stake.late = std::move(late);
-  PostMoney(withdrawapply, ToJsonValue(req), std::move(stake), std::move(act));
+  PostMoney<RawReply, Needs::Nothing>(withdrawapply, ToJsonValue(req), std::move(stake), Answered(std::move(act)));
 }
 
 void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<const MsgAckRoot&> act,
@@ -455,7 +508,7 @@ void ServerNet::WithdrawFixedApply(const sendDataWithdrawApply& req, Callback<co
                                       .tixianleixing = req.tixianleixing};
   Stake stake{.kind = Stake::Withdrawal{history, Money::OrZero(req.total), req.zhifufangshi}, .bookedLate = kWithdrawn};
   if (late) stake.late = std::move(late);
-  PostMoney(withdrawfixed, ToJsonValue(req), std::move(stake), std::move(act));
+  PostMoney<RawReply, Needs::Nothing>(withdrawfixed, ToJsonValue(req), std::move(stake), Answered(std::move(act)));
 }
 
 WithdrawOptions ServerNet::SortPayment(const WithdrawOptions& oriList) {

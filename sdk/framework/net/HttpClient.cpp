@@ -40,10 +40,11 @@ bool HttpClient::isReconnet(const std::string& uuid) {
 }
 
 void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, const Read& read, const Back& back) {
-  std::string body(request->downloadText());
+  // Taken, not copied, and shared by what reads it: a long reply would cost the frame its copies.
+  const auto body = std::make_shared<const std::string>(request->TakeText());
   // Taken here, since the worker's thread may not ask the runtime's singles.
   const auto decrypt = [body, key = EncryUtil::PPPP(), offset = EncryUtil::VVVV(), logs = WMDebug::EnableLog()] {
-    return EncryUtil::DecrypData(body, key, offset, logs);
+    return EncryUtil::DecrypData(*body, key, offset, logs);
   };
   if (request->CouldNotStart()) {
     Finish(
@@ -55,10 +56,10 @@ void HttpClient::OnTransferred(const std::shared_ptr<HttpSDKRequest>& request, c
         read, back);
   } else if (!request->isNetworkError() && !request->isHttpError()) {
     Finish(request, decrypt, read, back);
-  } else if (!body.empty()) {
+  } else if (!body->empty()) {
     // Checked there too: an error page may be long.
     Finish(
-        request, [decrypt, body] { return EncryUtil::IsBase64String(body) ? decrypt() : body; }, read, back);
+        request, [decrypt, body] { return EncryUtil::IsBase64String(*body) ? decrypt() : *body; }, read, back);
   } else if (request->needReconnet && isReconnet(request->uuid)) {
     WMDebug::LogFormat("{0} 第{1}次重连", PathOf(request->uri), timeOutDic.at(request->uuid));
     sendRequest(request, read, back);

@@ -54,4 +54,6 @@ std::string_view HttpSDKRequest::downloadText() const {
   return request ? std::string_view(request->body) : std::string_view();
 }
 
+std::string HttpSDKRequest::TakeText() { return request ? std::exchange(request->body, {}) : std::string(); }
+
 }  // namespace Quobin::SDK::Net

@@ -34,6 +34,8 @@ class HttpSDKRequest {
   [[nodiscard]] bool WentOut() const;
   [[nodiscard]] std::string error() const;
   [[nodiscard]] std::string_view downloadText() const;
+  /// The text, taken out of the transfer, which keeps none: a long reply is not copied in the frame.
+  [[nodiscard]] std::string TakeText();
 
   std::string method;
   int timeout = 10;

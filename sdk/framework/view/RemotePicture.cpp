@@ -3,6 +3,7 @@
 #include <deque>
 #include <glm/common.hpp>
 #include <glm/ext/vector_int2.hpp>
+#include <memory>
 
 #include "engine/core/Worker.h"
 #include "engine/net/Http.h"
@@ -25,7 +26,8 @@ constexpr std::size_t kMaxBytes = 8 << 20;
 constexpr std::size_t kPixelsHandedOverPerFrame = 320 * 320 * 2;
 
 struct Arrival {
-  std::optional<ReadyPicture> ready;
+  /// Shared with the worker's result, so that the frame copies no picture.
+  std::shared_ptr<const ReadyPicture> ready;
   Callback<const ReadyPicture*> done;
 };
 
@@ -50,7 +52,7 @@ void HandOverSome() {
     const Arrival arrival = std::move(arrivals.waiting.front());
     arrivals.waiting.pop_front();
     if (arrival.ready) arrivals.pixels += PixelsOf(*arrival.ready);
-    Guarded([&] { arrival.done(arrival.ready ? &*arrival.ready : nullptr); });
+    Guarded([&] { arrival.done(arrival.ready.get()); });
   }
   if (arrivals.waiting.empty() || std::exchange(arrivals.resumes, true)) return;
   AfterRealTime(0, [] {
@@ -65,16 +67,16 @@ glm::ivec2 Pixels(Vec2 size) {
 }
 
 /// Runs on the worker's thread.
-std::optional<ReadyPicture> Prepare(const std::string& bytes, glm::ivec2 screen, glm::ivec2 shown, bool keeps) {
+std::shared_ptr<const ReadyPicture> Prepare(const std::string& bytes, glm::ivec2 screen, glm::ivec2 shown, bool keeps) {
   auto picture = Picture::Decode(bytes);
-  if (!picture) return std::nullopt;
+  if (!picture) return nullptr;
   // Fitted to the screen first, which is quicker to fit again than the picture as it came.
   picture = picture->Fitted(screen.x, screen.y);
   std::string png = keeps ? picture->EncodePng() : std::string();
   const Picture fitted = picture->Fitted(shown.x, shown.y);
   // One that its place did not make smaller serves every place.
   const Vec2 place = fitted.width == picture->width ? Vec2(screen) : Vec2(shown);
-  return ReadyPicture{fitted.ToSprite(), std::move(png), place};
+  return std::make_shared<const ReadyPicture>(ReadyPicture{fitted.ToSprite(), std::move(png), place});
 }
 
 /// The pixels of a place, 0 standing for the screen.
@@ -108,7 +110,7 @@ void PreparePicture(std::string bytes, bool keeps, Vec2 shown, Callback<const Re
   // More pixels than the screen has, or than the picture's place, would never be seen.
   const glm::ivec2 fit = PlaceOf(Vec2(0)), place = PlaceOf(shown);
   Worker::Inst().Run([bytes = std::move(bytes), fit, place, keeps] { return Prepare(bytes, fit, place, keeps); },
-                     [done = std::move(done)](const std::optional<ReadyPicture>& ready) {
+                     [done = std::move(done)](const std::shared_ptr<const ReadyPicture>& ready) {
                        Single<Arrivals>().waiting.push_back({ready, done});
                        HandOverSome();
                      });

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/Http.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "platform/standin/MailStandIn.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
+#include "sdk/framework/view/RemotePicture.h"
 #include "tests/puzzle/ui/ScreenTest.h"
 
 namespace test {
@@ -135,6 +138,26 @@ TEST_F(Rewards, TheShopListsSoundOffersAndChargesOnlyWhatItDelivers) {
   Press("m_Get");
   Press("m_BuyBtn[1]");
   EXPECT_FALSE(Sees("m_BuyView"));
+}
+
+TEST_F(Rewards, AnOffersPictureIsFittedToItsIconNotToItsWindow) {
+  options.scenario = R"({"player": {"coins": 24000}})";
+  Play(2);
+  const std::string large =
+      Picture{1000, 1000, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 1000, 255)}.EncodePng();
+  Server().SetPictureHook([&large](std::string_view) { return large; });
+  const auto fitted = [&](std::string_view target) {
+    Node& icon = Get(target);
+    const Vec2 shown = Quobin::SDK::ShownSize(icon), pixels = icon.Require<Image>().GetSprite()->texture->Size();
+    // An atlas's sprite would be larger still: only the server's picture, fitted, is this small.
+    return pixels.x <= std::ceil(shown.x) && pixels.y <= std::ceil(shown.y);
+  };
+  Press("m_Shop");
+  Wait(1);
+  EXPECT_TRUE(fitted("ShopItem/m_Icon"));
+  Press("m_BuyBtn");
+  Wait(1);
+  EXPECT_TRUE(fitted("m_BuyView/m_Icon"));
 }
 
 TEST_F(Rewards, APurchaseOnItsWayHoldsItsButtonDownWithoutAnOverlayAndLandsOnce) {

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "sdk/core/Core.h"
 #include "sdk/core/server/NewestRecords.h"
@@ -91,6 +93,42 @@ TEST_F(ServerNetTest, BooksOnlyWhatAReplyReallySays) {
     EXPECT_EQ(LoginUserInfo::Coins(), expected.coins);
     EXPECT_EQ(LoginUserInfo::Cash(), expected.cash);
   }
+}
+
+TEST_F(ServerNetTest, APaymentsLongListsAreReadAndCutWhereTheFrameDoesNotWait) {
+  const auto main = std::this_thread::get_id();
+  std::atomic<int> cutInTheFrame = 0, cutElsewhere = 0;
+  Log::Inst().OnMessageThreaded([&](const std::string& message, const std::string&, LogType) {
+    if (message.find("of which only the first") == std::string::npos) return;
+    ++(std::this_thread::get_id() == main ? cutInTheFrame : cutElsewhere);
+  });
+  const auto list = [](const char* entry) {
+    std::string items = entry;
+    for (int i = 1; i < 1000; ++i) items += std::string(",") + entry;
+    return "[" + items + "]";
+  };
+  const std::string award = list(R"({"currency":"GOLD","total":"300"})");
+  const std::string rules = R"({\"rules\":)" + list("1") + "}";
+
+  Answer("/game/event/end", fmt::format(R"({{"adv":{{"rewards":{0},"balances":{0},"extensions":{{"pieces":{0}}},
+                                            "extensions_json":{{"action":"{1}"}}}}}})",
+                                        award, rules));
+  Adv settled;
+  ServerNet::Inst().EndGame("scratch", [&](const ExcitationRewardRes& res) { settled = res.data.adv; });
+  AwaitReplies();
+  Answer("/game/scratch/doubled", fmt::format(R"({{"rewards":{0},"balances":{0}}})", award));
+  DoubledAwardInfo doubled;
+  ServerNet::Inst().DoubleReward("scratch", [&](const DoubledRes& res) { doubled = res.data; });
+  AwaitReplies();
+
+  EXPECT_EQ(settled.rewards.size(), 200);
+  EXPECT_EQ(settled.balances.size(), 200);
+  EXPECT_EQ(settled.extensions["pieces"].Items().size(), 200);
+  EXPECT_EQ(JsonValue::Parse(settled.extensions_json.action).value_or(JsonValue())["rules"].Items().size(), 200);
+  EXPECT_EQ(doubled.rewards.size(), 200);
+  EXPECT_EQ(LoginUserInfo::Coins(), 300);
+  EXPECT_EQ(cutElsewhere, 6);
+  EXPECT_EQ(cutInTheFrame, 0);
 }
 
 TEST_F(ServerNetTest, ACodeCannotLeaveItsSegmentOfThePath) {
