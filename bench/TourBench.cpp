@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ranges>
+#include <string_view>
 
 #include "bench/BenchRun.h"
 #include "engine/core/Log.h"
@@ -59,6 +62,16 @@ double BareWindowMb(bool withAQuad) {
   return ResidentMb();
 }
 
+/// `TWOTURN_TOUR_TRIPS`, a list of trips' names split by commas, keeps the tour to those while one stop is looked into.
+bool TakesTrip(std::string_view name) {
+  const char* only = std::getenv("TWOTURN_TOUR_TRIPS");
+  if (only == nullptr || *only == 0) return true;
+  for (const auto part : std::views::split(std::string_view(only), ',')) {
+    if (std::string_view(part.begin(), part.end()) == name) return true;
+  }
+  return false;
+}
+
 /// Each trip is a new install, so each window opens for the first time. The budgets are 16 ms and 60 MB. The server
 /// answers as it is, or through `hook`.
 void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
@@ -96,6 +109,7 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
     const BenchRun run;
     tour::Tour tour(run.application, {start, atStop});
     for (const tour::Trip& trip : tour::Trips()) {
+      if (!TakesTrip(trip.name)) continue;
       try {
         tour.Take(trip);
       } catch (const DriveError&) {
