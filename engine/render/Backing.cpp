@@ -59,12 +59,17 @@ void Backing::Print(std::span<const Batch> batches) {
   }
 }
 
+std::shared_ptr<const Texture> Backing::PictureTexture() const {
+  return m_target ? m_target->AsSprite()->texture : nullptr;
+}
+
 std::span<const Batch> Backing::Stand(std::span<const Batch> batches, std::size_t beneath, Vec2 size, Color clear) {
   m_stood = false;
   m_covers = beneath > 0;
   if (beneath == 0) {
-    // Nothing bakes now: the picture's memory goes.
+    // Nothing bakes now: the picture's memory goes, with the batch that drew it.
     m_target.reset();
+    m_standing.clear();
     m_print.clear();
     m_held.clear();
     m_current = false;
@@ -96,8 +101,12 @@ std::span<const Batch> Backing::Stand(std::span<const Batch> batches, std::size_
 
 void Backing::Draw(std::span<const Batch> under, Vec2 size, Color clear) {
   const int width = static_cast<int>(size.x + .5f), height = static_cast<int>(size.y + .5f);
-  if (!m_target || m_target->AsSprite()->size != Vec2(width, height))
+  if (!m_target || m_target->AsSprite()->size != Vec2(width, height)) {
+    // The old picture goes before the new one is made, so that two never stand at once.
+    m_standing.clear();
+    m_target.reset();
     m_target = std::make_unique<RenderTarget>(width, height);
+  }
   m_target->Clear(clear);
   m_target->Draw(under);
   m_current = true;

@@ -35,6 +35,8 @@ class Backing {
   [[nodiscard]] bool Stood() const { return m_stood; }
   /// Whether a graphic that bakes was drawn in the last frame, so that what lay under it may stand as one picture.
   [[nodiscard]] bool Covers() const { return m_covers; }
+  /// The picture's texture while one is held, or none.
+  [[nodiscard]] std::shared_ptr<const Texture> PictureTexture() const;
 
  private:
   /// Puts into `m_nextPrint` everything that the batches' pixels depend on, as bytes.

@@ -154,6 +154,19 @@ TEST_F(Drawing, WhatLiesUnderADimIsOnePictureUntilItChanges) {
   EXPECT_GT(Seen(-100, -200).r, under.r) << "brighter without the dim";
 }
 
+TEST_F(Drawing, ThePictureUnderADimIsLetGoWithTheDim) {
+  const Backing& backing = Renderer::Inst().GetBacking();
+  Node& stage = Stage(R"(<Image name="tile" style="red"/>
+                         <Image name="dim" sprite="Kit/White" color="#00000080" anchor="fill" bakes="true"/>)");
+  for (int frame = 0; frame < 5 && !backing.Stood(); ++frame) Frames(1);
+  const std::weak_ptr<const Texture> picture = backing.PictureTexture();
+  ASSERT_FALSE(picture.expired());
+  EXPECT_EQ(picture.lock()->Size(), Screen::Inst().Viewport().Size());
+  stage.At("dim").SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(picture.expired()) << "no screen-sized picture is held with no dim to stand under";
+}
+
 TEST_F(Drawing, AFramesFlatMiddleIsAClearThatLooksTheSameToABitAtEveryShape) {
   // Off the pixel grid, on pixel centres, scaled, letterboxed, and where it cannot be a clear: turned, faded.
   const char* placements[] = {
