@@ -63,6 +63,11 @@ Shader::Shader(std::string_view name, std::string_view source, bool grey) : m_pr
   const std::string messages = Attach(m_program, GL_FRAGMENT_SHADER,
                                       fmt::format("{}{}{}", kFragmentHead, source, grey ? kGreyMain : kPlainMain));
   glLinkProgram(m_program);
+  // The driver keeps an attached stage's own compiled form beside the linked program's; detached, it goes.
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(m_program, stages.size(), &count, stages.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(m_program, stages[i]);
   GLint linked = GL_FALSE;
   glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
   if (linked) return;

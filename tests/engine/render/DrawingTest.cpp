@@ -1,9 +1,12 @@
+#include <GLES3/gl3.h>
+
 #include <numeric>
 
 #include "engine/render/Backing.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/ResourceCache.h"
 #include "engine/scene/Canvas.h"
@@ -257,6 +260,16 @@ TEST_F(Drawing, AMaterialsProgramGoesAWhileAfterItsWindowAndComesBackTheSame) {
   Frames(1);
   EXPECT_EQ(renderer.Programs(), plain + 1) << "where linking again is slow";
   renderer.KeepPrograms(false);
+}
+
+TEST_F(Drawing, ALinkedProgramKeepsNoStageOfItsOwnBesideIt) {
+  Frames(1);
+  Shader shader("Plain", "vec4 Shade() { return vColor; }", false);
+  ASSERT_TRUE(shader.Use());
+  GLint program = 0, stages = -1;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &stages);
+  EXPECT_EQ(stages, 0) << "an attached stage's compiled form would be held as long as the program";
 }
 
 TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
