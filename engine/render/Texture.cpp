@@ -75,7 +75,6 @@ void Texture::Upload() {
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
   Bind();
-  Changed();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum layout = m_format == Format::Coverage ? GL_RED : GL_RGBA;
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels.data());

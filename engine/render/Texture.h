@@ -27,6 +27,8 @@ class Texture {
   [[nodiscard]] Vec2 Size() const { return {m_width, m_height}; }
   /// Binds it to the active unit and gives its GL name.
   unsigned Bind();
+  /// Into pixels that nothing has been drawn from since they were given: a new glyph's slot, or the texture's own
+  /// pixels as it goes to the GPU again. What was drawn from it stays true, so its version stays.
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
   /// Counts a change of its pixels made by drawing into it.
   void Changed() { ++m_version; }

@@ -157,6 +157,38 @@ TEST_F(Drawing, WhatLiesUnderADimIsOnePictureUntilItChanges) {
   EXPECT_GT(Seen(-100, -200).r, under.r) << "brighter without the dim";
 }
 
+TEST_F(Drawing, ThePictureUnderADimStaysTrueAsItsAtlasesComeBackAndItsGlyphPageFills) {
+  const Backing& backing = Renderer::Inst().GetBacking();
+  Node& stage = Stage(R"(<Image name="sky" sprite="Kit/Backdrop" size="300"/><Text name="t" text="I" pos="0,200"/>
+                         <Image name="dim" sprite="Kit/White" color="#00000080" anchor="fill" bakes="true"/>
+                         <Text name="over" text="A" pos="0,-300"/><Image name="window" style="blue" active="false"/>)");
+  for (int frame = 0; frame < 5 && !backing.Stood(); ++frame) Frames(1);
+  const int drawn = backing.Drawn();
+  const Picture before = Capture();
+
+  // Letters never drawn before go into the page that the covered text was drawn from.
+  const std::weak_ptr<Texture> page = Fonts::Inst().Raster(Typeface::Bold, 'I', 40, 0).texture;
+  stage.At<Text>("over").SetText("XQZW");
+  Frames(1);
+  EXPECT_EQ(Fonts::Inst().Raster(Typeface::Bold, 'W', 40, 0).texture, page.lock()) << "the same page";
+  EXPECT_TRUE(backing.Stood());
+
+  // The backdrop's atlas goes while only the picture shows it, and comes back for the window over the dim.
+  const std::shared_ptr<Texture> backdrop = Resources::LoadSprite("Kit/Backdrop")->texture;
+  Wait(Application::Inst().driver.atlasIdleSeconds + 1);
+  Frames(1);
+  ASSERT_FALSE(backdrop->Resident());
+  stage.At<Text>("over").SetText("A");
+  stage.At("window").SetActive(true);
+  stage.At<Image>("window").SetSprite(Resources::LoadSprite("Kit/Backdrop"));
+  Frames(2);
+  EXPECT_TRUE(backdrop->Resident());
+  EXPECT_TRUE(backing.Stood());
+  EXPECT_EQ(backing.Drawn(), drawn);
+  stage.At("window").SetActive(false);
+  EXPECT_TRUE(Capture().rgba == before.rgba);
+}
+
 TEST_F(Drawing, ThePictureUnderADimIsLetGoWithTheDim) {
   const Backing& backing = Renderer::Inst().GetBacking();
   Node& stage = Stage(R"(<Image name="tile" style="red"/>
