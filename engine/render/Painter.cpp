@@ -111,7 +111,7 @@ void Painter::Clear() {
     batch.vertices.clear();
     batch.areas.clear();
   }
-  m_used = m_sealed = 0;
+  m_used = m_sealed = m_lowestSealed = 0;
 }
 
 }  // namespace engine

@@ -79,9 +79,14 @@ class Painter {
   /// Ends a graphic.
   void Flush();
   /// What is drawn from now on joins no batch made so far, so that those stay as they are.
-  void Seal() { m_sealed = m_used; }
-  /// The batches that were made before the last `Seal`: none if an opaque graphic has hidden them since.
-  [[nodiscard]] std::size_t Sealed() const { return m_sealed; }
+  void Seal() {
+    m_sealed = m_used;
+    if (m_lowestSealed == 0) m_lowestSealed = m_used;
+  }
+  /// The batches that were made before the first `Seal` that had any before it: none if an opaque graphic has hidden
+  /// them since. What lies between one seal and the next is not counted, so that a window over a window leaves the
+  /// lower window's batches to be drawn as they are.
+  [[nodiscard]] std::size_t Sealed() const { return m_lowestSealed; }
 
   [[nodiscard]] std::span<const Batch> Batches() const { return std::span(m_batches).first(m_used); }
   /// Forgets the batches and keeps their memory.
@@ -94,7 +99,7 @@ class Painter {
   Batch& NewBatch();
 
   std::vector<Batch> m_batches;
-  std::size_t m_used = 0, m_sealed = 0;
+  std::size_t m_used = 0, m_sealed = 0, m_lowestSealed = 0;
   DrawState m_state;
   std::vector<Vertex> m_pending;
   Rect m_pendingUV;

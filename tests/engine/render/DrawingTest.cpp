@@ -157,6 +157,44 @@ TEST_F(Drawing, WhatLiesUnderADimIsOnePictureUntilItChanges) {
   EXPECT_GT(Seen(-100, -200).r, under.r) << "brighter without the dim";
 }
 
+TEST_F(Drawing, AWindowOverAWindowIsDrawnOverThePictureOfWhatLiesUnderTheLowestDim) {
+  const Backing& backing = Renderer::Inst().GetBacking();
+  const auto stage = [&](bool bakes) {
+    return &Stage(fmt::format(R"(<Image name="tile" style="red" pos="-100,0"/>
+        <Image name="dim" sprite="Kit/White" color="#00000080" anchor="fill" bakes="{0}"/>
+        <Image name="lower" style="blue" pos="100,0"/>
+        <Image name="dim2" sprite="Kit/White" color="#00000080" anchor="fill" bakes="{0}"/>
+        <Image name="upper" style="red" pos="0,-300"/>)",
+                              bakes));
+  };
+  const auto standing = [&] {
+    for (int frame = 0; frame < 5 && !backing.Stood(); ++frame) Frames(1);
+    EXPECT_TRUE(backing.Stood());
+    return backing.Drawn();
+  };
+  Node* node = stage(true);
+  const int drawn = standing();
+  // The lower window moves, and blinks: the board under it stays one picture, the same one.
+  for (const Vec2 place : {Vec2(100, -100), Vec2(100, 100), Vec2(100, -100)}) {
+    node->At("lower").SetAnchoredPosition(place);
+    EXPECT_THAT(Seen(100, static_cast<int>(place.y)), LooksLike(0x000080)) << place.y;
+    EXPECT_TRUE(backing.Stood());
+  }
+  node->At("lower").SetActive(false);
+  EXPECT_THAT(Seen(100, -100), LooksLike(0));
+  node->At("lower").SetActive(true);
+  const Picture fromThePicture = Capture();
+  EXPECT_TRUE(backing.Stood());
+  EXPECT_EQ(backing.Drawn(), drawn);
+
+  // To the bit what the scene draws with no picture at all.
+  node = stage(false);
+  node->At("lower").SetAnchoredPosition({100, -100});
+  const Picture direct = Capture();
+  EXPECT_FALSE(backing.Covers());
+  EXPECT_TRUE(direct.rgba == fromThePicture.rgba);
+}
+
 TEST_F(Drawing, ThePictureUnderADimStaysTrueAsItsAtlasesComeBackAndItsGlyphPageFills) {
   const Backing& backing = Renderer::Inst().GetBacking();
   Node& stage = Stage(R"(<Image name="sky" sprite="Kit/Backdrop" size="300"/><Text name="t" text="I" pos="0,200"/>
