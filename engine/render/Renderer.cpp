@@ -80,6 +80,11 @@ Renderer::~Renderer() {
 
 Renderer& Renderer::Inst() { return Single<Renderer>(); }
 
+bool Renderer::UnderADim() {
+  const Renderer* renderer = FindSingle<Renderer>();
+  return renderer && renderer->m_backing.Covers();
+}
+
 void Renderer::DrawScene() {
   // The very first frame is on screen as early as it can be.
   if (m_drawCalls > 0) Single<WarmUp>().Step();

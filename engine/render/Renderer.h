@@ -39,6 +39,9 @@ class Renderer {
   [[nodiscard]] int DrawCalls() const { return m_drawCalls; }
   /// The picture of what lies under a dim or a frame.
   [[nodiscard]] const Backing& GetBacking() const { return m_backing; }
+  /// Whether a window's dim covered the scene in the last frame drawn; false before any. What waits while it does
+  /// keeps the picture under the dim standing.
+  [[nodiscard]] static bool UnderADim();
   /// Waits until the GPU has finished.
   void Finish() const;
   [[nodiscard]] Picture ReadScreen() const;
