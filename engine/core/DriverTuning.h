@@ -28,6 +28,10 @@ struct DriverTuning {
   bool finishAfterDelete = true;
   /// No atlas side is a power of two short of the largest.
   bool atlasSidesOffPowersOfTwo = true;
+  /// A frame's backdrop, an opaque picture that hides the whole window, is handed to the driver before what lies over
+  /// it is sent, so that a driver that draws on threads of its own draws it meanwhile. One that draws in tiles of its
+  /// own would rather have the frame whole.
+  bool flushAfterBackdrop = true;
 
   /// The desktop's software driver: what every program of this build runs on.
   [[nodiscard]] static constexpr DriverTuning SoftwareGl() { return {}; }

@@ -55,6 +55,14 @@ bool HidesWholeWindow(std::span<const Batch> batches) {
   return Rect{covered.min - .25f, covered.max + .25f}.Intersection(window) == window;
 }
 
+/// An opaque picture that hides the whole window, and the fills that follow it: how many batches those are. The fills
+/// go with it, since a driver drops what they cover of it only if it has both at once.
+std::size_t BackdropOf(std::span<const Batch> batches) {
+  if (!HidesWholeWindow(batches)) return 0;
+  const auto fills = std::ranges::find_if(batches.subspan(1), [](const Batch& batch) { return !batch.state.fill; });
+  return static_cast<std::size_t>(fills - batches.begin());
+}
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -79,6 +87,11 @@ Renderer::~Renderer() {
 }
 
 Renderer& Renderer::Inst() { return Single<Renderer>(); }
+
+bool Renderer::UnderADim() {
+  const Renderer* renderer = FindSingle<Renderer>();
+  return renderer && renderer->m_backing.Covers();
+}
 
 void Renderer::DrawScene() {
   // The very first frame is on screen as early as it can be.
@@ -116,17 +129,19 @@ void Renderer::DrawScene() {
   Resources::EvictIdleAtlases();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!HidesWholeWindow(batches)) {
+  const std::size_t backdrop = BackdropOf(batches);
+  if (backdrop == 0) {
     glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  Submit(batches, Screen::Inst().Viewport());
+  m_sentAhead = Application::Inst().driver.flushAfterBackdrop && backdrop < batches.size() ? backdrop : 0;
+  Submit(batches, Screen::Inst().Viewport(), m_sentAhead);
   m_drawCalls = static_cast<int>(std::ranges::count_if(batches, [](const Batch& batch) { return !batch.state.fill; }));
   m_painter.Clear();
   DropIdlePrograms();
 }
 
-void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
+void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport, std::size_t early) {
   m_vertices.clear();
   for (const Batch& batch : batches) m_vertices.insert(m_vertices.end(), batch.vertices.begin(), batch.vertices.end());
   glBindVertexArray(m_vertexArray);
@@ -138,6 +153,7 @@ void Renderer::Submit(std::span<const Batch> batches, const Rect& viewport) {
   glEnable(GL_SCISSOR_TEST);
   GLint next = 0;
   for (const Batch& batch : batches) {
+    if (early > 0 && &batch == &batches[early]) glFlush();
     const DrawState& state = batch.state;
     if (state.fill) {
       Clear(batch, viewport);

@@ -24,8 +24,9 @@ class Renderer {
   static Renderer& Inst();
 
   void DrawScene();
-  /// Draws into the bound framebuffer, within `viewport`.
-  void Submit(std::span<const Batch> batches, const Rect& viewport);
+  /// Draws into the bound framebuffer, within `viewport`. The first `early` batches are handed to the driver before
+  /// the rest is sent (`glFlush`), so that a driver that draws on threads of its own starts on them meanwhile.
+  void Submit(std::span<const Batch> batches, const Rect& viewport, std::size_t early = 0);
 
   /// Lets the program of a material that was drawn only to have it compiled go at the end of this frame. The driver
   /// links it again from its own cache when the material is next drawn.
@@ -37,8 +38,13 @@ class Renderer {
 
   /// Of the last scene drawn.
   [[nodiscard]] int DrawCalls() const { return m_drawCalls; }
+  /// How many of the last scene's batches, its backdrop, were handed to the driver before the rest was sent.
+  [[nodiscard]] std::size_t SentAhead() const { return m_sentAhead; }
   /// The picture of what lies under a dim or a frame.
   [[nodiscard]] const Backing& GetBacking() const { return m_backing; }
+  /// Whether a window's dim covered the scene in the last frame drawn; false before any. What waits while it does
+  /// keeps the picture under the dim standing.
+  [[nodiscard]] static bool UnderADim();
   /// Waits until the GPU has finished.
   void Finish() const;
   [[nodiscard]] Picture ReadScreen() const;
@@ -68,6 +74,7 @@ class Renderer {
   Painter m_painter;
   Backing m_backing;
   unsigned m_vertexArray = 0, m_buffer = 0;
+  std::size_t m_sentAhead = 0;
   int m_drawCalls = 0;
   bool m_keepPrograms = false;
 };

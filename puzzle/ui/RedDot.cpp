@@ -1,6 +1,5 @@
 #include "puzzle/ui/RedDot.h"
 
-#include "engine/core/Singles.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Renderer.h"
 #include "puzzle/sdkbridge/SDKMgr.h"
@@ -18,8 +17,7 @@ void RedDot::OnStart() {
 
 void RedDot::Update() {
   // The bar lies under every window, so any dim covers it. Beating again, it starts from its rest.
-  const engine::Renderer* renderer = engine::FindSingle<engine::Renderer>();
-  const bool covered = renderer && renderer->GetBacking().Covers();
+  const bool covered = engine::Renderer::UnderADim();
   auto& beat = GetNode().Require<engine::Animator>();
   if (beat.IsEnabled() == covered) beat.SetEnabled(!covered);
 }

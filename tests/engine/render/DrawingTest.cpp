@@ -280,6 +280,30 @@ TEST_F(Drawing, AFramesFlatMiddleIsAClearThatLooksTheSameToABitAtEveryShape) {
   EXPECT_EQ(batches[1].vertices.size(), 8U * 6) << "the eight borders";
 }
 
+TEST_F(Drawing, ABackdropHandedOverBeforeTheRestLooksTheSameToABit) {
+  const auto show = [&](bool ahead) {
+    application.driver.flushAfterBackdrop = ahead;
+    Restart();
+    Stage(R"(<Image name="sky" sprite="Kit/Backdrop" anchor="fill"/>
+             <Image name="frame" sprite="Image/Board/Frame2" fillsMiddle="true" size="531.3,577.7" pos="0.37,-0.61"/>
+             <Image name="tile" style="red" pos="20.3,-40.6"/><Text name="t" text="Go" fontSize="60" outline="4"/>)");
+    const int calls = Frames(1).drawCalls;
+    const std::size_t sentAhead = Renderer::Inst().SentAhead();
+    return std::tuple(Capture().rgba, calls, sentAhead);
+  };
+  const auto [whole, wholeCalls, wholeAhead] = show(false);
+  const auto [split, splitCalls, splitAhead] = show(true);
+  EXPECT_TRUE(split == whole);
+  EXPECT_EQ(splitCalls, wholeCalls);
+  EXPECT_EQ(wholeAhead, 0U);
+  EXPECT_EQ(splitAhead, 2U) << "the sky and the frame's middle, which hides some of it";
+
+  // With nothing over it, the whole frame is the backdrop.
+  Stage(R"(<Image name="sky" sprite="Kit/Backdrop" anchor="fill"/>)");
+  Frames(1);
+  EXPECT_EQ(Renderer::Inst().SentAhead(), 0U);
+}
+
 TEST_F(Drawing, ARenderTargetIsDrawnIntoReadBackAndShownUpright) {
   RenderTarget target(64, 64);
   Material brush;

@@ -84,21 +84,22 @@ TEST_F(Hud, OnlyHarmlessSDKViewsLetTimeRun) {
 }
 
 TEST_F(Hud, UnderAWindowNothingMovesSoTheCoveredBoardStandsAsOnePicture) {
-  // The bar's red dot beats every 1.6 s and the hint hand points; neither may make the board under a window be
-  // drawn again, once the hint has come up.
+  // The bar's red dot beats every 1.6 s, and after 5 s without a tap the hint hand comes up; neither may make the
+  // board under a window be drawn again.
   Offer(R"("NoviceWithdraw": true, "SignIn": true)");
   Play(1);
   ASSERT_TRUE(WaitUntil([&] { return Sees("NWDStartView/mClainBtn"); }));
-  Wait(5);
-  ASSERT_TRUE(Sees("m_7Days/m_RedDot") && Sees("m_Prompt/HandObj/Glove"));
+  Wait(1);
+  ASSERT_TRUE(Sees("m_7Days/m_RedDot"));
   const Backing& backing = Renderer::Inst().GetBacking();
   for (int frame = 0; frame < 10 && !backing.Stood(); ++frame) Frames(1);
   const int drawn = backing.Drawn();
-  for (int frame = 0; frame < 4 * 60; ++frame) {
+  for (int frame = 0; frame < 6 * 60; ++frame) {
     Frames(1);
     ASSERT_TRUE(backing.Stood()) << "frame " << frame;
   }
   EXPECT_EQ(backing.Drawn(), drawn);
+  EXPECT_FALSE(Sees("m_Prompt/HandObj")) << "the hand waits for the window to go";
 
   // Where no window covers it, at home and in play, the dot beats.
   Offer(R"("SignIn": true)");
@@ -115,6 +116,8 @@ TEST_F(Hud, UnderAWindowNothingMovesSoTheCoveredBoardStandsAsOnePicture) {
   EXPECT_LT(largestBeat(), 1.1f) << "under the settings";
   Press("m_Close");
   EXPECT_GT(largestBeat(), 1.1f);
+  for (int frame = 0; frame < 3 * 60; ++frame) Frames(1);
+  EXPECT_TRUE(Sees("m_Prompt/HandObj/Glove")) << "in play, the hand comes up once the settings have gone";
   ASSERT_TRUE(WaitUntil([this] { return Sees("ReviveView/m_ByTime"); }, 300));
   ASSERT_TRUE(WaitUntil([this] { return Sees("HomeView"); }, 30)) << "given up";
   EXPECT_GT(largestBeat(), 1.1f) << "at home";
