@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view kUserItem = "GameInviteView/Prefab/userItem";
 constexpr float kBarWidth = 322, kBarSeconds = .5f;
+/// Rows made in one frame, as many as the page shows at once: a long list comes in over a few frames.
+constexpr std::size_t kRowsAFrame = 8;
 
 float Reward() {
   const WithdrawOptions& options = LoginUserInfo::smallRepeatWithdrawDatas();
@@ -76,12 +78,23 @@ void GameInviteView::Layout(InvitationData record, const ViewDelegarePtr& host) 
 }
 
 void GameInviteView::ListFriends() {
-  // Ranked and cut short as the reply was read.
   tipsObj->SetActive(data.invited.empty());
+  m_listing.Stop();
   parent->DestroyChildren();
-  for (int i = 0; const InvitationItem& invited :
-                  GameUtils::FirstShown(data.invited, InviteRules::kMostShown, "invited friends")) {
-    Ref<Node>(Resources::Instantiate(kUserItem, parent))->Require<InviteUserItem>().Init(i++ % 2, invited);
+  m_listing = StartRoutine(MakeRows());
+}
+
+Routine GameInviteView::MakeRows() {
+  // Ranked and cut short as the reply was read.
+  const auto shown = GameUtils::FirstShown(data.invited, InviteRules::kMostShown, "invited friends");
+  for (std::size_t made = 0; made < shown.size(); ++made) {
+    if (made > 0 && made % kRowsAFrame == 0) {
+      engine::Layout::Rebuild(*parent);
+      co_await NextFrame();
+    }
+    Ref<Node>(Resources::Instantiate(kUserItem, parent))
+        ->Require<InviteUserItem>()
+        .Init(static_cast<int>(made % 2), shown[made]);
   }
   engine::Layout::Rebuild(*parent);
 }
