@@ -5,11 +5,11 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "sdk/activities/invite/GameInviteController.h"
 #include "sdk/activities/invite/InviteRules.h"
 #include "sdk/activities/invite/InviteUserItem.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
+#include "sdk/framework/view/ScrollRows.h"
 #include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::string_view kUserItem = "GameInviteView/Prefab/userItem";
 constexpr float kBarWidth = 322, kBarSeconds = .5f;
-/// Rows made in one frame, as many as the page shows at once: a long list comes in over a few frames.
-constexpr std::size_t kRowsAFrame = 8;
 
 float Reward() {
   const WithdrawOptions& options = LoginUserInfo::smallRepeatWithdrawDatas();
@@ -87,16 +85,14 @@ void GameInviteView::ListFriends() {
 Routine GameInviteView::MakeRows() {
   // Ranked and cut short as the reply was read.
   const auto shown = GameUtils::FirstShown(data.invited, InviteRules::kMostShown, "invited friends");
-  for (std::size_t made = 0; made < shown.size(); ++made) {
-    if (made > 0 && made % kRowsAFrame == 0) {
-      engine::Layout::Rebuild(*parent);
-      co_await NextFrame();
-    }
-    Ref<Node>(Resources::Instantiate(kUserItem, parent))
-        ->Require<InviteUserItem>()
-        .Init(static_cast<int>(made % 2), shown[made]);
-  }
-  engine::Layout::Rebuild(*parent);
+  return MakeRowsOverFrames(
+      shown.size(),
+      [this, shown](std::size_t made) {
+        Ref<Node>(Resources::Instantiate(kUserItem, parent))
+            ->Require<InviteUserItem>()
+            .Init(static_cast<int>(made % 2), shown[made]);
+      },
+      parent);
 }
 
 void GameInviteView::ShowProgress() {
