@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr std::string_view kPictureSuffix = ".png";
 constexpr int kHttpOk = 200;
+/// Only a hostile test's replies are this long; building one leaves tens of megabytes of freed blocks.
+constexpr std::size_t kLargeReplyBytes = 1 << 20;
 
 std::optional<std::string> ReadFile(const std::string& path) {
   const std::ifstream file(path, std::ios::binary);
@@ -223,6 +226,8 @@ class Sandbox::Impl {
     HttpReply reply{HttpStatus(exchange.code), Encipher(exchange.reply)};
     if (m_options.served) m_options.served(exchange, reply.status);
     Record(std::move(exchange));
+    // In the app's own process the game would otherwise hand back what building a huge reply left, in a frame.
+    if (reply.body.size() > kLargeReplyBytes) malloc_trim(0);
     return reply;
   }
 

@@ -59,6 +59,15 @@ Coverage Grow(Coverage ink, float radius, int reach) {
   for (int i = 0; i < side * side; ++i) {
     disc.push_back(static_cast<int>((radius - Length(Vec2(i % side - reach, i / side - reach))) * 255));
   }
+  // Of each row, the part that can raise a pixel at all: a stamp of -255 or less adds nothing to any ink.
+  std::vector<std::pair<int, int>> spans;
+  for (int row = 0; row < side; ++row) {
+    const auto begin = disc.begin() + row * side, end = begin + side;
+    const auto first = std::find_if(begin, end, [](int stamp) { return stamp > -255; });
+    const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
+                                   [](int stamp) { return stamp > -255; });
+    spans.emplace_back(static_cast<int>(first - begin), static_cast<int>(last.base() - begin));
+  }
 
   Coverage grown = ink;
   for (int y = reach; y < ink.height - reach; ++y) {
@@ -68,7 +77,10 @@ Coverage Grow(Coverage ink, float radius, int reach) {
       if (value == 0 || around == 255) continue;
       for (int row = 0; row < side; ++row) {
         std::uint8_t* out = &grown.At(x - reach, y - reach + row);
-        for (int i = 0; i < side; ++i) out[i] = std::clamp<int>(disc[row * side + i] + value, out[i], 255);
+        const int* stamp = &disc[static_cast<std::size_t>(row) * side];
+        for (int i = spans[row].first; i < spans[row].second; ++i) {
+          out[i] = static_cast<std::uint8_t>(std::max<int>(out[i], std::min(stamp[i] + value, 255)));
+        }
       }
     }
   }

@@ -45,6 +45,21 @@ Node& PlaceOnBoard(Node& node, Vec2 position, float scale) {
 
 }  // namespace
 
+// The deal makes each cell's tile and backdrop from their templates, which on the largest board takes most of a frame.
+bool BlockMgr::BuildAhead(int tiles) {
+  PoolSys& pools = PoolSys::Ins();
+  pools.CreatPool<BlockPool>(PoolConfig::Block);
+  pools.CreatPool<BlockBgPool>(PoolConfig::BlockBG);
+  const auto tilePool = pools.GetPool<BlockPool>(PoolConfig::Block);
+  const auto backdropPool = pools.GetPool<BlockBgPool>(PoolConfig::BlockBG);
+  const int difficulty = GameDataMgr::Ins().GetGameData().difficulty;
+  const int cells = GameConfig::Row.at(difficulty) * GameConfig::Col.at(difficulty);
+  const int more = std::min(tiles, cells - tilePool->Waiting());
+  tilePool->Prefill("item", more);
+  backdropPool->Prefill("BGitem", std::min(tiles, cells - backdropPool->Waiting()));
+  return more <= 0;
+}
+
 void BlockMgr::InitBlock(const GameData& gameData) {
   m_GameOver = false;
   m_GameData = gameData;

@@ -17,6 +17,9 @@ namespace HXGame {
 /// run on the framework's root object, and end with the board that started them.
 class BlockMgr : public engine::Object {
  public:
+  /// Makes up to `tiles` more of the cells that the saved level's deal will take, ahead of it; true once all are made.
+  /// For `GameMgr::Maker`.
+  static bool BuildAhead(int tiles);
   /// Prepares an empty board for the level.
   void InitBlock(const GameData& gameData);
   /// Lays it out and deals.

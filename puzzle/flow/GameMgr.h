@@ -14,10 +14,14 @@ class GameMgr : public ZTBASE::GameSys {
   struct Maker {
     [[nodiscard]] static Maker& Inst() { return engine::Single<Maker>(); }
     GameMgr& (*make)() = nullptr;
+    bool (*buildAhead)(int tiles) = nullptr;
   };
 
   /// The level flow, made on the first call.
   static GameMgr& Create() { return Maker::Inst().make(); }
+  /// Makes up to `tiles` more of the saved level's cells ahead of its deal, which would make them all in one frame;
+  /// true once all are made. For the loading screen.
+  static bool BuildAhead(int tiles) { return !Maker::Inst().buildAhead || Maker::Inst().buildAhead(tiles); }
 
   /// Deals the saved level. The caller shows the HUD and starts its level.
   virtual void StartGame() = 0;

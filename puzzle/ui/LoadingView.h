@@ -16,9 +16,10 @@ class LoadingView : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override { StartRoutine(Progress()); }
+  void OnStart() override;
 
   engine::Routine Progress();
+  engine::Routine BuildBoardAhead();
   void StartPlay();
 
   engine::Ref<engine::Image> m_Progress;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "puzzle/board/BlockMgr.h"
 #include "puzzle/flow/ExcelSys.h"
 #include "puzzle/flow/GameDataMgr.h"
 #include "puzzle/flow/GameDataSys.h"
@@ -23,7 +24,7 @@ using namespace ZTBASE;
 
 void Game::_Init() {
   Ins() = this;
-  GameMgr::Maker::Inst().make = &LevelFlow::Make;
+  GameMgr::Maker::Inst() = {.make = &LevelFlow::Make, .buildAhead = &BlockMgr::BuildAhead};
   SysManager::InitSys();
   SysManager::LoadSys<AudioSys>(SysEnum::AudioSys);
   SysManager::LoadSys<EventSys>(SysEnum::EventSys);

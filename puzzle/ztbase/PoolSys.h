@@ -23,6 +23,11 @@ class IPool {
   /// The object that has waited longest, or else a new one from the template "Prefabs/<name>". Throws without either.
   [[nodiscard]] engine::Node& GetObj(const std::string& name);
   void RecycleObj(engine::Node& obj);
+  /// Makes `count` more from the template ahead of their use. They wait inactive at the top of the scene, and are
+  /// created, as a new one would be, when `GetObj` hands them out.
+  void Prefill(const std::string& name, int count);
+  /// How many wait, of those not destroyed meanwhile.
+  [[nodiscard]] int Waiting() const;
 
  private:
   std::deque<engine::Ref<engine::Node>> m_Pools;

@@ -8,11 +8,11 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "sdk/activities/fragment/WinBigPrizesView.h"
 #include "sdk/activities/shared/ServerPicture.h"
 #include "sdk/framework/view/Assets.h"
+#include "sdk/framework/view/ScrollRows.h"
 
 namespace Quobin::SDK {
 
@@ -23,8 +23,6 @@ namespace {
 constexpr float kFillSeconds = .5f;
 /// More rows than a player would scroll through, each with a picture to fetch.
 constexpr std::size_t kMostPrizes = 50;
-/// Rows made in one frame, as many as an honest page has: a long list comes in over a few frames.
-constexpr std::size_t kRowsAFrame = 8;
 
 float Progress(const MyPrizeItemData& prize) {
   if (prize.maxcount <= 0) return 0;
@@ -69,16 +67,14 @@ void MyPrizeItemView::RefreshView() {
 
 Routine MyPrizeItemView::MakeRows() {
   const auto prizes = GameUtils::FirstShown(m_MyPrizeData.myPrizeItemDatas, kMostPrizes, "prizes");
-  for (std::size_t made = 0; made < prizes.size(); ++made) {
-    if (made > 0 && made % kRowsAFrame == 0) {
-      Layout::Rebuild(GetNode());
-      co_await NextFrame();
-    }
-    const Ref<MyPrizeItem> row = Assets::LoadView<MyPrizeItem>(m_Item, m_content);
-    row->_RefreshData(prizes[made]);
-    m_Items.push_back(row);
-  }
-  Layout::Rebuild(GetNode());
+  return MakeRowsOverFrames(
+      prizes.size(),
+      [this, prizes](std::size_t made) {
+        const Ref<MyPrizeItem> row = Assets::LoadView<MyPrizeItem>(m_Item, m_content);
+        row->_RefreshData(prizes[made]);
+        m_Items.push_back(row);
+      },
+      GetNode());
 }
 
 void GetPrizeItemView::Bind(Fields& fields) { ENGINE_BIND(fields, m_Text, m_Image, m_Ok); }

@@ -5,11 +5,11 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "sdk/activities/invite/GameInviteController.h"
 #include "sdk/activities/invite/InviteRules.h"
 #include "sdk/activities/invite/InviteUserItem.h"
 #include "sdk/core/ads/QBBannerWrapper.h"
+#include "sdk/framework/view/ScrollRows.h"
 #include "sdk/withdraw/QBWithdrawController.h"
 
 namespace Quobin::SDK {
@@ -76,14 +76,23 @@ void GameInviteView::Layout(InvitationData record, const ViewDelegarePtr& host) 
 }
 
 void GameInviteView::ListFriends() {
-  // Ranked and cut short as the reply was read.
   tipsObj->SetActive(data.invited.empty());
+  m_listing.Stop();
   parent->DestroyChildren();
-  for (int i = 0; const InvitationItem& invited :
-                  GameUtils::FirstShown(data.invited, InviteRules::kMostShown, "invited friends")) {
-    Ref<Node>(Resources::Instantiate(kUserItem, parent))->Require<InviteUserItem>().Init(i++ % 2, invited);
-  }
-  engine::Layout::Rebuild(*parent);
+  m_listing = StartRoutine(MakeRows());
+}
+
+Routine GameInviteView::MakeRows() {
+  // Ranked and cut short as the reply was read.
+  const auto shown = GameUtils::FirstShown(data.invited, InviteRules::kMostShown, "invited friends");
+  return MakeRowsOverFrames(
+      shown.size(),
+      [this, shown](std::size_t made) {
+        Ref<Node>(Resources::Instantiate(kUserItem, parent))
+            ->Require<InviteUserItem>()
+            .Init(static_cast<int>(made % 2), shown[made]);
+      },
+      parent);
 }
 
 void GameInviteView::ShowProgress() {

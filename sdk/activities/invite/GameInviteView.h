@@ -15,6 +15,7 @@ class GameInviteView : public BaseView {
 
   void OnCreate() override;
   void ListFriends();
+  engine::Routine MakeRows();
   void ShowProgress();
   void OnInviteClicked();
   void OnQiafanClicked();
@@ -28,6 +29,7 @@ class GameInviteView : public BaseView {
 
   ViewDelegarePtr viewDelegare;
   InvitationData data;
+  engine::RoutineHandle m_listing;
 };
 
 }  // namespace Quobin::SDK

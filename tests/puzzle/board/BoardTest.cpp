@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scene.h"
 #include "puzzle/board/BlockMgr.h"
 #include "puzzle/board/BoardSpace.h"
 #include "puzzle/flow/GameDataMgr.h"
@@ -81,6 +83,28 @@ TEST_F(Board, NoTileLiesUnderTheHudOnAnyScreen) {
         ASSERT_GE(tile.Size().x, 72 * unit);
       }
     }
+  }
+}
+
+// The deal of the largest board would make all its cells from their templates in one frame.
+TEST_F(Board, TheLoadingScreenMakesTheCellsThatTheFirstDealTakes) {
+  for (const int level : {1, kLargeLevel}) {
+    Quit();
+    WriteSave(application, SaveAtLevel(level));
+    Launch();
+    Wait(1);
+    ASSERT_THAT(ActiveViews(), testing::Not(testing::Contains("MainView")));
+    std::set<const Node*> waiting;
+    int backdrops = 0;
+    for (const Node* node : Scene::Inst().Root().Children()) {
+      if (node->Name() == "item") waiting.insert(node);
+      backdrops += node->Name() == "BGitem";
+    }
+    AwaitBoard();
+    const BlockBoard& cells = Flow().Board()->Blocks();
+    EXPECT_EQ(waiting.size(), cells.Cells().size()) << level;
+    EXPECT_EQ(backdrops, std::ssize(cells.Cells())) << level;
+    EXPECT_TRUE(std::ranges::all_of(cells, [&](const Block* cell) { return waiting.contains(&cell->GetNode()); }));
   }
 }
 

@@ -96,7 +96,12 @@ TEST_F(InviteTest, FriendsWhoHaveDoneLeastComeFirstAndASecondShowReplacesThem) {
   std::string many;
   for (int i = 0; i < 300; ++i) many += fmt::format(R"({{"uid": "busy{}", "done": 1}},)", i);
   Answer("/game/invitation", R"({"targets": 5, "invited": [)" + many + R"({"uid": "idle"}]})");
-  OpenPage();
+  Press("GameInviteView/closeBtn");
+  QBSDK::InviteTask::Show(host);
+  // Its rows come in over a few frames, the first of them at once.
+  ASSERT_TRUE(WaitUntil([&] { return Sees(kPage); }));
+  EXPECT_EQ(Get("Viewport/Content").ChildCount(), 8);
+  Wait(.7);
   EXPECT_EQ(TextOf("userItem[0]"), "idle");
   EXPECT_TRUE(Sees("userItem[199]"));
   EXPECT_FALSE(Sees("userItem[200]"));
