@@ -93,6 +93,8 @@ void MeasureTheTour(benchmark::State& state, const sandbox::ReplyHook& hook,
     if (hook) app.GetSandbox()->SetReplyHook(hook);
     if (pictures) app.GetSandbox()->SetPictureHook(pictures);
     Single<FrameProbe>().around = measure;
+    // As the game's own frame loop has it.
+    Renderer::Inst().HoldFramesPast(Application::Inst().driver.uploadsWithinMs);
     framesSinceStop = 0;
     malloc_trim(0);
   };

@@ -26,6 +26,9 @@ struct DriverTuning {
   bool oneHeap = true;
   /// A deleted texture is waited for, so that the driver lets go of its memory at once.
   bool finishAfterDelete = true;
+  /// A frame that has spent this much of the main thread's time uploads no more new textures and is held
+  /// (`Renderer::HoldFramesPast`); what is left of a frame after it is a millisecond or two.
+  double uploadsWithinMs = 11;
   /// No atlas side is a power of two short of the largest.
   bool atlasSidesOffPowersOfTwo = true;
   /// A frame's backdrop, an opaque picture that hides the whole window, is handed to the driver before what lies over

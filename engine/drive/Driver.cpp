@@ -209,7 +209,10 @@ std::vector<Driver::NodeInfo> Driver::Tree(std::string_view target) const {
 Vec2 Driver::PixelOf(const Node& node) { return Flip(node.ScreenRect().Center()); }
 
 Picture Driver::Capture() {
-  Runtime::Inst().Draw();
+  // A picture is of a whole frame, even one that the renderer holds for its uploads.
+  do {
+    Runtime::Inst().Draw();
+  } while (!Renderer::Inst().Drew());
   return Renderer::Inst().ReadScreen();
 }
 

@@ -31,6 +31,8 @@ constexpr std::string_view kPlainShader = "vec4 Shade() { return texture(_MainTe
 constexpr std::string_view kUntintedShader = "vec4 Shade() { return texture(_MainTex, vUV); }";
 constexpr std::array<std::uint8_t, 4> kUntinted{255, 255, 255, 255};
 constexpr Color kLetterbox = Color::Rgb(0x1d2b3a);
+/// At most this many frames in a row are held for uploads; the next uploads all that is left.
+constexpr int kMostFramesHeld = 2;
 
 void CallWithPixels(void (*call)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   const glm::ivec2 low(glm::round(rect.min)), high(glm::round(rect.max));
@@ -127,6 +129,13 @@ void Renderer::DrawScene() {
     }
   }
   Resources::EvictIdleAtlases();
+  m_drew = UploadInTime(batches);
+  if (!m_drew) {
+    ++m_held;
+    m_painter.Clear();
+    return;
+  }
+  m_held = 0;
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const std::size_t backdrop = BackdropOf(batches);
@@ -189,6 +198,35 @@ void Renderer::Clear(const Batch& batch, const Rect& viewport) {
   const Color color = *batch.state.fill;
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool Renderer::UploadInTime(std::span<const Batch> batches) {
+  if (!m_frameBudgetMs) return true;
+  const bool finishes = m_held >= kMostFramesHeld;
+  bool uploaded = false, waits = false;
+  const auto upload = [&](Texture& texture) {
+    if (texture.Resident()) return;
+    const auto bytes = static_cast<double>(texture.Bytes());
+    const double began = Clock::Inst().FrameWorkMs();
+    // A held frame moves on by one texture at least, however large.
+    if (!finishes && !(m_held > 0 && !uploaded) && began + bytes * m_uploadMsPerByte > *m_frameBudgetMs) {
+      waits = true;
+      return;
+    }
+    texture.Bind();
+    uploaded = true;
+    // Most of it is the driver's first touch of the texture's memory, which is about the same for every byte.
+    if (bytes >= 1 << 16) m_uploadMsPerByte = (Clock::Inst().FrameWorkMs() - began) / bytes;
+  };
+  for (const Batch& batch : batches) {
+    if (batch.state.fill) continue;
+    upload(*batch.state.texture);
+    if (!batch.state.material) continue;
+    for (const auto& [name, sprite] : batch.state.material->textures) {
+      if (sprite) upload(*sprite->texture);
+    }
+  }
+  return !waits;
 }
 
 Shader& Renderer::ShaderFor(const DrawState& state, bool tinted) {

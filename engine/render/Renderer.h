@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -23,7 +24,15 @@ class Renderer {
   ~Renderer();
   static Renderer& Inst();
 
+  /// Does nothing visible in a frame that is held (`Drew`).
   void DrawScene();
+  /// With a budget, a frame that has spent `ms` of the main thread's time uploads no more new textures: it is held,
+  /// the screen keeps the frame before it, and the next frames upload the rest, so that a window whose atlases are not
+  /// on the GPU yet shows a frame or two later instead of making its first frame slow. Without one, as in a driven run,
+  /// which must be repeatable, every frame is drawn whole.
+  void HoldFramesPast(std::optional<double> ms) { m_frameBudgetMs = ms; }
+  /// Whether the last `DrawScene` drew, so that the frame is to be shown.
+  [[nodiscard]] bool Drew() const { return m_drew; }
   /// Draws into the bound framebuffer, within `viewport`. The first `early` batches are handed to the driver before
   /// the rest is sent (`glFlush`), so that a driver that draws on threads of its own starts on them meanwhile.
   void Submit(std::span<const Batch> batches, const Rect& viewport, std::size_t early = 0);
@@ -62,6 +71,8 @@ class Renderer {
     double lastUsed = 0;
   };
 
+  /// Uploads the batches' textures that are not on the GPU, as far as the frame's budget goes. False when some wait.
+  bool UploadInTime(std::span<const Batch> batches);
   Shader& ShaderFor(const DrawState& state, bool tinted);
   void DropIdlePrograms();
   /// A batch that fills.
@@ -77,6 +88,11 @@ class Renderer {
   std::size_t m_sentAhead = 0;
   int m_drawCalls = 0;
   bool m_keepPrograms = false;
+  std::optional<double> m_frameBudgetMs;
+  /// Frames held in a row, and how long the last uploads took for their size.
+  int m_held = 0;
+  double m_uploadMsPerByte = 0;
+  bool m_drew = true;
 };
 
 }  // namespace engine

@@ -193,6 +193,7 @@ void Runtime::Draw() {
 
 void Runtime::Run() {
   Window& window = Window::Inst();
+  Renderer::Inst().HoldFramesPast(Application::Inst().driver.uploadsWithinMs);
   while (m_running) {
     PumpEvents(window, m_paused);
     const double elapsed = window.TakeElapsed();
@@ -202,7 +203,8 @@ void Runtime::Run() {
     }
     Step(elapsed);
     Draw();
-    window.Present();
+    // A held frame leaves the last one on show.
+    if (Renderer::Inst().Drew()) window.Present();
   }
 }
 

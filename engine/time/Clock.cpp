@@ -15,6 +15,12 @@ namespace {
 // After a stall the game goes on from where it was, instead of jumping ahead.
 constexpr double kLongestGameStep = 1. / 3;
 
+double MainThreadMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 std::int64_t MachineNowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -65,6 +71,7 @@ int Clock::UtcOffsetSeconds() const {
 }
 
 void Clock::Advance(double seconds) {
+  m_frameBeganMs = MainThreadMs();
   const double gameSeconds = std::min(seconds, kLongestGameStep) * timeScale;
   ++m_frame;
   m_time += gameSeconds;
@@ -72,6 +79,8 @@ void Clock::Advance(double seconds) {
   m_realDeltaTime = static_cast<float>(seconds);
   Skip(seconds);
 }
+
+double Clock::FrameWorkMs() const { return MainThreadMs() - m_frameBeganMs; }
 
 void Clock::Skip(double seconds) {
   m_realTime = m_realTime + seconds;

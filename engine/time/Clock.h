@@ -39,6 +39,9 @@ class Clock {
 
   /// Begins a frame that took this long.
   void Advance(double seconds);
+  /// Milliseconds of processor time that the main thread has spent on this frame so far. A measurement, not a clock
+  /// that a test moves: only what a frame does with spare time may ask it.
+  [[nodiscard]] double FrameWorkMs() const;
   /// Moves the real, boot and wall clocks only, as time in the background does.
   void Skip(double seconds);
   /// Moves the boot and wall clocks only, as a phone that sleeps.
@@ -67,6 +70,7 @@ class Clock {
   std::atomic<double> m_realTime = 0, m_bootTime = 0;
   float m_deltaTime = 0, m_realDeltaTime = 0;
   std::int64_t m_frame = 0;
+  double m_frameBeganMs = 0;
 };
 
 /// Allowed for when times are compared, so that sixty frames of 1/60 s make a whole second.

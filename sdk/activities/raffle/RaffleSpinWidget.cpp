@@ -63,6 +63,8 @@ void RaffleSpinWidget::Show(const Adv& adv, const DataSourcePtr& /*dataSource*/,
   GetNode().SetActive(m_cells > 0);
   if (m_cells == 0) return;
 
+  // Fetched once, for the cells and for the prize's page, which shows them larger.
+  MakeReadyForThePrize();
   for (int i = 0; i < std::ssize(mItemList); ++i) {
     mItemList[i]->GetNode().SetActive(i < m_cells);
     if (i < m_cells) mItemList[i]->Show(mData.spins[i]);
@@ -93,8 +95,7 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
     mAdv.doubled = adv.doubled;
     mData.spin = CellPaying(mData, adv.FirstReward());
   }
-  // Made ready for the prize's page, which shows the largest.
-  for (const RaffleSpinItemData& prize : mData.spins) Assets::LoadFromWWW(prize.icon, {}, mSettleWidget->RewardSize());
+  MakeReadyForThePrize();
 
   const auto won = std::ranges::find_if(
       mData.spins, [this](const RaffleSpinItemData& prize) { return mData.spin && prize.id == mData.spin->id; });
@@ -103,6 +104,10 @@ void RaffleSpinWidget::OnSpun(const Adv& adv) {
   times = -1;
   rollStart = false;
   rollAni(id, end, kFirstDelay);
+}
+
+void RaffleSpinWidget::MakeReadyForThePrize() const {
+  for (const RaffleSpinItemData& prize : mData.spins) Assets::LoadFromWWW(prize.icon, {}, mSettleWidget->RewardSize());
 }
 
 void RaffleSpinWidget::OnRefused(bool inDoubt) {

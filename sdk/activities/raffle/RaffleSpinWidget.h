@@ -33,6 +33,8 @@ class RaffleSpinWidget : public BaseWidget {
 
   void OnSpinBtn_Click();
   void OnSpun(const Adv& adv);
+  /// Fetches the prizes' pictures at the size of the prize's page, which shows them largest.
+  void MakeReadyForThePrize() const;
   /// `inDoubt` for a reply that was lost, not for a refusal.
   void OnRefused(bool inDoubt);
   /// Moves the light on from the cell `now`, and takes the next step after `delay` seconds.

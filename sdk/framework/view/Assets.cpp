@@ -1,5 +1,7 @@
 #include "sdk/framework/view/Assets.h"
 
+#include <algorithm>
+
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "sdk/framework/util/Singletion.h"
@@ -37,21 +39,48 @@ void Assets::LoadFromWWW(const std::string& url, Callback<SpritePtr> act, Vec2 s
   const auto place = self.m_places.find(url);
   const bool wantsLarger = place != self.m_places.end() && !Serves(place->second, shown);
   if (self.mDic.contains(url) && !wantsLarger) return act(Load<Sprite>(url));
+  // A page that shows one picture in several places asks for it several times at once: one download and one decoding
+  // serve them all, each place with a sprite of its own size.
+  if (const auto under = self.m_fetching.find(url); under != self.m_fetching.end()) {
+    Fetching& fetching = *under->second;
+    const auto same = [&](Vec2 other) { return PlaceFor(other) == PlaceFor(shown); };
+    if (!same(fetching.shown) && std::ranges::none_of(fetching.alike, same)) fetching.alike.push_back(shown);
+    fetching.waiting.emplace_back(shown, std::move(act));
+    return;
+  }
 
-  FetchPicture(
-      url, false, shown, self.WhileAlive([&self, url, act](const ReadyPicture* picture, const std::string& error) {
-        const SpritePtr sprite = picture ? picture->sprite : nullptr;
-        if (sprite) {
-          const auto kept = self.m_places.find(url);
-          if (!self.mDic.contains(url) || (kept != self.m_places.end() && !Serves(kept->second, picture->place))) {
-            self.mDic[url] = sprite;
-            self.m_places[url] = picture->place;
-          }
-        } else {
-          WMDebug::LogError(fmt::format("{} {}", error, url));
-        }
-        act(sprite);
-      }));
+  const auto fetching = std::make_shared<Fetching>(Fetching{shown, {}, {}});
+  fetching->waiting.emplace_back(shown, std::move(act));
+  self.m_fetching[url] = fetching;
+  const auto arrived = [&self, url, fetching](const ReadyPicture* picture, const std::string& error) {
+    self.m_fetching.erase(url);
+    std::vector<const ReadyPicture*> made;
+    if (picture) {
+      made.push_back(picture);
+      for (const ReadyPicture& other : picture->alike) made.push_back(&other);
+    }
+    std::ranges::sort(made, {}, [](const ReadyPicture* one) { return one->place.x * one->place.y; });
+    if (made.empty()) WMDebug::LogError(fmt::format("{} {}", error, url));
+    if (!made.empty()) {
+      const ReadyPicture& largest = *made.back();
+      const auto kept = self.m_places.find(url);
+      if (!self.mDic.contains(url) || (kept != self.m_places.end() && !Serves(kept->second, largest.place))) {
+        self.mDic[url] = largest.sprite;
+        self.m_places[url] = largest.place;
+      }
+    }
+    for (auto& [where, act] : fetching->waiting) {
+      const auto fits = std::ranges::find_if(made, [&](const ReadyPicture* one) { return Serves(one->place, where); });
+      // Asked for after the picture had arrived, too late to be fitted to its place.
+      if (!made.empty() && fits == made.end()) {
+        LoadFromWWW(url, std::move(act), where);
+        continue;
+      }
+      const SpritePtr sprite = fits == made.end() ? nullptr : (*fits)->sprite;
+      Guarded([&] { act(sprite); });
+    }
+  };
+  FetchPicture(url, false, shown, self.WhileAlive(arrived), [fetching] { return fetching->alike; });
 }
 
 }  // namespace Quobin::SDK

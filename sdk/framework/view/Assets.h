@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/framework/Quobin.h"
 
@@ -48,14 +49,24 @@ class Assets : public engine::Component {
   /// The data folder, with a slash at its end.
   [[nodiscard]] static std::string getDataPath();
   /// Answers with the picture, or with null; at once when the address is empty or was loaded before. The first load
-  /// of an address sizes its sprite for `shown` pixels (`ShownSize`), or for the screen where that is 0.
+  /// of an address sizes its sprite for `shown` pixels (`ShownSize`), or for the screen where that is 0. Loads of an
+  /// address while it is under way wait for it, each with a sprite of its own place's size.
   static void LoadFromWWW(const std::string& url, engine::Callback<engine::SpritePtr> act,
                           engine::Vec2 shown = engine::Vec2(0));
 
  private:
   void OnCreate() override;
 
+  /// A fetch under way: the place that it was asked for, the further places to fit it to, and who waits for it where.
+  struct Fetching {
+    engine::Vec2 shown;
+    std::vector<engine::Vec2> alike;
+    std::vector<std::pair<engine::Vec2, engine::Callback<engine::SpritePtr>>> waiting;
+  };
+
   std::map<std::string, std::any> mDic;
+  /// The fetch under way for each address.
+  std::map<std::string, std::shared_ptr<Fetching>, std::less<>> m_fetching;
   /// The pixels that each picture from an address was fitted into.
   std::map<std::string, engine::Vec2, std::less<>> m_places;
 };

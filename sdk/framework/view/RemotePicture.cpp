@@ -41,7 +41,9 @@ struct Arrivals {
 
 std::size_t PixelsOf(const ReadyPicture& ready) {
   const Vec2 size = ready.sprite->texture->Size();
-  return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  std::size_t pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  for (const ReadyPicture& other : ready.alike) pixels += PixelsOf(other);
+  return pixels;
 }
 
 void HandOverSome() {
@@ -67,16 +69,21 @@ glm::ivec2 Pixels(Vec2 size) {
 }
 
 /// Runs on the worker's thread.
-std::shared_ptr<const ReadyPicture> Prepare(const std::string& bytes, glm::ivec2 screen, glm::ivec2 shown, bool keeps) {
+std::shared_ptr<const ReadyPicture> Prepare(const std::string& bytes, glm::ivec2 screen, glm::ivec2 shown, bool keeps,
+                                            const std::vector<glm::ivec2>& alike) {
   auto picture = Picture::Decode(bytes);
   if (!picture) return nullptr;
   // Fitted to the screen first, which is quicker to fit again than the picture as it came.
   picture = picture->Fitted(screen.x, screen.y);
-  std::string png = keeps ? picture->EncodePng() : std::string();
-  const Picture fitted = picture->Fitted(shown.x, shown.y);
-  // One that its place did not make smaller serves every place.
-  const Vec2 place = fitted.width == picture->width ? Vec2(screen) : Vec2(shown);
-  return std::make_shared<const ReadyPicture>(ReadyPicture{fitted.ToSprite(), std::move(png), place});
+  const auto fit = [&](glm::ivec2 place) {
+    const Picture fitted = picture->Fitted(place.x, place.y);
+    // One that its place did not make smaller serves every place.
+    return ReadyPicture{fitted.ToSprite(), {}, fitted.width == picture->width ? Vec2(screen) : Vec2(place), {}};
+  };
+  ReadyPicture ready = fit(shown);
+  if (keeps) ready.png = picture->EncodePng();
+  for (const glm::ivec2 place : alike) ready.alike.push_back(fit(place));
+  return std::make_shared<const ReadyPicture>(std::move(ready));
 }
 
 /// The pixels of a place, 0 standing for the screen.
@@ -101,29 +108,37 @@ Vec2 ShownSize(const Node& node) {
   return node.LocalRect().Size() * (pixels / units) * kRoom;
 }
 
+Vec2 PlaceFor(Vec2 shown) { return Vec2(PlaceOf(shown)); }
+
 bool Serves(Vec2 place, Vec2 shown) {
   const glm::ivec2 wanted = PlaceOf(shown);
   return static_cast<float>(wanted.x) <= place.x && static_cast<float>(wanted.y) <= place.y;
 }
 
-void PreparePicture(std::string bytes, bool keeps, Vec2 shown, Callback<const ReadyPicture*> done) {
+void PreparePicture(std::string bytes, bool keeps, Vec2 shown, Callback<const ReadyPicture*> done,
+                    const std::vector<Vec2>& alike) {
   // More pixels than the screen has, or than the picture's place, would never be seen.
   const glm::ivec2 fit = PlaceOf(Vec2(0)), place = PlaceOf(shown);
-  Worker::Inst().Run([bytes = std::move(bytes), fit, place, keeps] { return Prepare(bytes, fit, place, keeps); },
+  std::vector<glm::ivec2> places;
+  for (const Vec2 other : alike) places.push_back(PlaceOf(other));
+  Worker::Inst().Run([bytes = std::move(bytes), fit, place, keeps,
+                      places = std::move(places)] { return Prepare(bytes, fit, place, keeps, places); },
                      [done = std::move(done)](const std::shared_ptr<const ReadyPicture>& ready) {
                        Single<Arrivals>().waiting.push_back({ready, done});
                        HandOverSome();
                      });
 }
 
-void FetchPicture(std::string url, bool keeps, Vec2 shown, Callback<const ReadyPicture*, const std::string&> done) {
+void FetchPicture(std::string url, bool keeps, Vec2 shown, Callback<const ReadyPicture*, const std::string&> done,
+                  std::function<std::vector<Vec2>()> alike) {
   const HttpRequest request{.url = std::move(url), .timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxBytes};
-  Http::Inst().Send(request, [keeps, shown, done = std::move(done)](HttpResponse& response) {
+  Http::Inst().Send(request, [keeps, shown, done = std::move(done), alike = std::move(alike)](HttpResponse& response) {
     if (!response.Succeeded()) return done(nullptr, response.Failure());
     // Taken, not copied: a dozen large pictures arriving in one frame would cost it the copying of a hundred megabytes.
-    PreparePicture(std::move(response.body), keeps, shown, [done](const ReadyPicture* ready) {
-      done(ready, ready ? "" : "Not a picture, or too large a one");
-    });
+    PreparePicture(
+        std::move(response.body), keeps, shown,
+        [done](const ReadyPicture* ready) { done(ready, ready ? "" : "Not a picture, or too large a one"); },
+        alike ? alike() : std::vector<Vec2>());
   });
 }
 

@@ -366,6 +366,56 @@ TEST_F(Drawing, ALinkedProgramKeepsNoStageOfItsOwnBesideIt) {
   EXPECT_EQ(stages, 0) << "an attached stage's compiled form would be held as long as the program";
 }
 
+TEST_F(Drawing, AFrameOutOfTimeForItsUploadsIsHeldAndTheNextOnesShowItWhole) {
+  Renderer& renderer = Renderer::Inst();
+  const char* window = R"(<Image name="a" sprite="Slot/Texture/Cabinet" size="300" pos="-150,0"/>
+                          <Image name="b" sprite="Wheel/Texture/Rim" size="300" pos="150,0"/>)";
+  const std::vector atlases{Resources::LoadSprite("Slot/Texture/Cabinet")->texture,
+                            Resources::LoadSprite("Wheel/Texture/Rim")->texture};
+  const auto resident = [&] {
+    return std::ranges::count_if(atlases, [](const auto& atlas) { return atlas->Resident(); });
+  };
+  Stage(window);
+  const Picture whole = Capture();
+  // The window's atlases are not on the GPU when it opens.
+  const auto reopen = [&] {
+    Stage("");
+    Frames(1);
+    for (const auto& atlas : atlases) atlas->Evict();
+    Stage(window);
+  };
+
+  // Out of time in every frame: the first uploads nothing, each held one after it one texture at least, and the
+  // third draws whatever is left. Until then the frame before stays on show.
+  renderer.HoldFramesPast(0);
+  reopen();
+  const Picture before = renderer.ReadScreen();
+  std::vector<bool> drew;
+  std::vector<long> uploaded;
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames(1);
+    drew.push_back(renderer.Drew());
+    uploaded.push_back(resident());
+    if (!renderer.Drew()) {
+      EXPECT_TRUE(renderer.ReadScreen().rgba == before.rgba) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(drew, (std::vector{false, false, true}));
+  EXPECT_EQ(uploaded, (std::vector<long>{0, 1, 2}));
+  EXPECT_TRUE(renderer.ReadScreen().rgba == whole.rgba);
+
+  // A picture is of a whole frame, whatever the time.
+  reopen();
+  EXPECT_TRUE(Capture().rgba == whole.rgba);
+  // With time to spare, nothing waits.
+  renderer.HoldFramesPast(1e6);
+  reopen();
+  Frames(1);
+  EXPECT_TRUE(renderer.Drew());
+  EXPECT_EQ(resident(), 2);
+  renderer.HoldFramesPast(std::nullopt);
+}
+
 TEST_F(Drawing, AtlasesOffScreenLeaveAfterAWhileOrAtOnceWhenTooManyAreHeld) {
   const auto atlasesOf = [](std::initializer_list<const char*> sprites) {
     std::vector<std::shared_ptr<Texture>> atlases;

@@ -197,5 +197,20 @@ TEST_F(RemotePictureTest, APictureIsScaledToItsPlaceAndALargerPlaceGetsItAgain) 
   EXPECT_EQ(server.Requests().size(), 4u);
 }
 
+TEST_F(RemotePictureTest, AskedForInSeveralPlacesAtOnceItIsFetchedOnceAndFittedToEach) {
+  server.Serve("/large.png",
+               Picture{1600, 1600, std::vector<std::uint8_t>(std::size_t{4} * 1600 * 1600, 255)}.EncodePng());
+  const std::string large = server.Url("/large.png"), other = server.Url("/large.png?other");
+  Node& icon = Build(R"(<Image name="icon" size="100,100"/>)");
+  Assets::LoadFromWWW(large, Note("page"));
+  Assets::LoadFromWWW(large, Note("icon"), ShownSize(icon));
+  Assets::LoadFromWWW(large, Note("again"), ShownSize(icon));
+  EXPECT_THAT(Arrived(), ElementsAre("page750", "icon125", "again125"));
+  Assets::LoadFromWWW(other, Note("icon"), ShownSize(icon));
+  Assets::LoadFromWWW(other, Note("page"));
+  EXPECT_THAT(Arrived(), ElementsAre("icon125", "page750")) << "a smaller place first, then a larger";
+  EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 }  // namespace
 }  // namespace test

@@ -1,17 +1,24 @@
 #include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "engine/render/Texture.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "sdk/activities/raffle/RaffleRecords.h"
 #include "sdk/core/ads/AdAdapter.h"
 #include "sdk/core/login/LoginUserInfo.h"
+#include "sdk/framework/view/RemotePicture.h"
 #include "tests/sdk/withdraw/WithdrawTest.h"
 
 namespace test {
 namespace {
 
+using Quobin::SDK::ShownSize;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Pair;
 using testing::SizeIs;
 
@@ -123,6 +130,40 @@ TEST_F(RaffleTest, ASpinDebitsAtOnceStopsOnItsPrizeAndIsDoubled) {
   Wait(kAdSeconds);
   Tap("spinbtn");
   EXPECT_EQ(Toast(), "Not enough money to play");
+}
+
+TEST_F(RaffleTest, EachPrizesPictureIsFetchedOnceForItsCellsAndThePrizesPage) {
+  LaunchDemo(Player(0, 10, R"("rounds": {"spin": {"prizes": [
+      {"coins": 300, "icon": "/pictures/coins_small.png", "weight": 1},
+      {"coins": 500, "icon": "/pictures/coins_small.png", "weight": 0},
+      {"cents": 100, "icon": "/pictures/cash.png", "weight": 0}]}})"));
+  // Larger than any place, so that each place would have a picture of its own size.
+  const std::string large =
+      Picture{1000, 1000, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 1000, 255)}.EncodePng();
+  std::mutex mutex;
+  std::map<std::string, int> fetched;
+  Server().SetPictureHook([&](std::string_view path) {
+    const std::scoped_lock lock(mutex);
+    ++fetched[std::string(path)];
+    return large;
+  });
+  QBSDK::Raffle::Show(host);
+  Wait(.5);
+  Spin();
+  const std::scoped_lock lock(mutex);
+  // Two prizes share a picture; the draws' are there too.
+  EXPECT_THAT(fetched, IsSupersetOf({Pair("/pictures/coins_small.png", 1), Pair("/pictures/cash.png", 1)}));
+  for (const auto& [path, times] : fetched) EXPECT_EQ(times, 1) << path;
+  // Each place shows it at its own size.
+  const auto width = [&](std::string_view target) {
+    const Node& node = Get(target);
+    return std::pair(node.Require<Image>().GetSprite()->texture->Size().x, std::ceil(ShownSize(node).x));
+  };
+  const auto [reward, rewardPlace] = width("SettleWidget/mReward");
+  EXPECT_EQ(reward, rewardPlace);
+  const auto [cell, cellPlace] = width("roll/icon");
+  EXPECT_LT(cell, reward);
+  EXPECT_LE(cell, cellPlace);
 }
 
 TEST_F(RaffleTest, AGiftCardIsWithdrawn) {
